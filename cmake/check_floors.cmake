@@ -3,7 +3,7 @@
 set(floors engine platform core save ui features app)
 set(puzzle "board|gimmicks")
 set(beyond_puzzle "stage|lobby|monetize|shop|collection|events|editor")
-set(system_libraries "SDL|GLES2/|box2d/|ft2build|openssl/|curl/|zlib")
+set(system_libraries "SDL|GLES2/|box2d/|ft2build|openssl/|curl/|zlib|zstd")
 
 function(floor_of path result)
   string(REGEX MATCH "^[a-z]+" folder "${path}")

@@ -1,0 +1,15 @@
+// Drawings that take an algorithm are written by C++ functions. A sheet calls one with <generate name="..."/>, and the
+// markup that it returns is read as if it stood there: it may hold sprites, definitions, loops and macro calls.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace wf::bake {
+
+using Generator = std::string (*)();
+
+// Null if there is none of that name.
+Generator FindGenerator(std::string_view name);
+
+} // namespace wf::bake
