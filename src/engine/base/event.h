@@ -3,8 +3,9 @@
 //     GameEvents::OnGameClear.Add(this, &Hud::Celebrate);
 //     button->OnClick.Add(this, [this] { Close(); });
 //
-// Every listener has an owner and is dropped when that dies or goes back to its pool, so there is seldom a need to
-// remove one. An owner has one listener on an event: adding another replaces it. (Who needs two uses a Scope.)
+// Every listener has an owner and is dropped when that is destroyed, and passed over while it lies in a pool, so
+// there is seldom a need to remove one.
+// An owner has one listener on an event: adding another replaces it. (Who needs two uses a Scope.)
 // A listener may add, remove, raise again, or destroy the event itself; what it adds is first called the next time.
 #pragma once
 
@@ -42,8 +43,8 @@ public:
 
     void Remove(const Object* owner) {
         std::erase_if(_listeners, [life = owner->GetLife()](const std::shared_ptr<Listener>& listener) {
-            listener->removed |= listener->owner == life;
-            return !listener->IsListening();
+            listener->removed |= listener->owner.IsOf(life);
+            return listener->IsGone();
         });
     }
     void Clear() {
@@ -79,7 +80,8 @@ private:
         std::function<void(Args...)> call;
         bool removed = false;
 
-        bool IsListening() const { return !removed && (owner == Life{} || owner.IsAlive()); }
+        bool IsGone() const { return removed || (owner != Life{} && !owner.Exists()); }
+        bool IsListening() const { return !removed && (owner == Life{} || owner.IsAwake()); }
     };
 
     template <class Owner, class Function>

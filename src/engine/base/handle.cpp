@@ -9,21 +9,21 @@ class Slots {
 public:
     Life Acquire() {
         if (_free.empty()) {
-            _free.push_back(static_cast<uint32_t>(_generations.size()));
-            _generations.push_back(1);
-            Life::generations = _generations.data();
+            _free.push_back(static_cast<uint32_t>(_slots.size()));
+            _slots.emplace_back();
+            Life::slots = _slots.data();
         }
         const uint32_t slot = _free.back();
         _free.pop_back();
-        return {slot, _generations[slot]};
+        return {slot, _slots[slot].generation};
     }
     void Release(Life life) {
-        ++_generations[life.slot];
+        _slots[life.slot] = {.generation = life.generation + 1};
         _free.push_back(life.slot);
     }
 
 private:
-    std::vector<uint32_t> _generations;
+    std::vector<Life::Slot> _slots;
     std::vector<uint32_t> _free;
 };
 
@@ -49,6 +49,15 @@ void Object::EndLife() {
 void Object::RenewLife() {
     EndLife();
     _life = TheSlots().Acquire();
+}
+
+void Object::SetPooled(bool isPooled) {
+    if (!IsAlive())
+        return;
+    Life::Slot& slot = Life::slots[_life.slot];
+    slot.isPooled = isPooled;
+    if (isPooled)
+        _life.tenancy = ++slot.tenancy;
 }
 
 void ReportDeadUse() {

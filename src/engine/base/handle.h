@@ -12,16 +12,28 @@
 
 namespace wf {
 
-/// One life of one object.
+/// One life of one object. An object that is pooled and taken out again has several, one after the other.
 struct Life {
     uint32_t slot = 0;
     uint32_t generation = 0;
+    uint32_t tenancy = 0;
 
-    bool IsAlive() const { return generation != 0 && generations[slot] == generation; }
+    /// The object has not been destroyed.
+    bool Exists() const { return generation != 0 && slots[slot].generation == generation; }
+    /// Nor has it been pooled since.
+    bool IsAlive() const { return Exists() && slots[slot].tenancy == tenancy; }
+    /// It exists and is not in a pool at present.
+    bool IsAwake() const { return Exists() && !slots[slot].isPooled; }
+    bool IsOf(Life other) const { return slot == other.slot && generation == other.generation; }
     bool operator==(const Life&) const = default;
 
-    /// The present generation of every slot.
-    static inline const uint32_t* generations = nullptr;
+    struct Slot {
+        uint32_t generation = 1;
+        uint32_t tenancy = 0;
+        bool isPooled = false;
+    };
+    /// The present state of every object.
+    static inline Slot* slots = nullptr;
 };
 
 /// Base of whatever can be the target of a handle, or own a listener, a routine or a tween. Main thread only.
@@ -40,8 +52,10 @@ public:
 protected:
     /// Kills every handle to this object, and with them its listeners, routines and tweens.
     void EndLife();
-    /// The same, but the object lives on under a new generation.
+    /// The same, but the object lives on as if it were a new one.
     void RenewLife();
+    /// Going into a pool kills handles, routines and tweens; listeners only sleep until the object comes out again.
+    void SetPooled(bool isPooled);
 
 private:
     Life _life;
