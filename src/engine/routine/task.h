@@ -131,7 +131,7 @@ public:
         promise_type() = default;
         template <class First, class... Rest>
         promise_type(First& first, Rest&...) {
-            if constexpr (std::is_convertible_v<First*, const Object*>)
+            if constexpr (std::is_convertible_v<decltype(&first), const Object*>)
                 owner = &first;
             else if constexpr (std::is_convertible_v<First&, const Object*>)
                 owner = first;
