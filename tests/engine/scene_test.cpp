@@ -68,7 +68,10 @@ TEST_F(SceneTest, StylesIncludesSlotsAndEditsCombine) {
 TEST_F(SceneTest, MistakesAreReportedWithFileAndLine) {
     Build("<Diary name='A' value='x'>\n<Node sise='1'/>\n<Use template='Nothing'/>\n<Dairy/></Diary>");
     Templates::Load("<Templates>\n<Node name='B'>\n</Templates>", "broken.xml");
-    EXPECT_THAT(Log::TakeProblems(), testing::UnorderedElementsAre(HasSubstr("test.xml:1: bad value"), HasSubstr("test.xml:2: nothing reads"), HasSubstr("test.xml:3: no template"), HasSubstr("Dairy (test.xml:4)"), HasSubstr("broken.xml:3")));
+    EXPECT_THAT(Log::TakeProblems(),
+                testing::UnorderedElementsAre(
+                    HasSubstr("test.xml:1: bad value"), HasSubstr("test.xml:2: nothing reads"),
+                    HasSubstr("test.xml:3: no template"), HasSubstr("Dairy (test.xml:4)"), HasSubstr("broken.xml:3")));
 }
 
 } // namespace

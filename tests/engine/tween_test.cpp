@@ -44,7 +44,8 @@ TEST_F(TweenTest, ASequenceKeepsItsOrderEvenWhenJumpedToItsEnd) {
 }
 
 TEST_F(TweenTest, LoopsRestartReturnOrAddUp) {
-    const std::pair<LoopType, float> cases[] = {{LoopType::Restart, 1}, {LoopType::Yoyo, 3}, {LoopType::Incremental, 5}};
+    const std::pair<LoopType, float> cases[] = {
+        {LoopType::Restart, 1}, {LoopType::Yoyo, 3}, {LoopType::Incremental, 5}};
     for (const auto& [type, x] : cases) {
         node.SetPosition({0, 0});
         node.TweenMoveX(4, 1).SetEase(Ease::Linear).SetLoops(Tween::kForever, type);
