@@ -3,12 +3,14 @@
 #pragma once
 
 #include "engine/assets/sprite.h"
+#include "engine/base/enum_names.h"
 
 #include <span>
 
 namespace wf {
 
 enum class Blend { Normal, Additive };
+WF_ENUM_NAMES(Blend, Normal, Additive);
 
 struct PaintVertex {
     Vec2 position;
@@ -23,6 +25,9 @@ public:
     virtual float UnitsPerPixel() const = 0;
     /// How many pixels of the window one unit of the node covers at present.
     virtual float WindowPixelsPerUnit() const = 0;
+
+    /// Mirrors what this visual paints from here on, about its node's origin.
+    virtual void Mirror(bool x, bool y) = 0;
 
     /// Stretches a sprite over a rectangle, or with no sprite fills that.
     virtual void Draw(const Sprite* sprite, const Rect& rect, Color color = {}) = 0;

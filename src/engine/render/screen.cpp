@@ -22,11 +22,13 @@ void Screen::Resize(Vec2i windowSize, bool mayWiden) {
     const Vec2 window = _windowSize;
     const float density = std::min(window.x / kReferenceSize.x, window.y / kReferenceSize.y);
     const Vec2 largest(mayWiden ? window.x / density : kReferenceSize.x, kReferenceSize.x * kTallest);
-    _size = glm::round(glm::min(window / density, largest));
+    const Vec2 before = std::exchange(_size, glm::round(glm::min(window / density, largest)));
 
     const Vec2 pixels = glm::max(glm::round(_size * density), 1.0f);
     const Vec2 bar = glm::floor((window - pixels) / 2.0f);
     _viewport = {bar, bar + pixels};
+    if (_size != before)
+        OnResized();
 }
 
 } // namespace wf

@@ -5,6 +5,7 @@
 // screen is allowed to widen (as for the level editor). The pointer and every overlay canvas live in this space.
 #pragma once
 
+#include "engine/base/event.h"
 #include "engine/base/math.h"
 
 namespace wf {
@@ -12,8 +13,6 @@ namespace wf {
 class Screen {
 public:
     static constexpr Vec2 kReferenceSize{1080, 1920};
-    /// Design pixels to a world unit, which is one cell of the board.
-    static constexpr float kPixelsPerUnit = 120;
 
     static Vec2 Size() { return _size; }
     static Rect Bounds() { return {Vec2(0), _size}; }
@@ -30,6 +29,8 @@ public:
     static Vec2 ToWindow(Vec2 point);
 
     static void Resize(Vec2i windowSize, bool mayWiden = false);
+    /// Size() has changed.
+    static inline Event<> OnResized;
 
 private:
     static inline Vec2 _size = kReferenceSize;

@@ -15,8 +15,11 @@ Tween Visual::TweenAlpha(float to, float seconds) {
 }
 
 void Visual::Configure(const Attributes& attributes) {
+    Sorted::Configure(attributes);
     attributes.Read("color", _color);
-    attributes.Read("order", _sortingOrder);
+    attributes.Read("blend", _blend);
+    attributes.Read("masking", _maskInteraction);
+    attributes.Read("material", _material);
 }
 
 } // namespace wf

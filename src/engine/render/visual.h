@@ -4,7 +4,9 @@
 // through the camera, and ordered by sorting layer and then by sorting order.
 #pragma once
 
+#include "engine/render/material.h"
 #include "engine/render/painter.h"
+#include "engine/render/sorting.h"
 #include "engine/scene/node.h"
 
 namespace wf {
@@ -12,8 +14,12 @@ namespace wf {
 /// A cell of the board, which is the world's unit, in design pixels.
 inline constexpr float kPixelsPerUnit = 120;
 
-/// Attributes: color, order.
-class Visual : public Component {
+/// How a visual in the world answers to the sprite masks whose range it is in.
+enum class MaskInteraction { None, VisibleInsideMask, VisibleOutsideMask };
+WF_ENUM_NAMES(MaskInteraction, None, VisibleInsideMask, VisibleOutsideMask);
+
+/// Attributes: color, layer, order, blend, masking, material.
+class Visual : public Sorted {
 public:
     Color GetColor() const { return _color; }
     void SetColor(Color color) { _color = color; }
@@ -21,8 +27,16 @@ public:
     Tween TweenColor(Color to, float seconds);
     Tween TweenAlpha(float to, float seconds);
 
-    int SortingOrder() const { return _sortingOrder; }
-    void SetSortingOrder(int order) { _sortingOrder = order; }
+    Blend GetBlend() const { return _blend; }
+    void SetBlend(Blend blend) { _blend = blend; }
+    MaskInteraction GetMaskInteraction() const { return _maskInteraction; }
+    void SetMaskInteraction(MaskInteraction interaction) { _maskInteraction = interaction; }
+
+    /// Its own material, or null when it is drawn plainly.
+    Material* GetMaterial() { return _material ? &*_material : nullptr; }
+    const Material* GetMaterial() const { return _material ? &*_material : nullptr; }
+    /// SetMaterial(Material::Get("Golden")); std::nullopt for none.
+    void SetMaterial(std::optional<Material> material) { _material = std::move(material); }
 
     /// Changes nothing: a frame may be drawn any number of times, or never.
     virtual void Paint(Painter& painter) const = 0;
@@ -32,7 +46,9 @@ protected:
 
 private:
     Color _color;
-    int _sortingOrder = 0;
+    Blend _blend = Blend::Normal;
+    MaskInteraction _maskInteraction = MaskInteraction::None;
+    std::optional<Material> _material;
 };
 
 } // namespace wf

@@ -1,7 +1,8 @@
 // The frame loop's body. The window calls it sixty times a second and the driver as fast as it can; nothing here needs
 // a display, and drawing is a separate matter (see Renderer).
 //
-// A frame runs: OnFrameStart, input, fixed steps, update, routines, tweens, late update, OnLayout, the frame's end.
+// A frame runs: OnFrameStart, input, fixed steps, update, tweens, routines, late update, destructions and
+// scene loads, OnLayout, OnFrameEnd.
 #pragma once
 
 #include "engine/base/event.h"
@@ -21,7 +22,7 @@ public:
     static inline Event<float> OnFixedStepsDone;
     /// Everything has moved: the time to lay widgets out.
     static inline Event<> OnLayout;
-    /// The last thing in a frame, when destructions and scene loads have taken effect.
+    /// The last thing in a frame.
     static inline Event<> OnFrameEnd;
 
     /// Losing focus is the phone's going to the background: no frames run until it returns.
@@ -32,6 +33,10 @@ public:
     static void SetMinimized(bool minimized);
     static inline Event<bool> OnFocusChanged;
     static inline Event<bool> OnMinimizedChanged;
+
+    /// The most frames a second that the window runs.
+    static int TargetFrameRate();
+    static void SetTargetFrameRate(int framesPerSecond);
 
     /// Closes the window after this frame.
     static void RequestQuit();

@@ -1,0 +1,224 @@
+#include "engine/render/draw_order.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/canvas.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite_mask.h"
+#include "engine/scene/world.h"
+
+#include <typeinfo>
+
+namespace wf {
+namespace {
+
+enum class Role { None, Visual, Canvas, Group, SpriteMask, RectMask };
+
+Role FindRole(const Component* component) {
+    if (dynamic_cast<const Visual*>(component))
+        return Role::Visual;
+    if (dynamic_cast<const Canvas*>(component))
+        return Role::Canvas;
+    if (dynamic_cast<const SortingGroup*>(component))
+        return Role::Group;
+    if (dynamic_cast<const SpriteMask*>(component))
+        return Role::SpriteMask;
+    return dynamic_cast<const RectMask*>(component) ? Role::RectMask : Role::None;
+}
+
+/// Remembered for each class: thousands of dynamic casts a frame would cost more than all the rest of the walk.
+Role RoleOf(const Component& component) {
+    static std::unordered_map<const std::type_info*, Role> roles;
+    const auto [entry, isNew] = roles.try_emplace(&typeid(component));
+    if (isNew)
+        entry->second = FindRole(&component);
+    return entry->second;
+}
+
+/// What one node brings to the drawing, apart from its visuals.
+struct Parts {
+    /// A disabled canvas hides what is on it.
+    const Canvas* canvas = nullptr;
+    const SortingGroup* group = nullptr;
+    const SpriteMask* mask = nullptr;
+    bool clips = false;
+
+    explicit Parts(const Node& node) {
+        for (const std::unique_ptr<Component>& component : node.Components()) {
+            const Role role = RoleOf(*component);
+            if (role == Role::Canvas)
+                canvas = static_cast<const Canvas*>(component.get());
+            else if (!component->IsRunning())
+                continue;
+            else if (role == Role::Group)
+                group = static_cast<const SortingGroup*>(component.get());
+            else if (role == Role::SpriteMask)
+                mask = static_cast<const SpriteMask*>(component.get());
+            else if (role == Role::RectMask)
+                clips = true;
+        }
+    }
+};
+
+template <class Visit>
+void ForEachVisual(const Node& node, Visit visit) {
+    for (const std::unique_ptr<Component>& component : node.Components()) {
+        if (component->IsRunning() && RoleOf(*component) == Role::Visual)
+            visit(static_cast<const Visual&>(*component));
+    }
+}
+
+} // namespace
+
+/// Something that takes one place in the order: a visual, a sorting group or a canvas.
+struct DrawOrder::Entry {
+    const Sorted* sorted;
+    Role role;
+    float opacity;
+    bool onOverlay = false;
+    SortKey key = sorted->GetSortKey();
+
+    bool operator<(const Entry& other) const {
+        if (onOverlay != other.onOverlay)
+            return other.onOverlay;
+        return onOverlay ? key.order < other.key.order : key < other.key;
+    }
+};
+
+/// What is sorted together: the whole world, or the inside of one group.
+struct DrawOrder::Level {
+    std::vector<Entry> entries;
+    std::vector<const SpriteMask*> masks;
+};
+
+/// What a node of a canvas inherits.
+struct DrawOrder::Sheet {
+    bool onOverlay;
+    float opacity;
+    Rect clip = Screen::Bounds();
+    const SpriteMask* mask = nullptr;
+};
+
+void DrawOrder::Gather() {
+    _view = Camera::MainView();
+    _items.clear();
+    _masks.clear();
+    Level world;
+    Collect(World::Root(), 1, world);
+    List(world);
+}
+
+void DrawOrder::Collect(Node& node, float opacity, Level& level) {
+    if (!node.IsActive())
+        return;
+    opacity *= node.Opacity();
+    const Parts parts(node);
+    if (parts.canvas) {
+        if (!parts.canvas->IsRunning())
+            return;
+        level.entries.push_back(
+            {parts.canvas, Role::Canvas, opacity, parts.canvas->GetSpace() == CanvasSpace::Overlay});
+        CollectNestedCanvases(node, opacity, level.entries);
+    } else if (parts.group) {
+        level.entries.push_back({parts.group, Role::Group, opacity});
+    } else {
+        CollectContents(node, opacity, level);
+    }
+}
+
+void DrawOrder::CollectContents(Node& node, float opacity, Level& level) {
+    for (const std::unique_ptr<Component>& component : node.Components()) {
+        const Role role = component->IsRunning() ? RoleOf(*component) : Role::None;
+        if (role == Role::Visual)
+            level.entries.push_back({static_cast<const Visual*>(component.get()), role, opacity});
+        else if (role == Role::SpriteMask)
+            level.masks.push_back(static_cast<const SpriteMask*>(component.get()));
+    }
+    for (Node* child : node.Children())
+        Collect(*child, opacity, level);
+}
+
+void DrawOrder::CollectNestedCanvases(Node& node, float opacity, std::vector<Entry>& entries) {
+    const bool onOverlay = entries.back().onOverlay;
+    for (Node* child : node.Children()) {
+        if (!child->IsActive())
+            continue;
+        const Canvas* canvas = Parts(*child).canvas;
+        if (canvas && !canvas->IsRunning())
+            continue;
+        if (canvas && canvas->OverridesSorting())
+            entries.push_back({canvas, Role::Canvas, opacity * child->Opacity(), onOverlay});
+        CollectNestedCanvases(*child, opacity * child->Opacity(), entries);
+    }
+}
+
+void DrawOrder::List(Level& level) {
+    std::stable_sort(level.entries.begin(), level.entries.end());
+    for (const Entry& entry : level.entries) {
+        Node& node = entry.sorted->GetNode();
+        if (entry.role == Role::Canvas) {
+            ListCanvas(node, {entry.onOverlay, entry.opacity});
+            continue;
+        }
+        const size_t outerMasks = _reaching.size();
+        if (entry.role == Role::Group ||
+            static_cast<const Visual*>(entry.sorted)->GetMaskInteraction() != MaskInteraction::None) {
+            std::ranges::copy_if(level.masks, std::back_inserter(_reaching),
+                                 [&](const SpriteMask* mask) { return mask->Reaches(entry.key); });
+        }
+        if (entry.role == Role::Group) {
+            Level inside;
+            CollectContents(node, entry.opacity, inside);
+            List(inside);
+        } else {
+            ListVisual(entry);
+        }
+        _reaching.resize(outerMasks);
+    }
+}
+
+void DrawOrder::ListVisual(const Entry& entry) {
+    const auto* visual = static_cast<const Visual*>(entry.sorted);
+    const auto firstMask = static_cast<uint32_t>(_masks.size());
+    if (visual->GetMaskInteraction() != MaskInteraction::None)
+        _masks.insert(_masks.end(), _reaching.begin(), _reaching.end());
+    _items.push_back({.node = &visual->GetNode(),
+                      .visual = visual,
+                      .opacity = entry.opacity,
+                      .clip = Screen::Bounds(),
+                      .masking = visual->GetMaskInteraction(),
+                      .firstMask = firstMask,
+                      .maskCount = static_cast<uint32_t>(_masks.size()) - firstMask});
+}
+
+void DrawOrder::ListCanvas(Node& node, Sheet sheet) {
+    DrawItem item{.node = &node, .onCanvas = true, .onOverlay = sheet.onOverlay, .opacity = sheet.opacity};
+    const Parts parts(node);
+    if (parts.clips)
+        sheet.clip = sheet.clip.Intersection(ToScreen(item).Bounds(node.LocalRect()));
+    item.clip = sheet.clip;
+    if (sheet.mask) {
+        item.masking = MaskInteraction::VisibleInsideMask;
+        item.firstMask = static_cast<uint32_t>(_masks.size());
+        item.maskCount = 1;
+        _masks.push_back(sheet.mask);
+    }
+
+    ForEachVisual(node, [&](const Visual& visual) {
+        item.visual = &visual;
+        _items.push_back(item);
+    });
+    if (!item.visual)
+        _items.push_back(item);
+
+    if (parts.mask)
+        sheet.mask = parts.mask;
+    for (Node* child : node.Children()) {
+        if (!child->IsActive())
+            continue;
+        const Canvas* canvas = Parts(*child).canvas;
+        if (!canvas || (canvas->IsRunning() && !canvas->OverridesSorting()))
+            ListCanvas(*child, {sheet.onOverlay, sheet.opacity * child->Opacity(), sheet.clip, sheet.mask});
+    }
+}
+
+} // namespace wf

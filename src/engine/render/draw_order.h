@@ -1,0 +1,63 @@
+// The scene graph flattened into the order in which it is drawn. The renderer paints this list from first to last,
+// and the pointer tries it from last to first, so what is seen on top is what gets tapped.
+#pragma once
+
+#include "engine/render/visual.h"
+
+namespace wf {
+
+class SpriteMask;
+
+struct DrawItem {
+    Node* node;
+    /// Null for a node of a canvas that shows nothing itself. A node with several visuals is listed for each.
+    const Visual* visual;
+    bool onCanvas;
+    /// Otherwise it is seen through the camera.
+    bool onOverlay;
+    /// The product of its node's and all those above.
+    float opacity;
+    /// In screen space.
+    Rect clip;
+    MaskInteraction masking;
+    /// A stretch of the order's masks.
+    uint32_t firstMask;
+    uint32_t maskCount;
+};
+
+/// Holds plain pointers: use it before anything can change the scene.
+class DrawOrder {
+public:
+    /// Lists every running visual, and every active node of a canvas, however transparent.
+    void Gather();
+
+    /// Back to front.
+    const std::vector<DrawItem>& Items() const { return _items; }
+    std::span<const SpriteMask* const> MasksOf(const DrawItem& item) const {
+        return std::span(_masks).subspan(item.firstMask, item.maskCount);
+    }
+    /// From the space of an item's node to the screen.
+    Transform ToScreen(const DrawItem& item) const {
+        return item.onOverlay ? item.node->ToWorld() : _view * item.node->ToWorld();
+    }
+
+private:
+    struct Entry;
+    struct Level;
+    struct Sheet;
+
+    void Collect(Node& node, float opacity, Level& level);
+    void CollectContents(Node& node, float opacity, Level& level);
+    void CollectNestedCanvases(Node& node, float opacity, std::vector<Entry>& entries);
+    void List(Level& level);
+    void ListVisual(const Entry& entry);
+    void ListCanvas(Node& node, Sheet sheet);
+
+    Transform _view;
+    std::vector<DrawItem> _items;
+    std::vector<const SpriteMask*> _masks;
+    /// While listing: the masks that reach the present place in the order.
+    std::vector<const SpriteMask*> _reaching;
+};
+
+} // namespace wf

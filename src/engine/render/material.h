@@ -1,0 +1,55 @@
+// A material: one of the small shaders in assets/materials, with values for its floats.
+//
+// A material is a plain value and each visual holds its own, so changing one never changes another. Its file,
+// <name>.glsl, declares the floats with their defaults and says what colour each point of the sprite has:
+//
+//     uniform float _Fade; // = 1
+//     vec4 Shade(vec2 uv) { return Pixel(uv) * _Fade; }
+//
+// `uv` is in fractions of the sprite from its lower left, and colours are premultiplied. A shader may also use `Time`
+// in seconds and `Aspect`, the width of the node's rectangle over its height. Each such visual costs a draw call.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace wf {
+
+struct Shader {
+    std::string name;
+    std::string source;
+    std::vector<std::string> floatNames;
+    std::vector<float> defaults;
+};
+
+class Material {
+public:
+    static std::optional<Material> Find(std::string_view name);
+    /// The same, but a missing one is logged.
+    static std::optional<Material> Get(std::string_view name);
+    static std::vector<std::string> Names();
+
+    const std::string& Name() const { return _shader->name; }
+    bool HasFloat(std::string_view name) const;
+    /// A float that the shader does not declare is logged.
+    float GetFloat(std::string_view name) const;
+    void SetFloat(std::string_view name, float value);
+
+    const Shader& GetShader() const { return *_shader; }
+    /// In the order of the shader's names.
+    const std::vector<float>& Floats() const { return _floats; }
+
+private:
+    explicit Material(const Shader& shader) : _shader(&shader), _floats(shader.defaults) {}
+    std::optional<size_t> IndexOf(std::string_view name) const;
+
+    const Shader* _shader;
+    std::vector<float> _floats;
+};
+
+/// In templates: material="Pattern _Speed=0.1". An empty one is none.
+bool ParseValue(std::string_view text, std::optional<Material>& material);
+
+} // namespace wf
