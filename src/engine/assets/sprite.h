@@ -20,7 +20,7 @@ struct Sprite {
     Insets border;
     /// The part that is drawn on, from the lower left. The pixels cover exactly this.
     Rect trim;
-    /// The most pixels to a design pixel that it was baked with: 1 or 2.
+    /// The most pixels to a design pixel that it was baked with: 1 or 2, or 0.5 for a blur.
     float maxDensity = 1;
 
     /// Null when there is none.

@@ -61,7 +61,7 @@ void DrawContactSheet(const ContactSheetDef& def) {
     }
 
     Bitmap picture(def.Width, static_cast<int>(height));
-    picture.Draw(fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" font-family="M PLUS 2" font-size="11">)"
+    picture.Draw(fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" font-family="'M PLUS 2'" font-size="11">)"
                              R"(<rect width="100%" height="100%" fill="{}"/>{}</svg>)",
                              EscapeMarkup(def.Background), labels),
                  {0, 0, static_cast<double>(def.Width), height}, sprites[0].Where);
