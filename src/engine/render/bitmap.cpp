@@ -14,6 +14,22 @@ bool Bitmap::IsOpaque() const {
     return true;
 }
 
+Bitmap Bitmap::Halved() const {
+    Bitmap half{(width + 1) / 2, (height + 1) / 2};
+    half.rgba.reserve(half.width * half.height * kChannels);
+    for (int top = 0; top < height; top += 2) {
+        const int bottom = std::min(top + 1, height - 1);
+        for (int left = 0; left < width; left += 2) {
+            const int right = std::min(left + 1, width - 1);
+            for (int c = 0; c < kChannels; ++c) {
+                const int sum = At(left, top)[c] + At(right, top)[c] + At(left, bottom)[c] + At(right, bottom)[c];
+                half.rgba.push_back(static_cast<uint8_t>((sum + 2) / 4));
+            }
+        }
+    }
+    return half;
+}
+
 Bitmap WhiteBitmap(int width, int height, std::span<const uint8_t> coverage) {
     Bitmap bitmap{width, height, std::vector<uint8_t>(coverage.size() * Bitmap::kChannels)};
     for (size_t i = 0; i < bitmap.rgba.size(); ++i)

@@ -18,6 +18,8 @@ struct Bitmap {
 
     bool IsEmpty() const { return rgba.empty(); }
     bool IsOpaque() const;
+    /// Half as wide and high, rounded up.
+    Bitmap Halved() const;
     const uint8_t* At(int x, int y) const { return &rgba[(y * width + x) * kChannels]; }
 };
 

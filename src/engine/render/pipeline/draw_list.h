@@ -4,6 +4,7 @@
 #include "engine/base/math.h"
 
 #include <array>
+#include <span>
 #include <vector>
 
 namespace wf {
@@ -12,24 +13,34 @@ class Material;
 using TextureId = unsigned;
 
 struct DrawVertex {
+    /// From the bottom left.
     Vec2 position;
     Vec2 uv;
     /// Premultiplied. With an alpha of zero it adds light, so glows need no batch of their own.
     std::array<uint8_t, 4> color;
 };
 
+/// A mask is written as a value that no earlier mask used, so the stencil buffer seldom needs clearing.
 enum class StencilUse : uint8_t { None, Write, Inside, Outside };
+
+struct MaterialUse {
+    const Material* material = nullptr;
+    /// Where in the texture the whole sprite would lie, and where its trimmed pixels do.
+    Rect spriteUv;
+    Rect pixelsUv;
+    float aspect = 1;
+
+    bool operator==(const MaterialUse&) const = default;
+};
 
 /// What the triangles of one batch have in common.
 struct DrawState {
     TextureId texture = 0;
-    const Material* material = nullptr;
-    /// Where in the texture a material finds its sprite.
-    Rect spriteUv;
-    Rect scissor;
     StencilUse stencil = StencilUse::None;
     uint8_t stencilValue = 0;
     bool blend = true;
+    Rect scissor;
+    MaterialUse shading;
 
     bool operator==(const DrawState&) const = default;
 };
@@ -44,9 +55,8 @@ struct DrawBatch {
 class DrawList {
 public:
     void Clear();
-    /// The corners go round the quad.
-    void AddQuad(const DrawState& state, const std::array<DrawVertex, 4>& corners);
-    void AddTriangle(const DrawState& state, const std::array<DrawVertex, 3>& corners);
+    /// The corners go round a convex polygon.
+    void Add(const DrawState& state, std::span<const DrawVertex> corners);
 
     const std::vector<DrawVertex>& Vertices() const { return _vertices; }
     /// They count from their batch's first vertex.
@@ -54,8 +64,6 @@ public:
     const std::vector<DrawBatch>& Batches() const { return _batches; }
 
 private:
-    void AddFan(const DrawState& state, const DrawVertex* corners, size_t count);
-
     std::vector<DrawVertex> _vertices;
     std::vector<uint16_t> _indices;
     std::vector<DrawBatch> _batches;

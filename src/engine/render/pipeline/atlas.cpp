@@ -1,0 +1,166 @@
+#include "engine/render/pipeline/atlas.h"
+
+#include "engine/render/screen.h"
+
+namespace wf {
+namespace {
+
+constexpr int kPageSide = 2048;
+/// From this density on sprites have four times the pixels, and so have the pages.
+constexpr float kDenseScreen = 0.6f;
+/// A picture that would take more than this share of a page's side, or of its area, stays alone.
+constexpr int kLargestSideShare = 3;
+constexpr int kLargestAreaShare = 24;
+/// Pages that overflow again within this many frames are too few for what is on show.
+constexpr int64_t kRefillFrames = 300;
+
+/// A sprite is stretched by this much before the next density is loaded, so a pop that overshoots loads nothing.
+constexpr float kMostStretch = 1.2f;
+/// As powers of two. Below the least that is baked, pictures are halved here.
+constexpr int kLeastBakedLevel = -1;
+constexpr int kLeastLevel = -3;
+
+int LevelFor(const Sprite& sprite, float density) {
+    int level = kLeastLevel;
+    for (float has = 1.0f / (1 << -kLeastLevel); has < sprite.maxDensity; has *= 2, ++level) {
+        // Halving blurs more than baking small does, so a halved picture is never stretched.
+        if (density <= (level < kLeastBakedLevel ? has : has * kMostStretch))
+            break;
+    }
+    return level;
+}
+
+Bitmap LoadAtLevel(const Sprite& sprite, int level) {
+    Bitmap pixels = sprite.LoadPixels(std::ldexp(1.0f, std::max(level, kLeastBakedLevel)));
+    for (; level < kLeastBakedLevel && !pixels.IsEmpty(); ++level)
+        pixels = pixels.Halved();
+    return pixels;
+}
+
+/// With its edge repeated once all round, so that filtering never reaches a neighbour and tiles meet without a seam.
+Bitmap Padded(const Bitmap& source) {
+    Bitmap padded{source.width + 2, source.height + 2};
+    padded.rgba.reserve(padded.width * padded.height * Bitmap::kChannels);
+    for (int y = -1; y <= source.height; ++y) {
+        const uint8_t* row = source.At(0, std::clamp(y, 0, source.height - 1));
+        const uint8_t* end = row + source.width * Bitmap::kChannels;
+        padded.rgba.insert(padded.rgba.end(), row, row + Bitmap::kChannels);
+        padded.rgba.insert(padded.rgba.end(), row, end);
+        padded.rgba.insert(padded.rgba.end(), end - Bitmap::kChannels, end);
+    }
+    return padded;
+}
+
+Bitmap OnePixel(uint8_t coverage) {
+    return WhiteBitmap(1, 1, {&coverage, 1});
+}
+
+} // namespace
+
+Atlas::Atlas(GlDevice& device)
+    : _device(device),
+      _pageSide(std::min(Screen::Density() > kDenseScreen ? 2 * kPageSide : kPageSide, device.MaxTextureSize())) {}
+
+Atlas::~Atlas() {
+    EmptyPages();
+    for (const auto& [key, entry] : _entries)
+        _device.DeleteTexture(entry.image.texture);
+}
+
+void Atlas::BeginFrame() {
+    if (_pages.size() > _pageLimit) {
+        if (_lastEmptied && _frame - *_lastEmptied < kRefillFrames) {
+            _pageLimit = _pages.size();
+        } else {
+            EmptyPages();
+            _pageLimit = 1;
+            _lastEmptied = _frame;
+        }
+    }
+    if (_aloneBytes > static_cast<size_t>(_pageSide * _pageSide * Bitmap::kChannels))
+        DropIdleTextures();
+    ++_frame;
+}
+
+template <class Load>
+const AtlasImage& Atlas::FindOrAdd(Key key, Load load) {
+    const auto [found, isNew] = _entries.try_emplace(key);
+    Entry& entry = found->second;
+    if (isNew) {
+        const Bitmap& pixels = load();
+        const bool isLarge = std::max(pixels.width, pixels.height) > _pageSide / kLargestSideShare ||
+                             pixels.width * pixels.height > _pageSide * _pageSide / kLargestAreaShare;
+        entry = isLarge ? AddAlone(pixels) : Entry{AddToPage(pixels.IsEmpty() ? OnePixel(0) : pixels)};
+    }
+    entry.lastUsed = _frame;
+    return entry.image;
+}
+
+const AtlasImage& Atlas::ImageOf(const Sprite& sprite, float density) {
+    const int level = LevelFor(sprite, density);
+    return FindOrAdd({&sprite, level}, [&] { return LoadAtLevel(sprite, level); });
+}
+
+const AtlasImage& Atlas::ImageOf(const Bitmap& bitmap) {
+    return FindOrAdd({&bitmap, 0}, [&]() -> const Bitmap& { return bitmap; });
+}
+
+const AtlasImage& Atlas::White(TextureId preferred) {
+    for (const Page& page : _pages) {
+        if (page.white.texture == preferred)
+            return page.white;
+    }
+    return (_pages.empty() ? OpenPage() : _pages.back()).white;
+}
+
+Atlas::Entry Atlas::AddAlone(const Bitmap& pixels) {
+    const TextureId texture = _device.CreateTexture({pixels.width, pixels.height});
+    _device.Upload(texture, {0, 0}, pixels);
+    _aloneBytes += pixels.rgba.size();
+    return {{texture, {{0, 1}, {1, 0}}, pixels.IsOpaque()}, pixels.rgba.size()};
+}
+
+AtlasImage Atlas::AddToPage(const Bitmap& pixels) {
+    const Bitmap padded = Padded(pixels);
+    for (Page& page : _pages) {
+        if (const std::optional<AtlasImage> image = TryPage(page, padded))
+            return *image;
+    }
+    return *TryPage(OpenPage(), padded);
+}
+
+std::optional<AtlasImage> Atlas::TryPage(Page& page, const Bitmap& padded) {
+    const std::optional<Vec2i> corner = page.packer.Place({padded.width, padded.height});
+    if (!corner)
+        return std::nullopt;
+    _device.Upload(page.white.texture, *corner, padded);
+    const Vec2 lowerLeft = *corner + Vec2i(1, padded.height - 1);
+    const Vec2 upperRight = *corner + Vec2i(padded.width - 1, 1);
+    const auto side = static_cast<float>(_pageSide);
+    return AtlasImage{page.white.texture, {lowerLeft / side, upperRight / side}};
+}
+
+Atlas::Page& Atlas::OpenPage() {
+    Page& page = _pages.emplace_back(Page{ShelfPacker(_pageSide), {_device.CreateTexture(Vec2i(_pageSide))}});
+    page.white = *TryPage(page, Padded(OnePixel(255)));
+    return page;
+}
+
+void Atlas::EmptyPages() {
+    std::erase_if(_entries, [](const auto& each) { return each.second.bytes == 0; });
+    for (const Page& page : std::exchange(_pages, {}))
+        _device.DeleteTexture(page.white.texture);
+}
+
+void Atlas::DropIdleTextures() {
+    std::erase_if(_entries, [this](const auto& each) {
+        const Entry& entry = each.second;
+        if (entry.bytes == 0 || entry.lastUsed == _frame)
+            return false;
+        _device.DeleteTexture(entry.image.texture);
+        _aloneBytes -= entry.bytes;
+        return true;
+    });
+}
+
+} // namespace wf

@@ -1,0 +1,75 @@
+// The pictures that are on the graphics card.
+//
+// A sprite or glyph is loaded when it is first drawn, at the density that the window needs, and packed with the others
+// into a page, so that most of a frame is one batch. When the page overflows it is emptied and fills again with what is
+// in use by then. Large pictures get textures of their own, which are dropped once they have gone out of sight.
+#pragma once
+
+#include "engine/assets/sprite.h"
+#include "engine/render/pipeline/gl_device.h"
+#include "engine/render/pipeline/shelf_packer.h"
+
+#include <unordered_map>
+
+namespace wf {
+
+struct AtlasImage {
+    TextureId texture = 0;
+    /// From the picture's lower left to its upper right.
+    Rect uv;
+    /// Known only of large pictures: for a small one, a batch of its own would cost more than blending does.
+    bool isOpaque = false;
+};
+
+class Atlas {
+public:
+    explicit Atlas(GlDevice& device);
+    Atlas(const Atlas&) = delete;
+    ~Atlas();
+
+    /// Tidies up. Images from before it are void.
+    void BeginFrame();
+
+    /// The sprite's trimmed pixels, fit to be shown at this many window pixels to a design pixel.
+    const AtlasImage& ImageOf(const Sprite& sprite, float density);
+    const AtlasImage& ImageOf(const Bitmap& bitmap);
+    /// Plain white; on the given texture if that is a page, so that the batch goes on.
+    const AtlasImage& White(TextureId preferred);
+
+private:
+    /// A picture, and for a sprite the power of two of its density.
+    using Key = std::pair<const void*, int>;
+    struct KeyHash {
+        size_t operator()(const Key& key) const { return std::hash<const void*>()(key.first) + key.second; }
+    };
+    struct Entry {
+        AtlasImage image;
+        /// Of its own texture; zero on a page.
+        size_t bytes = 0;
+        int64_t lastUsed = 0;
+    };
+    struct Page {
+        ShelfPacker packer;
+        AtlasImage white;
+    };
+
+    template <class Load>
+    const AtlasImage& FindOrAdd(Key key, Load load);
+    Entry AddAlone(const Bitmap& pixels);
+    AtlasImage AddToPage(const Bitmap& pixels);
+    std::optional<AtlasImage> TryPage(Page& page, const Bitmap& padded);
+    Page& OpenPage();
+    void EmptyPages();
+    void DropIdleTextures();
+
+    GlDevice& _device;
+    int _pageSide;
+    std::unordered_map<Key, Entry, KeyHash> _entries;
+    std::vector<Page> _pages;
+    size_t _pageLimit = 1;
+    size_t _aloneBytes = 0;
+    int64_t _frame = 0;
+    std::optional<int64_t> _lastEmptied;
+};
+
+} // namespace wf

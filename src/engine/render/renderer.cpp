@@ -1,0 +1,43 @@
+#include "engine/render/renderer.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/pipeline/batch_painter.h"
+
+namespace wf {
+
+struct Renderer::Pipeline {
+    GlDevice device;
+    Atlas atlas{device};
+    DrawOrder order;
+    DrawList list;
+};
+
+Renderer::Renderer() : _pipeline(std::make_unique<Pipeline>()) {}
+
+Renderer::~Renderer() = default;
+
+FrameStats Renderer::Prepare() {
+    auto& [device, atlas, order, list] = *_pipeline;
+    atlas.BeginFrame();
+    order.Gather();
+    list.Clear();
+    BatchPainter(atlas, list).Paint(order);
+    return {list.Batches().size(), list.Vertices().size()};
+}
+
+void Renderer::Submit() {
+    const Camera* camera = Camera::Main();
+    _pipeline->device.Draw(_pipeline->list, camera ? camera->Background() : Color::Black());
+}
+
+void Renderer::Draw() {
+    Prepare();
+    Submit();
+}
+
+Bitmap Renderer::Capture() {
+    Draw();
+    return _pipeline->device.ReadPixels();
+}
+
+} // namespace wf

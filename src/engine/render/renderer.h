@@ -1,0 +1,34 @@
+// Draws the world and the canvases into the current GL surface. Drawing changes nothing in the game.
+#pragma once
+
+#include "engine/render/bitmap.h"
+
+#include <memory>
+
+namespace wf {
+
+struct FrameStats {
+    size_t drawCalls = 0;
+    size_t vertices = 0;
+};
+
+/// Must not outlive the GlSurface for which it was made.
+class Renderer {
+public:
+    Renderer();
+    ~Renderer();
+
+    /// The processor's half of a frame: sorts, loads the pictures that are new, and batches.
+    FrameStats Prepare();
+    /// The graphics card's half. The scene must be as it was for Prepare.
+    void Submit();
+    void Draw();
+    /// Draws the frame and reads it back.
+    Bitmap Capture();
+
+private:
+    struct Pipeline;
+    std::unique_ptr<Pipeline> _pipeline;
+};
+
+} // namespace wf

@@ -1,0 +1,167 @@
+#include "engine/window/window.h"
+
+#include "engine/assets/sprite.h"
+#include "engine/render/renderer.h"
+#include "engine/render/screen.h"
+#include "engine/runtime/runtime.h"
+#include "engine/window/desktop_input.h"
+#include "engine/window/gl_surface.h"
+
+#include <SDL.h>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+namespace wf {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Duration = std::chrono::duration<float>;
+
+constexpr Vec2i kPortraitSize{540, 960};
+constexpr Vec2i kLandscapeSize{1440, 900};
+constexpr Vec2i kSmallestSize{180, 320};
+/// After a stall the game slows down rather than leaps.
+constexpr float kLongestFrame = 0.1f;
+/// A signal that another thread takes does not wake this one, so even asleep it looks now and then.
+constexpr int kSleepMilliseconds = 500;
+
+std::atomic<bool> isSignalled = false;
+
+void OnSignal(int) {
+    isSignalled = true;
+}
+
+GlSurfaceDef SurfaceFor(const WindowDef& def) {
+    const Vec2i size = def.landscape ? kLandscapeSize : kPortraitSize;
+    return {def.title, size.x, size.y};
+}
+
+void SetIcon(SDL_Window* window, const Sprite& sprite) {
+    Bitmap icon = sprite.LoadPixels(0.5f);
+    // SDL wants straight alpha.
+    for (size_t pixel = 0; pixel < icon.rgba.size(); pixel += Bitmap::kChannels) {
+        const int alpha = std::max<int>(icon.rgba[pixel + 3], 1);
+        for (uint8_t& channel : std::span(icon.rgba).subspan(pixel, 3))
+            channel = static_cast<uint8_t>(std::min(channel * 255 / alpha, 255));
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.rgba.data(), icon.width, icon.height, 32,
+                                                              icon.width * Bitmap::kChannels, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+}
+
+} // namespace
+
+class Window::Loop {
+public:
+    explicit Loop(const WindowDef& def) : _surface(SurfaceFor(def)), _landscape(def.landscape) {
+        SDL_SetWindowMinimumSize(Native(), kSmallestSize.x, kSmallestSize.y);
+        if (const Sprite* icon = def.icon.empty() ? nullptr : Sprite::Get(def.icon))
+            SetIcon(Native(), *icon);
+        SDL_GL_SetSwapInterval(1);
+        FitScreen();
+        _renderer.emplace();
+    }
+
+    void Run() {
+        _lastFrame = _nextFrame = Clock::now();
+        while (!isSignalled && !Runtime::IsQuitRequested()) {
+            for (SDL_Event event; SDL_PollEvent(&event);)
+                Handle(event);
+            if (Runtime::HasFocus())
+                RunFrame();
+            else if (!Runtime::IsQuitRequested())
+                Sleep();
+        }
+        Runtime::SetFocus(false);
+    }
+
+private:
+    SDL_Window* Native() const { return _surface.NativeWindow(); }
+
+    void RunFrame() {
+        const Clock::time_point now = Clock::now();
+        Runtime::Step(std::min(Duration(now - std::exchange(_lastFrame, now)).count(), kLongestFrame));
+        Present();
+        // Swapping waits for the display only where there is a real one, and that may be faster than we want.
+        _nextFrame = std::max(_nextFrame + Clock::duration(std::chrono::seconds(1)) / Runtime::TargetFrameRate(), now);
+        std::this_thread::sleep_until(_nextFrame);
+    }
+
+    void Sleep() {
+        if (_needsRepaint && !Runtime::IsMinimized())
+            Present();
+        SDL_WaitEventTimeout(nullptr, kSleepMilliseconds);
+        _lastFrame = _nextFrame = Clock::now();
+    }
+
+    void Present() {
+        _renderer->Draw();
+        SDL_GL_SwapWindow(Native());
+        _needsRepaint = false;
+    }
+
+    void Handle(const SDL_Event& event) {
+        // With no window manager to hand the focus back, a click has to.
+        if (event.type == SDL_MOUSEBUTTONDOWN)
+            Runtime::SetFocus(true);
+        if (event.type == SDL_QUIT)
+            Runtime::RequestQuit();
+        else if (event.type == SDL_WINDOWEVENT)
+            HandleWindowEvent(event.window.event);
+        else if (Runtime::HasFocus())
+            _input.Translate(event);
+    }
+
+    void HandleWindowEvent(Uint8 kind) {
+        switch (kind) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            return Runtime::SetFocus(true);
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            return Runtime::SetFocus(false);
+        case SDL_WINDOWEVENT_MINIMIZED:
+            return Runtime::SetMinimized(true);
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            return Runtime::SetMinimized(false);
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+            FitScreen();
+            [[fallthrough]];
+        case SDL_WINDOWEVENT_EXPOSED:
+            _needsRepaint = true;
+        }
+    }
+
+    void FitScreen() const {
+        Vec2i pixels;
+        SDL_GL_GetDrawableSize(Native(), &pixels.x, &pixels.y);
+        Screen::Resize(pixels, _landscape);
+    }
+
+    GlSurface _surface;
+    bool _landscape;
+    DesktopInput _input{Native()};
+    /// Made once the screen has its size, which decides that of the atlas.
+    std::optional<Renderer> _renderer;
+    Clock::time_point _lastFrame;
+    Clock::time_point _nextFrame;
+    bool _needsRepaint = false;
+};
+
+Window::Window(const WindowDef& def) {
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+    _loop = std::make_unique<Loop>(def);
+}
+
+Window::~Window() = default;
+
+void Window::Run() {
+    _loop->Run();
+}
+
+} // namespace wf
