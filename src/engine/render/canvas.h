@@ -42,4 +42,12 @@ private:
 /// On a canvas: nothing on or below its node is drawn or tapped outside the node's rectangle.
 class RectMask final : public Component {};
 
+/// On a canvas: draws its node and all below it smaller and darker, as if pushed in. Only the picture changes; poses
+/// and the pointer know nothing of it.
+class Dent final : public Component {
+public:
+    float scale = 1;
+    float brightness = 1;
+};
+
 } // namespace wf

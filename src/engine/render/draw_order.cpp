@@ -11,7 +11,7 @@
 namespace wf {
 namespace {
 
-enum class Role { None, Visual, Canvas, Group, SpriteMask, RectMask };
+enum class Role { None, Visual, Canvas, Group, SpriteMask, RectMask, Dent };
 
 Role FindRole(const Component* component) {
     if (dynamic_cast<const Visual*>(component))
@@ -22,6 +22,8 @@ Role FindRole(const Component* component) {
         return Role::Group;
     if (dynamic_cast<const SpriteMask*>(component))
         return Role::SpriteMask;
+    if (dynamic_cast<const Dent*>(component))
+        return Role::Dent;
     return dynamic_cast<const RectMask*>(component) ? Role::RectMask : Role::None;
 }
 
@@ -40,6 +42,7 @@ struct Parts {
     const Canvas* canvas = nullptr;
     const SortingGroup* group = nullptr;
     const SpriteMask* mask = nullptr;
+    const Dent* dent = nullptr;
     bool clips = false;
 
     explicit Parts(const Node& node) {
@@ -55,6 +58,8 @@ struct Parts {
                 mask = static_cast<const SpriteMask*>(component.get());
             else if (role == Role::RectMask)
                 clips = true;
+            else if (role == Role::Dent)
+                dent = static_cast<const Dent*>(component.get());
         }
     }
 };
@@ -96,6 +101,8 @@ struct DrawOrder::Sheet {
     float opacity;
     Rect clip = Screen::Bounds();
     const SpriteMask* mask = nullptr;
+    Transform dent;
+    float brightness = 1;
 };
 
 void DrawOrder::Gather() {
@@ -195,7 +202,14 @@ void DrawOrder::ListCanvas(Node& node, Sheet sheet) {
     const Parts parts(node);
     if (parts.clips)
         sheet.clip = sheet.clip.Intersection(ToScreen(item).Bounds(node.LocalRect()));
+    if (parts.dent) {
+        const Vec2 center = ToScreen(item).Point(node.LocalRect().Center());
+        sheet.dent = sheet.dent * Transform::Of(center * (1 - parts.dent->scale), 0, Vec2(parts.dent->scale));
+        sheet.brightness *= parts.dent->brightness;
+    }
     item.clip = sheet.clip;
+    item.dent = sheet.dent;
+    item.brightness = sheet.brightness;
     if (sheet.mask) {
         item.masking = MaskInteraction::VisibleInsideMask;
         item.firstMask = static_cast<uint32_t>(_masks.size());
@@ -216,8 +230,9 @@ void DrawOrder::ListCanvas(Node& node, Sheet sheet) {
         if (!child->IsActive())
             continue;
         const Canvas* canvas = Parts(*child).canvas;
+        sheet.opacity = item.opacity * child->Opacity();
         if (!canvas || (canvas->IsRunning() && !canvas->OverridesSorting()))
-            ListCanvas(*child, {sheet.onOverlay, sheet.opacity * child->Opacity(), sheet.clip, sheet.mask});
+            ListCanvas(*child, sheet);
     }
 }
 

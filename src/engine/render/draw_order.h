@@ -23,6 +23,9 @@ struct DrawItem {
     /// A stretch of the order's masks.
     uint32_t firstMask;
     uint32_t maskCount;
+    /// What the dents on and above its node do to it; the transform is in screen space.
+    Transform dent;
+    float brightness = 1;
 };
 
 /// Holds plain pointers: use it before anything can change the scene.
@@ -40,6 +43,8 @@ public:
     Transform ToScreen(const DrawItem& item) const {
         return item.onOverlay ? item.node->ToWorld() : _view * item.node->ToWorld();
     }
+    /// The same for painting, dents included.
+    Transform ToPicture(const DrawItem& item) const { return item.dent * ToScreen(item); }
 
 private:
     struct Entry;

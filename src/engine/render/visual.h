@@ -38,6 +38,8 @@ public:
     /// SetMaterial(Material::Get("Golden")); std::nullopt for none.
     void SetMaterial(std::optional<Material> material) { _material = std::move(material); }
 
+    /// What all that it paints is multiplied by: its colour, unless it applies that to some parts itself.
+    virtual Color Tint() const { return _color; }
     /// Changes nothing: a frame may be drawn any number of times, or never.
     virtual void Paint(Painter& painter) const = 0;
 

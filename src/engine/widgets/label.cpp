@@ -1,0 +1,166 @@
+#include "engine/widgets/label.h"
+
+#include "engine/render/canvas.h"
+#include "engine/scene/attributes.h"
+#include "engine/text/utf8.h"
+
+namespace wf {
+namespace {
+
+// In ems.
+constexpr float kGradientBottom = 0;
+constexpr float kGradientTop = 0.75f;
+constexpr float kPictureSize = 1.15f;
+
+} // namespace
+
+/// Paints one label's characters, a layer at a time, so that no outline covers the letter before it.
+class Label::Brush {
+public:
+    Brush(const Label& label, Painter& painter)
+        : _label(label), _painter(painter), _layout(label.GetLayout()), _unit(painter.UnitsPerPixel()),
+          _em(_layout.size * _unit), _corner(label.GetNode().LocalRect().min),
+          _rasterSize(RasterSizeFor(_em * painter.WindowPixelsPerUnit())) {}
+
+    /// `drop` is in ems.
+    void PaintOutlines(float drop) const {
+        const TextStyle& style = _label.style;
+        ForEachVisible([&](const PlacedCharacter& character, Vec2 pen) {
+            if (character.sprite.empty())
+                PaintGlyph(character.shape, pen - Vec2(0, drop * _em), style.outlineWidth, style.outline,
+                           style.outline);
+        });
+    }
+
+    void PaintLetters() const {
+        ForEachVisible([&](const PlacedCharacter& character, Vec2 pen) {
+            const Color color = character.tint.value_or(_label.GetColor().WithAlpha(1));
+            if (character.sprite.empty())
+                PaintGlyph(character.shape, pen, 0, color * _label.style.top, color * _label.style.bottom);
+            else
+                PaintPicture(character, pen);
+        });
+    }
+
+private:
+    void ForEachVisible(auto paint) const {
+        for (size_t i = 0; i < _layout.characters.size(); ++i) {
+            if (const PlacedCharacter& character = _layout.characters[i]; character.IsVisible())
+                paint(character, _corner + (character.pen + _label.CharacterOffset(i)) * _unit);
+        }
+    }
+
+    void PaintGlyph(const Glyph& glyph, Vec2 pen, float grow, Color top, Color bottom) const {
+        const GlyphImage& image = RasterizeGlyph(glyph, _rasterSize, grow);
+        if (image.pixels.IsEmpty())
+            return;
+        const auto shadeAt = [&](float y) { return Lerp(bottom, top, InverseLerp(kGradientBottom, kGradientTop, y)); };
+        _painter.DrawBitmap(image.pixels, {pen + image.bounds.min * _em, pen + image.bounds.max * _em},
+                            shadeAt(image.bounds.max.y), shadeAt(image.bounds.min.y));
+    }
+
+    void PaintPicture(const PlacedCharacter& character, Vec2 pen) const {
+        const Sprite* sprite = Sprite::Find(character.sprite);
+        if (!sprite)
+            return;
+        const Vec2 center = pen + Vec2(character.advance * _unit / 2, kLineMiddle * _em);
+        const Vec2 shape = sprite->size / std::max(sprite->size.x, sprite->size.y);
+        _painter.Draw(sprite, Rect::Around(center, shape * kPictureSize * _em));
+    }
+
+    const Label& _label;
+    Painter& _painter;
+    const TextLayout& _layout;
+    float _unit;
+    float _em;
+    Vec2 _corner;
+    int _rasterSize;
+};
+
+const TextLayout& Label::CachedLayout::Get(const std::string& newText, const TextFormat& newFormat, Vec2 newBox) {
+    if (newText != text || newFormat != format || newBox != box)
+        *this = {newText, newFormat, newBox, LayOutText(newText, newFormat, newBox)};
+    return layout;
+}
+
+void Label::Configure(const Attributes& attributes) {
+    Graphic::Configure(attributes);
+    ConfigureStyle(attributes);
+    attributes.Read("fontSize", format.size);
+    attributes.Read("minFontSize", format.minSize);
+    attributes.Read("weight", format.weight);
+    attributes.Read("lineHeight", format.lineHeight);
+    attributes.Read("letterSpacing", format.letterSpacing);
+    attributes.Read("wrap", format.wrap);
+    attributes.Read("shrink", format.shrinkToFit);
+    attributes.Read("tags", format.tags);
+    format.alignment = attributes.Get("align", Alignment{}).fraction;
+    if (std::string text; attributes.Read("text", text))
+        SetText(text);
+    ContentFitter::AddIfAsked(GetNode(), attributes);
+}
+
+void Label::ConfigureStyle(const Attributes& attributes) {
+    if (attributes.Read("outline", style.outline))
+        format.weight = FontWeight::Title;
+    attributes.Read("outlineWidth", style.outlineWidth);
+    attributes.Read("drop", style.drop);
+    const auto gradient = attributes.Get("gradient", std::vector{style.top, style.bottom});
+    if (gradient.size() != 2)
+        return attributes.Reject("gradient");
+    style.top = gradient.front();
+    style.bottom = gradient.back();
+}
+
+void Label::SetText(std::string_view text) {
+    if (text == _text)
+        return;
+    _text = text;
+    _offsets.clear();
+    // Measuring now reports a missing glyph or picture even when nothing is ever drawn.
+    for (const PlacedCharacter& character : GetLayout().characters) {
+        if (!character.sprite.empty())
+            Sprite::Get(character.sprite);
+    }
+}
+
+std::string Label::PlainText() const {
+    std::u32string characters;
+    for (const PlacedCharacter& character : GetLayout().characters) {
+        if (character.sprite.empty())
+            characters += character.code;
+    }
+    return EncodeUtf8(characters);
+}
+
+float Label::UnitsPerPixel() const {
+    return Canvas::RootOf(GetNode()) ? 1 : 1 / kPixelsPerUnit;
+}
+
+const TextLayout& Label::GetLayout() const {
+    return _shown.Get(_text, format, GetNode().Size() / UnitsPerPixel());
+}
+
+void Label::SetCharacterOffset(size_t index, Vec2 offset) {
+    _offsets.resize(std::max(_offsets.size(), index + 1));
+    _offsets[index] = offset;
+}
+
+LayoutRequest Label::MeasureContent(int axis) const {
+    const float unit = UnitsPerPixel();
+    const Vec2 box(axis == kAxisX ? 0 : GetNode().Size().x / unit, 0);
+    const float length = _measured[axis].Get(_text, format, box).extent[axis] * unit;
+    return {axis == kAxisX ? 0 : length, length};
+}
+
+void Label::Paint(Painter& painter) const {
+    const Brush brush(*this, painter);
+    if (style.outline.a > 0) {
+        if (style.drop != 0)
+            brush.PaintOutlines(style.drop);
+        brush.PaintOutlines(0);
+    }
+    brush.PaintLetters();
+}
+
+} // namespace wf
