@@ -1,5 +1,7 @@
 #include "engine/engine_components.h"
 
+#include "engine/animation/rig.h"
+#include "engine/particles/particles.h"
 #include "engine/render/camera.h"
 #include "engine/render/canvas.h"
 #include "engine/render/sprite_mask.h"
@@ -12,6 +14,7 @@ namespace wf {
 void RegisterEngineComponents() {
     Templates::Register<Camera, Canvas, RectMask, SortingGroup, SpriteMask, SpriteRenderer>();
     RegisterWidgetComponents();
+    Templates::Register<Particles, Rig>();
 }
 
 } // namespace wf

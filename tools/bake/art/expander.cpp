@@ -99,7 +99,7 @@ private:
         const Generator generator = FindGenerator(name);
         if (!generator)
             throw ArtError(element.Where, fmt::format("no generator '{}'", name));
-        ExpandAll(ParseMarkup(generator(), fmt::format("<generated {}>", name)), scope, out);
+        ExpandAll(ParseMarkup(generator(Resolve(element, scope)), fmt::format("<generated {}>", name)), scope, out);
     }
 
     void RepeatForRows(const Element& each, const Scope& scope, Elements& out) {
