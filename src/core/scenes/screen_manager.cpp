@@ -1,0 +1,102 @@
+#include "core/scenes/screen_manager.h"
+
+#include "core/main.h"
+#include "core/resources/resource_manager.h"
+#include "core/scenes/scene_manager_ex.h"
+#include "core/stage/stage_data.h"
+#include "core/stage/stage_state.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/runtime/runtime.h"
+
+namespace wf {
+namespace {
+
+constexpr std::string_view kDimUnderCat = "Dim_UnderCat";
+constexpr std::string_view kDimOverCat = "Dim_OverCat";
+/// The editor's tools lie above the board.
+constexpr float kEditorLift = 2;
+/// A background is ten cells high.
+constexpr float kBackgroundScalePerHalfHeight = 0.2f;
+
+} // namespace
+
+bool ScreenManager::Initialize() {
+    if (!CoreManager::Initialize())
+        return false;
+    Runtime::OnFrameStart.Add(this, &ScreenManager::RefitIfReshaped);
+    return true;
+}
+
+Camera* ScreenManager::Camera() const {
+    return wf::Camera::Main();
+}
+
+void ScreenManager::SetCamera() {
+    if (Main::Scene().IsCurrent(SceneName::Game) || Main::Scene().IsEditorScene())
+        SetGameCamera();
+    ActiveDimUnderCat(false);
+    ActiveDimOverCat(false);
+    SetBackground();
+}
+
+void ScreenManager::SetGameCamera() {
+    _fittedBoard = CurrentBoard ? CurrentBoard() : std::nullopt;
+    FitCamera();
+}
+
+void ScreenManager::FitCamera() {
+    if (!_fittedBoard || !Camera())
+        return;
+    _aspect = Screen::Aspect();
+    const Vec2 needed = _fittedBoard->size + Vec2(kMargins.left + kMargins.right, kMargins.top + kMargins.bottom);
+    const float halfHeight = std::max(needed.y, needed.x / _aspect) / 2;
+    _cameraSize = {_aspect * halfHeight, halfHeight};
+    _cameraPosition = _fittedBoard->center + Vec2(0, (kMargins.top - kMargins.bottom) / 2);
+    if (Main::Scene().IsEditorScene())
+        _cameraPosition.y += kEditorLift;
+
+    Camera()->SetHalfHeight(halfHeight);
+    Camera()->GetNode().SetWorldPosition(_cameraPosition);
+    for (const std::string_view name : {kDimUnderCat, kDimOverCat}) {
+        if (Node* dim = CameraChild(name))
+            dim->SetSize(2.0f * _cameraSize);
+    }
+}
+
+/// Unlike a phone, a window can change its shape in the middle of a stage.
+void ScreenManager::RefitIfReshaped() {
+    if (!_fittedBoard || _aspect == Screen::Aspect())
+        return;
+    FitCamera();
+    SetBackground();
+}
+
+void ScreenManager::SetBackground() {
+    Node* background = CameraChild("Background");
+    if (!background)
+        return;
+    background->SetActive(Main::Scene().IsCurrent(SceneName::Game) && StageState::CurrentStage);
+    if (!background->IsActive())
+        return;
+    const std::string name = fmt::format("Background_{}", StageState::CurrentStage->Difficulty);
+    background->Need<SpriteRenderer>().SetSprite(Main::Resource().Get<Sprite>(name));
+    background->SetScale(kBackgroundScalePerHalfHeight * _cameraSize.y);
+}
+
+void ScreenManager::ActiveDimUnderCat(bool active) {
+    if (Node* dim = CameraChild(kDimUnderCat))
+        dim->SetActive(active);
+}
+
+void ScreenManager::ActiveDimOverCat(bool active) {
+    if (Node* dim = CameraChild(kDimOverCat))
+        dim->SetActive(active);
+}
+
+Node* ScreenManager::CameraChild(std::string_view name) const {
+    return Camera() ? Camera()->GetNode().FindDirect(name) : nullptr;
+}
+
+} // namespace wf

@@ -1,0 +1,31 @@
+// Turns a live event's schedule entry and the clock into its present period. Despite its name it serves every repeat rule.
+#pragma once
+
+#include "core/schedule/schedule_config.h"
+
+namespace wf {
+
+class BiWeeklyCooldownTimer {
+public:
+    /// Without an entry the period is the UTC day.
+    void Configure(const std::optional<ContentScheduleEntry>& entry) { _entry = entry; }
+    /// Works the period out afresh.
+    void Initialize();
+    /// A themed event lasts as long as its concept does.
+    void OverridePeriod(UnixPeriod period) { _period = period; }
+
+    int64_t PeriodStartTime() const { return _period.Start; }
+    int64_t PeriodEndTime() const { return _period.End; }
+    ContentPeriod CurrentPeriod() const { return _currentPeriod; }
+    /// Whether a run that began then belongs to an earlier period.
+    bool NeedsReset(int64_t lastStartTime) const { return lastStartTime < _period.Start; }
+    /// "01d 05h" or "03h 07m". A period that is over is first replaced by the entry's present one.
+    std::string GetRemainingTime();
+
+private:
+    UnixPeriod _period;
+    ContentPeriod _currentPeriod = ContentPeriod::A;
+    std::optional<ContentScheduleEntry> _entry;
+};
+
+} // namespace wf

@@ -1,0 +1,156 @@
+#include "engine/audio/audio.h"
+
+#include "engine/base/asset_files.h"
+#include "engine/base/log.h"
+#include "engine/base/math.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+
+namespace wf {
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kStereo = 2;
+/// About 23 ms, so that a tap and its sound feel like one thing.
+constexpr int kBufferFrames = 1024;
+constexpr int kLoopForever = -1;
+constexpr int kAllChannels = -1;
+
+struct Free {
+    void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+    void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
+};
+
+/// What has been read for the open device.
+struct Device {
+    std::map<const AudioClip*, std::unique_ptr<Mix_Chunk, Free>> chunks;
+    std::unique_ptr<Mix_Music, Free> music;
+};
+
+std::optional<Device> gDevice;
+
+const std::map<std::string, AudioClip, std::less<>>& Clips() {
+    static const auto clips = [] {
+        std::map<std::string, AudioClip, std::less<>> found;
+        for (const char* extension : {".wav", ".ogg"}) {
+            for (const std::string& path : ListAssetFiles("audio", extension)) {
+                const std::string name = std::filesystem::path(path).stem();
+                found[name] = {name, path};
+            }
+        }
+        return found;
+    }();
+    return clips;
+}
+
+template <class T>
+T* Checked(T* loaded, const AudioClip& clip) {
+    if (!loaded)
+        Log::Error("[Audio] Cannot read {}: {}", clip.path, Mix_GetError());
+    return loaded;
+}
+
+Mix_Chunk* ChunkOf(const AudioClip& clip) {
+    const auto [entry, isNew] = gDevice->chunks.try_emplace(&clip);
+    if (isNew)
+        entry->second.reset(Checked(Mix_LoadWAV(clip.path.c_str()), clip));
+    return entry->second.get();
+}
+
+int MixerVolume(float volume, bool isMuted) {
+    return isMuted ? 0 : RoundToInt(Clamp01(volume) * MIX_MAX_VOLUME);
+}
+
+} // namespace
+
+const AudioClip* AudioClip::Find(std::string_view name) {
+    const auto found = Clips().find(name);
+    return found != Clips().end() ? &found->second : nullptr;
+}
+
+std::vector<const AudioClip*> AudioClip::All() {
+    std::vector<const AudioClip*> all;
+    for (const auto& [name, clip] : Clips())
+        all.push_back(&clip);
+    return all;
+}
+
+bool AudioDevice::Open() {
+    if (!gDevice && Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferFrames) == 0)
+        gDevice.emplace();
+    if (!gDevice)
+        Log::Info("[Audio] Playing without sound: {}", Mix_GetError());
+    return gDevice.has_value();
+}
+
+void AudioDevice::Close() {
+    if (!gDevice)
+        return;
+    gDevice.reset();
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void AudioDevice::SetPaused(bool paused) {
+    if (!gDevice)
+        return;
+    if (paused) {
+        Mix_Pause(kAllChannels);
+        Mix_PauseMusic();
+    } else {
+        Mix_Resume(kAllChannels);
+        Mix_ResumeMusic();
+    }
+}
+
+void AudioSource::Play(const AudioClip& clip, float volume) {
+    _volume = volume;
+    Mix_Chunk* chunk = gDevice ? ChunkOf(clip) : nullptr;
+    if (!chunk)
+        return;
+    if (Mix_AllocateChannels(-1) <= _channel)
+        Mix_AllocateChannels(_channel + 1);
+    ApplyVolume();
+    Mix_PlayChannel(_channel, chunk, 0);
+}
+
+bool AudioSource::IsPlaying() const {
+    return gDevice && _channel < Mix_AllocateChannels(-1) && Mix_Playing(_channel);
+}
+
+void AudioSource::SetMuted(bool muted) {
+    _isMuted = muted;
+    ApplyVolume();
+}
+
+void AudioSource::ApplyVolume() const {
+    if (gDevice)
+        Mix_Volume(_channel, MixerVolume(_volume, _isMuted));
+}
+
+void MusicSource::Play(const AudioClip& clip, float volume) {
+    _volume = volume;
+    if (!gDevice)
+        return;
+    gDevice->music.reset(Checked(Mix_LoadMUS(clip.path.c_str()), clip));
+    ApplyVolume();
+    if (gDevice->music)
+        Mix_PlayMusic(gDevice->music.get(), kLoopForever);
+}
+
+void MusicSource::SetMuted(bool muted) {
+    _isMuted = muted;
+    ApplyVolume();
+}
+
+void MusicSource::ApplyVolume() const {
+    if (gDevice)
+        Mix_VolumeMusic(MixerVolume(_volume, _isMuted));
+}
+
+} // namespace wf

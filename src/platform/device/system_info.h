@@ -1,0 +1,19 @@
+// What the game asks about itself and the device that it runs on.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace wf::SystemInfo {
+
+/// "major.minor.patch"
+std::string_view AppVersion();
+/// The name under which the store knows the game.
+inline constexpr std::string_view kAppIdentifier = "example.whiskfall";
+
+/// The player's language as a two-letter code ("en", "ko", "fr"), from the environment unless it has been set.
+const std::string& Language();
+/// Also takes a whole locale name, such as "ko_KR.UTF-8".
+void SetLanguage(std::string_view language);
+
+} // namespace wf::SystemInfo

@@ -1,0 +1,26 @@
+// Every service with the stand-in that serves it. A stand-in's constructor runs before the data folder is chosen, so it
+// reads no file and no setting.
+#include "platform/services/services.h"
+
+#include "platform/device/device_ids.h"
+#include "platform/device/link_opener.h"
+#include "platform/device/vibrator.h"
+#include "platform/network/connectivity.h"
+#include "platform/sdk/backend.h"
+
+#include <utility>
+
+namespace wf {
+
+void Services::InstallStandIns() {
+    static bool installed = false;
+    if (std::exchange(installed, true))
+        return;
+    Provide<Backend>(std::make_unique<BackendStandIn>());
+    Provide<Connectivity>(std::make_unique<ConnectivityStandIn>());
+    Provide<DeviceIds>(std::make_unique<DeviceIdsStandIn>());
+    Provide<LinkOpener>(std::make_unique<LinkOpenerStandIn>());
+    Provide<Vibrator>(std::make_unique<VibratorStandIn>());
+}
+
+} // namespace wf
