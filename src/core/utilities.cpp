@@ -36,7 +36,8 @@ void DestroyAllChildren(const Node& node) {
 }
 
 Color GetColor(ColorType type) {
-    constexpr std::array kCoats{0xF9FEFE, 0xF66E75, 0xFCF046, 0x5354BA, 0xF79D37, 0xD78BFB, 0xF77EC7, 0x596969, 0x51A7E3, 0xBAED13};
+    constexpr std::array kCoats{0xF9FEFE, 0xF66E75, 0xFCF046, 0x5354BA, 0xF79D37,
+                                0xD78BFB, 0xF77EC7, 0x596969, 0x51A7E3, 0xBAED13};
     return Color::Hex(Lookup(kCoats, type, 0xFFFFFF));
 }
 

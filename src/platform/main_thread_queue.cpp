@@ -10,7 +10,7 @@ namespace {
 struct Queue {
     std::mutex mutex;
     std::deque<MainThreadQueue::Action> ready;
-    std::multimap<double, MainThreadQueue::Action> delayed;  // by due time; equal times keep their order
+    std::multimap<double, MainThreadQueue::Action> delayed; // by due time; equal times keep their order
     double now = 0;
 };
 
@@ -19,7 +19,7 @@ Queue& TheQueue() {
     return queue;
 }
 
-}  // namespace
+} // namespace
 
 void MainThreadQueue::Post(Action action) {
     Queue& queue = TheQueue();
@@ -45,10 +45,11 @@ void MainThreadQueue::Advance(float seconds) {
 std::optional<MainThreadQueue::Action> MainThreadQueue::Take() {
     Queue& queue = TheQueue();
     const std::scoped_lock lock(queue.mutex);
-    if (queue.ready.empty()) return std::nullopt;
+    if (queue.ready.empty())
+        return std::nullopt;
     Action action = std::move(queue.ready.front());
     queue.ready.pop_front();
     return action;
 }
 
-}  // namespace wf
+} // namespace wf

@@ -19,4 +19,4 @@ public:
     static std::optional<Action> Take();
 };
 
-}  // namespace wf
+} // namespace wf

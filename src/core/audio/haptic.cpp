@@ -33,12 +33,20 @@ void SetUsing(bool on) {
     Settings::Save();
 }
 
-void Weak() { Pulse(10, kWeakAmplitude); }
+void Weak() {
+    Pulse(10, kWeakAmplitude);
+}
 
-void Soft() { Pulse(30); }
+void Soft() {
+    Pulse(30);
+}
 
-void Medium() { Pulse(60); }
+void Medium() {
+    Pulse(60);
+}
 
-void Hard() { Pulse(100); }
+void Hard() {
+    Pulse(100);
+}
 
 } // namespace wf::Haptic

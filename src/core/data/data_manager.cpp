@@ -105,7 +105,8 @@ const DataTableBase* DataManager::FindTable(std::string_view type, std::string_v
 
 void DataManager::LoadStageData(const std::string& folder) {
     for (const auto& [name, path] : ListJsonFiles(folder)) {
-        const std::optional<int> stage = ParseInt(name.starts_with(kStagePrefix) ? name.substr(kStagePrefix.size()) : name);
+        const std::optional<int> stage =
+            ParseInt(name.starts_with(kStagePrefix) ? name.substr(kStagePrefix.size()) : name);
         if (!stage) {
             Log::Error("[DataManager] Failed to index {}: The name holds no stage number.", name);
             continue;
@@ -146,7 +147,8 @@ void DataManager::LoadPackageDataTables(const std::string& folder) {
 
 const PackageDataTableSO* DataManager::GetPackageDataTable(PackageType type) const {
     if (_packageDataTables.empty())
-        Log::Error("[DataManager] GetTigerPackageDataTable(): PackageDataTables is null. Check if LoadPackageDataTables() was called properly.");
+        Log::Error("[DataManager] GetTigerPackageDataTable(): PackageDataTables is null. Check if "
+                   "LoadPackageDataTables() was called properly.");
     return FindValue(_packageDataTables, type);
 }
 

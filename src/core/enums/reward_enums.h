@@ -37,11 +37,34 @@ enum class CollectorItemType {
     CardPackNavy,
     CardDuplicate,
 };
-WF_ENUM_NAMES(CollectorItemType, None, Currency, Lives, UnlimitedLives, MaxLives, Clock, Balloon, Churu, Rocket, InfiniteTimeTicket, Elixir, LuckyPass, MetaCurrency, SkyCatsle, EndlessLeague, PiggyBankGold, ProfileAvatar, ProfileFrame, ExtraTime, CardPackBrown, CardPackBlue, CardPackGreen, CardPackPink, CardPackNavy, CardDuplicate);
+WF_ENUM_NAMES(CollectorItemType, None, Currency, Lives, UnlimitedLives, MaxLives, Clock, Balloon, Churu, Rocket,
+              InfiniteTimeTicket, Elixir, LuckyPass, MetaCurrency, SkyCatsle, EndlessLeague, PiggyBankGold,
+              ProfileAvatar, ProfileFrame, ExtraTime, CardPackBrown, CardPackBlue, CardPackGreen, CardPackPink,
+              CardPackNavy, CardDuplicate);
 
 /// An avatar and a frame that are unlocked together.
-enum class ProfileGroup { None, LuckyPass, TigerPack, HalloweenPack, ChristmasPass, NewYearPack, TravelCollection, ValentinePass, ValentinePack, SaintPatrickPass, SpringPack, AprilFoolsPass, AprilFoolsPack, FreeCash, AnimalFriendsCollection, MotherPass, FamilyPack };
-WF_ENUM_NAMES(ProfileGroup, None, LuckyPass, TigerPack, HalloweenPack, ChristmasPass, NewYearPack, TravelCollection, ValentinePass, ValentinePack, SaintPatrickPass, SpringPack, AprilFoolsPass, AprilFoolsPack, FreeCash, AnimalFriendsCollection, MotherPass, FamilyPack);
+enum class ProfileGroup {
+    None,
+    LuckyPass,
+    TigerPack,
+    HalloweenPack,
+    ChristmasPass,
+    NewYearPack,
+    TravelCollection,
+    ValentinePass,
+    ValentinePack,
+    SaintPatrickPass,
+    SpringPack,
+    AprilFoolsPass,
+    AprilFoolsPack,
+    FreeCash,
+    AnimalFriendsCollection,
+    MotherPass,
+    FamilyPack
+};
+WF_ENUM_NAMES(ProfileGroup, None, LuckyPass, TigerPack, HalloweenPack, ChristmasPass, NewYearPack, TravelCollection,
+              ValentinePass, ValentinePack, SaintPatrickPass, SpringPack, AprilFoolsPass, AprilFoolsPack, FreeCash,
+              AnimalFriendsCollection, MotherPass, FamilyPack);
 
 /// One reward.
 struct CollectorItem {

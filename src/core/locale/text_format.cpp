@@ -31,7 +31,8 @@ std::optional<std::string> Fill(std::string_view placeholder, const TextArgs& ar
         return arg->value;
     for (const std::string_view opening : {":josa(", ":조사("}) {
         if (format.starts_with(opening) && format.ends_with(')'))
-            return KoJosaFormatter::Evaluate(arg->value, format.substr(opening.size(), format.size() - opening.size() - 1));
+            return KoJosaFormatter::Evaluate(arg->value,
+                                             format.substr(opening.size(), format.size() - opening.size() - 1));
     }
     return std::nullopt;
 }
@@ -60,7 +61,8 @@ std::optional<std::string> KoJosaFormatter::Evaluate(std::string_view value, std
 bool KoJosaFormatter::HasFinalConsonant(std::string_view text) {
     const std::u32string characters = DecodeUtf8(text);
     const auto last = std::find_if_not(characters.rbegin(), characters.rend(), IsBlankOrSign);
-    return last != characters.rend() && *last >= kFirstSyllable && *last <= kLastSyllable && (*last - kFirstSyllable) % kFinals != 0;
+    return last != characters.rend() && *last >= kFirstSyllable && *last <= kLastSyllable &&
+           (*last - kFirstSyllable) % kFinals != 0;
 }
 
 } // namespace wf

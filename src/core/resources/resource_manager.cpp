@@ -32,7 +32,9 @@ template <class T>
 const T* ResourceManager::Get(std::string_view key) const {
     const T* asset = TryGet<T>(key);
     if (!asset)
-        Log::Error("[ResourceManager] Get<{0}>({1}): Failed to get resource. The Resource with the key {1} does not exist.", TypeName<T>(), key);
+        Log::Error(
+            "[ResourceManager] Get<{0}>({1}): Failed to get resource. The Resource with the key {1} does not exist.",
+            TypeName<T>(), key);
     return asset;
 }
 
@@ -59,10 +61,10 @@ void ResourceManager::LoadMerge(std::string_view path) {
     }
 }
 
-#define WF_RESOURCE_KIND(T) \
-    template const T* ResourceManager::Get<T>(std::string_view) const; \
-    template const T* ResourceManager::TryGet<T>(std::string_view) const; \
-    template std::vector<const T*> ResourceManager::GetAll<T>() const; \
+#define WF_RESOURCE_KIND(T)                                                                                            \
+    template const T* ResourceManager::Get<T>(std::string_view) const;                                                 \
+    template const T* ResourceManager::TryGet<T>(std::string_view) const;                                              \
+    template std::vector<const T*> ResourceManager::GetAll<T>() const;                                                 \
     template void ResourceManager::LoadMerge<T>(std::string_view)
 
 WF_RESOURCE_KIND(Sprite);

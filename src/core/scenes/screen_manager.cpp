@@ -57,7 +57,7 @@ void ScreenManager::FitCamera() {
     if (Main::Scene().IsEditorScene())
         _cameraPosition.y += kEditorLift;
 
-    Camera()->SetHalfHeight(halfHeight);
+    Camera()->SetOrthographicSize(halfHeight);
     Camera()->GetNode().SetWorldPosition(_cameraPosition);
     for (const std::string_view name : {kDimUnderCat, kDimOverCat}) {
         if (Node* dim = CameraChild(name))

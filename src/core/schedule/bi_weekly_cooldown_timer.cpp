@@ -22,8 +22,10 @@ UnixPeriod SemiWeeklyPeriod(DateTime now, const ContentScheduleEntry& entry) {
     const DateTime monday = now.Date().AddDays(-Calendar::DayOffsetFromMonday(now.Weekday()));
     std::vector<DateTime> boundaries;
     for (const DateTime week : {monday.AddDays(-7), monday, monday.AddDays(7)}) {
-        boundaries.push_back(week.AddDays(Calendar::DayOffsetFromMonday(entry.SemiWeeklyDay1)).AddHours(entry.SemiWeeklyHour1));
-        boundaries.push_back(week.AddDays(Calendar::DayOffsetFromMonday(entry.SemiWeeklyDay2)).AddHours(entry.SemiWeeklyHour2));
+        boundaries.push_back(
+            week.AddDays(Calendar::DayOffsetFromMonday(entry.SemiWeeklyDay1)).AddHours(entry.SemiWeeklyHour1));
+        boundaries.push_back(
+            week.AddDays(Calendar::DayOffsetFromMonday(entry.SemiWeeklyDay2)).AddHours(entry.SemiWeeklyHour2));
     }
     std::ranges::sort(boundaries);
     const auto end = std::upper_bound(boundaries.begin() + 1, boundaries.end() - 1, now);
@@ -46,7 +48,8 @@ void BiWeeklyCooldownTimer::Initialize() {
     case ScheduleRepeat::Weekly:
     case ScheduleRepeat::BiWeekly:
         isActive = entry.IsActiveOn(today);
-        _period = Calendar::RunAround(today, hour, kWeeklyReachDays, [&](DateTime day) { return entry.IsActiveOn(day) == isActive; });
+        _period = Calendar::RunAround(today, hour, kWeeklyReachDays,
+                                      [&](DateTime day) { return entry.IsActiveOn(day) == isActive; });
         break;
     case ScheduleRepeat::Monthly:
         _period = MonthlyPeriod(today, hour);
@@ -65,7 +68,8 @@ std::string BiWeeklyCooldownTimer::GetRemainingTime() {
     const TimeSpan left = TimeSpan::FromSeconds(_period.End - now);
     if (left.Ticks <= 0)
         return "00:00";
-    return left.Days() > 0 ? fmt::format("{:02}d {:02}h", left.Days(), left.Hours()) : fmt::format("{:02}h {:02}m", left.Hours(), left.Minutes());
+    return left.Days() > 0 ? fmt::format("{:02}d {:02}h", left.Days(), left.Hours())
+                           : fmt::format("{:02}h {:02}m", left.Hours(), left.Minutes());
 }
 
 } // namespace wf

@@ -1,4 +1,5 @@
-// Turns a live event's schedule entry and the clock into its present period. Despite its name it serves every repeat rule.
+// Turns a live event's schedule entry and the clock into its present period. Despite its name it serves every repeat
+// rule.
 #pragma once
 
 #include "core/schedule/schedule_config.h"

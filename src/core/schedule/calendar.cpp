@@ -12,7 +12,8 @@ int DayOffsetFromMonday(DayOfWeek day) {
 
 int GetIsoWeekNumber(DateTime date) {
     // A week belongs to the year that holds its Thursday.
-    const DateTime thursday = date.AddDays(DayOffsetFromMonday(DayOfWeek::Thursday) - DayOffsetFromMonday(date.Weekday()));
+    const DateTime thursday =
+        date.AddDays(DayOffsetFromMonday(DayOfWeek::Thursday) - DayOffsetFromMonday(date.Weekday()));
     return (thursday - DateTime::FromDate(thursday.Year(), 1, 1)).Days() / 7 + 1;
 }
 

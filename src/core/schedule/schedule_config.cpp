@@ -12,7 +12,8 @@ namespace {
 constexpr int kConceptReachDays = 7;
 
 bool FallsOn(DateTime date, DayFlag days, bool biWeekly, bool onEvenWeek) {
-    return HasFlag(days, Calendar::DayOfWeekToFlag(date.Weekday())) && (!biWeekly || Calendar::IsEvenWeek(date) == onEvenWeek);
+    return HasFlag(days, Calendar::DayOfWeekToFlag(date.Weekday())) &&
+           (!biWeekly || Calendar::IsEvenWeek(date) == onEvenWeek);
 }
 
 const ConceptScheduleEntry& ConceptOn(DateTime slotDate, const std::vector<ConceptScheduleEntry>& concepts) {
@@ -81,7 +82,8 @@ bool ConceptScheduleEntry::IsActiveOn(DateTime slotDate) const {
 }
 
 std::string EventSchedule::GetCurrentConcept() const {
-    return Concepts.empty() ? "" : ConceptOn(Calendar::SlotDate(DateTime::UtcNow(), ResetHourUTC()), Concepts).ConceptKey;
+    return Concepts.empty() ? ""
+                            : ConceptOn(Calendar::SlotDate(DateTime::UtcNow(), ResetHourUTC()), Concepts).ConceptKey;
 }
 
 UnixPeriod EventSchedule::GetCurrentConceptPeriod() const {
@@ -90,7 +92,8 @@ UnixPeriod EventSchedule::GetCurrentConceptPeriod() const {
         return {now.ToUnixSeconds(), now.ToUnixSeconds()};
     const DateTime today = Calendar::SlotDate(now, ResetHourUTC());
     const ConceptScheduleEntry& current = ConceptOn(today, Concepts);
-    return Calendar::RunAround(today, ResetHourUTC(), kConceptReachDays, [&](DateTime day) { return current.IsActiveOn(day); });
+    return Calendar::RunAround(today, ResetHourUTC(), kConceptReachDays,
+                               [&](DateTime day) { return current.IsActiveOn(day); });
 }
 
 } // namespace wf

@@ -1,6 +1,7 @@
 // When each live event runs, and under which theme ("concept"): assets/config/ContentsScheduleConfig.json.
 //
-// All times are UTC. An event's day starts at its reset hour, so until then it is still the day before: its "slot date".
+// All times are UTC. An event's day starts at its reset hour, so until then it is still the day before: its "slot
+// date".
 #pragma once
 
 #include "core/time/date_time.h"
@@ -13,7 +14,19 @@ namespace wf {
 enum class ScheduleRepeat { Daily, Weekly, BiWeekly, Monthly, SemiWeekly };
 WF_ENUM_NAMES(ScheduleRepeat, Daily, Weekly, BiWeekly, Monthly, SemiWeekly);
 
-enum class DayFlag { None = 0, Monday = 1, Tuesday = 2, Wednesday = 4, Thursday = 8, Friday = 16, Saturday = 32, Sunday = 64, Weekdays = 31, Weekend = 96, All = 127 };
+enum class DayFlag {
+    None = 0,
+    Monday = 1,
+    Tuesday = 2,
+    Wednesday = 4,
+    Thursday = 8,
+    Friday = 16,
+    Saturday = 32,
+    Sunday = 64,
+    Weekdays = 31,
+    Weekend = 96,
+    All = 127
+};
 WF_ENUM_NAMES(DayFlag, None, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday, Sunday, Weekdays, Weekend, All);
 
 constexpr DayFlag operator|(DayFlag a, DayFlag b) {

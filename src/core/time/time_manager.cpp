@@ -29,7 +29,8 @@ NyoTimer* TimeManager::operator[](std::string_view key) const {
 
 NyoTimer* TimeManager::NewTimer(std::string key, float time, bool isAutoDestroy, bool start, bool loop) {
     Remove(key);
-    NyoTimer* timer = _timers.emplace_back(std::make_unique<NyoTimer>(std::move(key), time, isAutoDestroy, start, loop)).get();
+    NyoTimer* timer =
+        _timers.emplace_back(std::make_unique<NyoTimer>(std::move(key), time, isAutoDestroy, start, loop)).get();
     timer->OnDestroy.Add(this, [this](NyoTimer& ended) {
         if ((*this)[ended.Key] == &ended)
             Remove(ended.Key);

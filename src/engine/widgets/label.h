@@ -4,7 +4,8 @@
 //     <Label text="Play" fontSize="58" outline="#1C5418" size="300 80"/>                a title
 //     <Label text="Purrfect!" outline="#743A0E" gradient="#FFF6A8 #FFB826"/>
 //
-//   text            may hold [color=#F04E4E]colours[/color] and [sprite=Coin] pictures, in square or angle brackets
+//   text            may hold [color=#F04E4E]colours[/color] and [sprite=Coin] pictures, in square or angle brackets;
+//                   "@Key" stands for that string in the player's language
 //   fontSize        in design pixels, also in the world; 40 by default
 //   outline         its colour. It makes a title: heavy letters, a round outline and a darker copy below.
 //   outlineWidth    on each side, in ems (0.095);  drop: how far the copy lies below, in ems (0.07)
@@ -38,6 +39,9 @@ public:
     /// Size, alignment, wrapping and shrinking.
     TextFormat format;
     TextStyle style;
+
+    /// Turns the "Key" of a template's text="@Key" into its text. The game provides it.
+    static inline std::function<std::string(std::string_view)> Translate;
 
     Label() : Graphic(false) {}
 

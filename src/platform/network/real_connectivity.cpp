@@ -37,7 +37,8 @@ bool SendHead(const std::string& url, long timeoutSeconds, const IsAbandoned& is
 }
 
 /// On a ping socket the kernel fills in the id and the checksum, and delivers only the replies to this socket.
-bool Echo(int pingSocket, const sockaddr_in& address, std::chrono::milliseconds timeout, const IsAbandoned& isAbandoned) {
+bool Echo(int pingSocket, const sockaddr_in& address, std::chrono::milliseconds timeout,
+          const IsAbandoned& isAbandoned) {
     icmphdr packet{};
     packet.type = ICMP_ECHO;
     if (sendto(pingSocket, &packet, sizeof packet, 0, reinterpret_cast<const sockaddr*>(&address), sizeof address) < 0)
@@ -82,7 +83,8 @@ bool RealConnectivity::IsReachable() {
         return false;
     bool isAttached = false;
     for (const ifaddrs* each = interfaces; each; each = each->ifa_next) {
-        const bool hasAddress = each->ifa_addr && (each->ifa_addr->sa_family == AF_INET || each->ifa_addr->sa_family == AF_INET6);
+        const bool hasAddress =
+            each->ifa_addr && (each->ifa_addr->sa_family == AF_INET || each->ifa_addr->sa_family == AF_INET6);
         isAttached |= hasAddress && (each->ifa_flags & IFF_RUNNING) && !(each->ifa_flags & IFF_LOOPBACK);
     }
     freeifaddrs(interfaces);
@@ -98,7 +100,8 @@ std::shared_ptr<const Probe> RealConnectivity::Ping(const std::string& host, int
 }
 
 std::shared_ptr<const Probe> RealConnectivity::Start(std::function<bool(const IsAbandoned&)> request) {
-    std::erase_if(_requests, [](const std::future<void>& each) { return each.wait_for(0s) == std::future_status::ready; });
+    std::erase_if(_requests,
+                  [](const std::future<void>& each) { return each.wait_for(0s) == std::future_status::ready; });
     const auto probe = std::make_shared<Probe>();
     _requests.push_back(std::async(std::launch::async, [this, request, awaited = std::weak_ptr(probe)] {
         const bool ok = request([&] { return _isClosing || awaited.expired(); });
