@@ -71,7 +71,7 @@ void BatchPainter::Paint(const DrawOrder& order) {
         _state.shading = {item.visual->GetMaterial()};
         if (const Vec2 size = item.node->Size(); _state.shading.material && size.y > 0)
             _state.shading.aspect = size.x / size.y;
-        _tint = item.visual->GetColor() * Color::White().WithAlpha(item.opacity);
+        _tint = item.visual->Tint() * Color{item.brightness, item.brightness, item.brightness, item.opacity};
         _blend = item.visual->GetBlend();
         if (!_state.scissor.IsEmpty())
             item.visual->Paint(*this);
@@ -108,7 +108,7 @@ void BatchPainter::WriteMask(const SpriteMask& mask, const DrawOrder& order, con
 }
 
 void BatchPainter::Place(const DrawOrder& order, const DrawItem& item) {
-    const Transform toScreen = order.ToScreen(item);
+    const Transform toScreen = order.ToPicture(item);
     _toWindow = ScreenToWindow() * toScreen;
     _unitsPerPixel = item.onCanvas ? 1 : 1 / kPixelsPerUnit;
     _snaps = item.onOverlay && glm::abs(toScreen.x) == Vec2(1, 0) && glm::abs(toScreen.y) == Vec2(0, 1);
