@@ -1,0 +1,38 @@
+// The records' files: "<key>.dat" in the data folder, an [MS-NRBF] stream under AES. Every failure is logged and
+// absorbed. A read always gives a record, and a failed write leaves the previous file as it was.
+#pragma once
+
+#include "save/records/record_list.h"
+#include "save/storage/save_cipher.h"
+
+namespace wf {
+
+class PrefIO {
+public:
+    static constexpr bool UseEncryption = true;
+
+    /// Remembers the data folder and the key as they are now.
+    PrefIO();
+
+    std::string GetPath(std::string_view key) const;
+
+    /// The snapshot of a record that Serialize takes.
+    static std::string SerializeToBytes(PrefData& record);
+    /// Encrypts and writes a snapshot. Any thread may call this.
+    bool Serialize(std::string_view key, std::string_view snapshot) const;
+
+    /// The file's record, or one with its defaults. A file that cannot be read is set aside.
+    std::unique_ptr<PrefData> Deserialize(const RecordType& type) const;
+    /// Null for a stream that does not hold this record.
+    static std::unique_ptr<PrefData> DeserializeFromBytes(const RecordType& type, std::string_view bytes);
+
+    bool DeleteFile(std::string_view key) const;
+
+private:
+    std::unique_ptr<PrefData> ReadFile(const RecordType& type, const std::string& path) const;
+
+    std::string _persistentDataPath;
+    SaveCipher _cipher{"PrefEncrypt"};
+};
+
+} // namespace wf
