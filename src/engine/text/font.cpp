@@ -26,7 +26,7 @@ struct FaceDef {
 constexpr int kFacesPerWeight = 2;
 constexpr std::array kFaces{
     FaceDef{"Mplus2-ExtraBold.otf", 0},
-    FaceDef{"NanumSquareRoundB.ttf", 0.012f},
+    FaceDef{"NanumSquareRoundB.ttf", 0.016f},
     FaceDef{"Mplus2-Black.otf", 0},
     FaceDef{"NanumSquareRoundB.ttf", 0.03f},
 };

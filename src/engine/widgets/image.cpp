@@ -80,10 +80,16 @@ void Image::PaintStraightFill(Painter& painter, const Rect& rect) const {
     else
         part.min[axis] = 1 - _fill;
 
-    if (IsSliced()) // A bar keeps both its rounded ends.
-        PaintWhole(painter, {rect.At(part.min), rect.At(part.max)});
-    else
-        PaintPart(painter, rect, {part.min, part.At({1, 0}), part.max, part.At({0, 1})});
+    if (!IsSliced())
+        return PaintPart(painter, rect, {part.min, part.At({1, 0}), part.max, part.At({0, 1})});
+
+    // A bar keeps both its rounded ends. Too short for them, it gets thinner as well, and so stays inside its track.
+    const Insets& border = _sprite->border;
+    const float ends = (axis == 0 ? border.left + border.right : border.top + border.bottom) * spriteScale;
+    Vec2 size = rect.Size() * part.Size();
+    const float shrink = size[axis] < ends ? size[axis] / ends : 1;
+    size[1 - axis] *= std::sqrt(shrink);
+    painter.DrawSliced(*_sprite, Rect::Around(rect.At(part.Center()), size), Color::White(), spriteScale);
 }
 
 /// A fan of triangles from the centre, with a spoke at each corner that it passes.

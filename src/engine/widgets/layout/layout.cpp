@@ -26,6 +26,10 @@ const T* GetEnabled(const Node& node) {
     return component && component->IsEnabled() ? component : nullptr;
 }
 
+bool IsPlacedByGroup(const Node& node) {
+    return node.Parent() && GetEnabled<LayoutGroup>(*node.Parent()) && LayoutGroup::TakesPart(node);
+}
+
 void SetSizeAlong(Node& node, int axis, float length) {
     Vec2 delta = node.SizeDelta();
     delta[axis] += length - node.Size()[axis];
@@ -60,6 +64,8 @@ bool ParseValue(std::string_view text, Alignment& alignment) {
 }
 
 void Layout::Rebuild(Node& node) {
+    if (IsPlacedByGroup(node))
+        return Rebuild(*node.Parent());
     std::vector<LayoutController*> controllers = node.FindAll<LayoutController>();
     std::erase_if(controllers, std::not_fn(&Component::IsEnabled));
     std::ranges::for_each(controllers, &LayoutController::Invalidate);
@@ -117,11 +123,7 @@ void ContentFitter::Configure(const Attributes& attributes) {
 
 void ContentFitter::Arrange(int axis) {
     Node& node = GetNode();
-    if (!fit[axis])
-        return;
-    const LayoutGroup* group = node.Parent()->Get<LayoutGroup>();
-    const bool isSizedByGroup = group && group->IsEnabled() && LayoutGroup::TakesPart(node);
-    if (!isSizedByGroup)
+    if (fit[axis] && !IsPlacedByGroup(node))
         SetSizeAlong(node, axis, Layout::Measure(node, axis).preferred);
 }
 

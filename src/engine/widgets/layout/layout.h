@@ -52,6 +52,7 @@ public:
 class Layout {
 public:
     /// Lays out a node and all below it now, active or not, so that sizes and positions can be read back.
+    /// The groups that it is placed by are laid out with it.
     static void Rebuild(Node& node);
     /// The same for everything that is active.
     static void Update();

@@ -54,6 +54,7 @@ private:
     }
 
     void Press(PointerButton button) {
+        Hover(); // A finger arrives without moving.
         const PointerEvent event = EventHere();
         if (button == PointerButton::Right)
             _rightPressed = IfInteractable(Climb<IPressHandler>(event.target));
