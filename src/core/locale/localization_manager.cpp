@@ -4,6 +4,7 @@
 #include "engine/base/asset_files.h"
 #include "engine/base/json.h"
 #include "engine/base/log.h"
+#include "engine/widgets/label.h"
 #include "platform/device/system_info.h"
 
 namespace wf {
@@ -15,12 +16,17 @@ std::string WithTable(std::string_view path) {
 
 } // namespace
 
+LocalizationManager::~LocalizationManager() {
+    Label::Translate = nullptr;
+}
+
 bool LocalizationManager::Initialize() {
     if (!ContentManager::Initialize())
         return false;
     for (const std::string& path : ListAssetFiles(VormellPath::RESOURCES_STRINGS, ".json"))
         LoadFile(path);
     ChangeLocale(SystemInfo::Language());
+    Label::Translate = [this](std::string_view path) { return Get(path); };
     _isInitialized = true;
     return true;
 }
@@ -42,10 +48,7 @@ void LocalizationManager::LoadFile(const std::string& path) {
 
 void LocalizationManager::ChangeLocale(std::string_view localeCode) {
     const auto found = std::ranges::find(kLocales, localeCode);
-    if (found == kLocales.end())
-        return;
-    _locale = found - kLocales.begin();
-    OnLocaleChanged.Raise();
+    if (found != kLocales.end()) _locale = found - kLocales.begin();
 }
 
 std::string LocalizationManager::Get(std::string_view table, std::string_view key, const TextArgs& args) const {

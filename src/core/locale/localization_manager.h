@@ -1,12 +1,12 @@
 // Every text that the player reads, in English, Korean or Japanese as the system's language has it.
 //
 // The files under assets/strings hold {"Table/Key": {"en": "", "ko": "", "ja": ""}}, and which file an entry stands in
-// does not matter. A key without a table is in "General". For placeholders, see text_format.h.
+// does not matter. A key without a table is in "General". A template says <Label text="@Table/Key"/>; for
+// placeholders, see text_format.h.
 #pragma once
 
 #include "core/locale/text_format.h"
 #include "core/manager.h"
-#include "engine/base/event.h"
 #include "engine/base/string_map.h"
 
 #include <array>
@@ -18,13 +18,14 @@ public:
     /// The first is what the others fall back on.
     static constexpr std::array<std::string_view, 3> kLocales{"en", "ko", "ja"};
 
+    ~LocalizationManager() override;
+
     bool Initialize() override;
     bool IsInitialized() const { return _isInitialized; }
 
     std::string_view LocaleCode() const { return kLocales[_locale]; }
     /// An unknown code changes nothing.
     void ChangeLocale(std::string_view localeCode);
-    Event<> OnLocaleChanged;
 
     /// A missing entry is logged and gives its key.
     std::string Get(std::string_view table, std::string_view key, const TextArgs& args = {}) const;

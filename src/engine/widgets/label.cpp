@@ -96,7 +96,7 @@ void Label::Configure(const Attributes& attributes) {
     attributes.Read("tags", format.tags);
     format.alignment = attributes.Get("align", Alignment{}).fraction;
     if (std::string text; attributes.Read("text", text))
-        SetText(text);
+        SetText(text.starts_with('@') && Translate ? Translate(text.substr(1)) : text);
     ContentFitter::AddIfAsked(GetNode(), attributes);
 }
 

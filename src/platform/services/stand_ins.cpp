@@ -7,6 +7,7 @@
 #include "platform/device/vibrator.h"
 #include "platform/network/connectivity.h"
 #include "platform/sdk/backend.h"
+#include "platform/sdk/sdk.h"
 
 #include <utility>
 
@@ -16,6 +17,10 @@ void Services::InstallStandIns() {
     static bool installed = false;
     if (std::exchange(installed, true))
         return;
+    Provide<AdMediation>(std::make_unique<SdkStandIn<AdMediation>>("ads"));
+    Provide<Attribution>(std::make_unique<SdkStandIn<Attribution>>("attribution"));
+    Provide<GameAnalytics>(std::make_unique<SdkStandIn<GameAnalytics>>("analytics"));
+    Provide<Store>(std::make_unique<SdkStandIn<Store>>("store"));
     Provide<Backend>(std::make_unique<BackendStandIn>());
     Provide<Connectivity>(std::make_unique<ConnectivityStandIn>());
     Provide<DeviceIds>(std::make_unique<DeviceIdsStandIn>());

@@ -1,0 +1,12 @@
+#include "collection/cards/card_manager.h"
+
+#include "core/locale/localization_manager.h"
+#include "core/main.h"
+
+namespace wf {
+
+std::string CardManager::GetSeasonRemainTimeText() const {
+    return Main::Locale().Get("General", "ComingSoon");
+}
+
+} // namespace wf
