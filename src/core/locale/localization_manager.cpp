@@ -48,7 +48,8 @@ void LocalizationManager::LoadFile(const std::string& path) {
 
 void LocalizationManager::ChangeLocale(std::string_view localeCode) {
     const auto found = std::ranges::find(kLocales, localeCode);
-    if (found != kLocales.end()) _locale = found - kLocales.begin();
+    if (found != kLocales.end())
+        _locale = found - kLocales.begin();
 }
 
 std::string LocalizationManager::Get(std::string_view table, std::string_view key, const TextArgs& args) const {

@@ -22,7 +22,8 @@ Task<bool> TryEach(std::vector<std::string> targets, StartProbe start, std::stop
     co_return false;
 }
 
-Task<bool> ProbeWithRetry(const std::vector<std::string>& targets, StartProbe start, float timeoutSeconds, std::stop_token token) {
+Task<bool> ProbeWithRetry(const std::vector<std::string>& targets, StartProbe start, float timeoutSeconds,
+                          std::stop_token token) {
     return RetryHelper::RetryWithBackoff([=] { return TryEach(targets, start, token); }, timeoutSeconds, token);
 }
 
@@ -33,12 +34,16 @@ bool ReachabilityAccessValidator::ValidateAccess(const std::stop_token& token) c
 }
 
 Task<bool> HttpAccessValidator::ValidateAccessAsync(std::stop_token token) const {
-    const auto head = [timeout = CeilToInt(timeoutSeconds)](const std::string& url) { return Services::Get<Connectivity>().Head(url, timeout); };
+    const auto head = [timeout = CeilToInt(timeoutSeconds)](const std::string& url) {
+        return Services::Get<Connectivity>().Head(url, timeout);
+    };
     return ProbeWithRetry(urls, head, timeoutSeconds, token);
 }
 
 Task<bool> PingAccessValidator::ValidateAccessAsync(std::stop_token token) const {
-    const auto ping = [timeout = timeoutMilliseconds](const std::string& host) { return Services::Get<Connectivity>().Ping(host, timeout); };
+    const auto ping = [timeout = timeoutMilliseconds](const std::string& host) {
+        return Services::Get<Connectivity>().Ping(host, timeout);
+    };
     return ProbeWithRetry(hosts, ping, static_cast<float>(timeoutMilliseconds) / 1000, token);
 }
 
@@ -47,10 +52,12 @@ Task<> RetryHelper::Delay(int milliseconds, std::stop_token token) {
     co_await Wait([&] { return FrameClock::RealNow() >= end || token.stop_requested(); });
 }
 
-Task<bool> RetryHelper::RetryWithBackoff(std::function<Task<bool>()> operation, float timeoutSeconds, std::stop_token token) {
+Task<bool> RetryHelper::RetryWithBackoff(std::function<Task<bool>()> operation, float timeoutSeconds,
+                                         std::stop_token token) {
     const NetworkConfigSO& config = NetworkConfigSO::Instance();
     const double end = FrameClock::RealNow() + timeoutSeconds;
-    for (int delay = config.BaseRetryInterval; FrameClock::RealNow() < end && !token.stop_requested(); delay = config.NextDelay(delay)) {
+    for (int delay = config.BaseRetryInterval; FrameClock::RealNow() < end && !token.stop_requested();
+         delay = config.NextDelay(delay)) {
         const bool succeeded = co_await operation();
         if (succeeded)
             co_return true;

@@ -29,10 +29,12 @@ bool Includes(Type type, Type check) {
 void UpdateConnectionStatus(bool isConnected) {
     if (std::exchange(gIsConnected, isConnected) != isConnected) {
         NetworkEvent::OnConnectionStatusChanged.Raise(isConnected);
-        LogVerbose(fmt::format("[NetworkConnectionManager] Connection status changed: {}", isConnected ? "True" : "False"));
+        LogVerbose(
+            fmt::format("[NetworkConnectionManager] Connection status changed: {}", isConnected ? "True" : "False"));
     }
     (isConnected ? NetworkEvent::OnConnectionSuccess : NetworkEvent::OnConnectionFailed).Raise();
-    LogVerbose(isConnected ? "[NetworkConnectionManager] Connection successful" : "[NetworkConnectionManager] Connection failed");
+    LogVerbose(isConnected ? "[NetworkConnectionManager] Connection successful"
+                           : "[NetworkConnectionManager] Connection failed");
 }
 
 void Tell(bool succeeded, const Action& onSucceeded, const Action& onFailed) {
@@ -118,7 +120,8 @@ Task<bool> TryConnectAsync(float duration, Type type) {
 
 Task<> TryConnect(float duration, Action onSucceeded, Action onFailed, Type type) {
     const bool isConnected = co_await TryConnectAsync(duration, type);
-    LogVerbose(isConnected ? "[NetworkManager] Connection successful (callback)" : "[NetworkManager] Connection attempts failed within duration (callback)");
+    LogVerbose(isConnected ? "[NetworkManager] Connection successful (callback)"
+                           : "[NetworkManager] Connection attempts failed within duration (callback)");
     (isConnected ? NetworkEvent::OnConnectionSuccess : NetworkEvent::OnConnectionFailed).Raise();
     Tell(isConnected, onSucceeded, onFailed);
 }

@@ -70,15 +70,18 @@ std::string ResourceUtil::GetLavelSpriteKeyFromStageDifficulty(Difficulty diffic
 }
 
 std::string ResourceUtil::GetSpriteKeyFromStageDifficulty(int lives) {
-    constexpr std::array kHearts{"Icon_L_heart_01", "Icon_L_heart_02", "Icon_L_heart_02", "Icon_L_heart_03", "Icon_L_heart_03"};
+    constexpr std::array kHearts{"Icon_L_heart_01", "Icon_L_heart_02", "Icon_L_heart_02", "Icon_L_heart_03",
+                                 "Icon_L_heart_03"};
     return lives >= 0 && lives < std::ssize(kHearts) ? kHearts[lives] : "Icon_Lives";
 }
 
-std::string ContentSpriteTheme::Apply(std::string baseKey, ContentPeriod period, const std::optional<ContentScheduleEntry>& entry) {
+std::string ContentSpriteTheme::Apply(std::string baseKey, ContentPeriod period,
+                                      const std::optional<ContentScheduleEntry>& entry) {
     return entry && entry->UseThemeBInPeriodB && period == ContentPeriod::B ? baseKey + "_B" : baseKey;
 }
 
-std::string ContentSpriteTheme::Apply(std::string baseKey, ContentPeriod period, EventSchedule ContentsScheduleConfigSO::*event) {
+std::string ContentSpriteTheme::Apply(std::string baseKey, ContentPeriod period,
+                                      EventSchedule ContentsScheduleConfigSO::*event) {
     const ContentsScheduleConfigSO* schedule = ContentManager::ScheduleConfig();
     return schedule ? Apply(std::move(baseKey), period, (schedule->*event).Entry) : baseKey;
 }

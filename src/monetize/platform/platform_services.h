@@ -20,7 +20,8 @@ using PlatformGameAnalytics = PlatformSdk<GameAnalytics>;
 class PlatformFirebase {
 public:
     static void Initialize() {
-        Services::Get<Backend>().CheckDependencies([](DependencyStatus status) { _initialized = status == DependencyStatus::Available; });
+        Services::Get<Backend>().CheckDependencies(
+            [](DependencyStatus status) { _initialized = status == DependencyStatus::Available; });
     }
     static bool Initialized() { return _initialized; }
 

@@ -10,7 +10,9 @@ class CompetitionManager final : public ContentManager {
 public:
     bool IsRunning() const { return false; }
     ContentPeriod CurrentPeriod() const { return ContentPeriod::A; }
-    std::string CurrentConcept() const { return ScheduleConfig() ? ScheduleConfig()->Competition.GetCurrentConcept() : ""; }
+    std::string CurrentConcept() const {
+        return ScheduleConfig() ? ScheduleConfig()->Competition.GetCurrentConcept() : "";
+    }
 
     void SyncOnLaunch() {}
     void OnStageChanged(int /*stage*/) {}

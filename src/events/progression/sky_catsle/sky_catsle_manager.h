@@ -11,7 +11,9 @@ public:
     bool IsPlaying() const { return false; }
     bool IsStreak() const { return false; }
     ContentPeriod CurrentPeriod() const { return ContentPeriod::A; }
-    std::string CurrentConcept() const { return ScheduleConfig() ? ScheduleConfig()->SkyCatsle.GetCurrentConcept() : ""; }
+    std::string CurrentConcept() const {
+        return ScheduleConfig() ? ScheduleConfig()->SkyCatsle.GetCurrentConcept() : "";
+    }
 
     void GameClear() {}
     void GameFail() {}
