@@ -7,8 +7,7 @@
 namespace wf {
 namespace {
 
-constexpr std::array kButtons{PointerButton::Left, PointerButton::Right, PointerButton::Middle};
-using Buttons = std::bitset<kButtons.size()>;
+using Buttons = std::bitset<EnumValues<PointerButton>().size()>;
 
 struct {
     std::vector<Input::Message> posted;
@@ -125,7 +124,7 @@ void Input::Dispatch() {
 void Input::Cancel() {
     state.posted.clear();
     state.cancelling = true;
-    for (const PointerButton button : kButtons)
+    for (const PointerButton button : EnumValues<PointerButton>())
         Apply(Button{button, false});
     state.cancelling = false;
 }

@@ -4,6 +4,7 @@
 // order, so listeners miss no quick tap. Code that would rather ask once a frame can do that too.
 #pragma once
 
+#include "engine/base/enum_names.h"
 #include "engine/base/event.h"
 #include "engine/base/math.h"
 
@@ -14,6 +15,7 @@
 namespace wf {
 
 enum class PointerButton { Left, Right, Middle };
+WF_ENUM_NAMES(PointerButton, Left, Right, Middle);
 
 struct KeyPress {
     /// SDL's name for the key: "Return", "Backspace", "Escape", "Left", "Home", "A".

@@ -26,6 +26,9 @@ struct Shader {
 
 class Material {
 public:
+    /// A shader that repeats its sprite says by this float how often, from bottom to top: it is then loaded that small.
+    static constexpr std::string_view kTiling = "_Tiling";
+
     static std::optional<Material> Find(std::string_view name);
     /// The same, but a missing one is logged.
     static std::optional<Material> Get(std::string_view name);

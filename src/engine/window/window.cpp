@@ -20,8 +20,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Duration = std::chrono::duration<float>;
 
-constexpr Vec2i kPortraitSize{540, 960};
-constexpr Vec2i kLandscapeSize{1440, 900};
 constexpr Vec2i kSmallestSize{180, 320};
 /// After a stall the game slows down rather than leaps.
 constexpr float kLongestFrame = 0.1f;
@@ -35,7 +33,7 @@ void OnSignal(int) {
 }
 
 GlSurfaceDef SurfaceFor(const WindowDef& def) {
-    const Vec2i size = def.landscape ? kLandscapeSize : kPortraitSize;
+    const Vec2i size = def.landscape ? Window::kLandscapeSize : Window::kPortraitSize;
     return {def.title, size.x, size.y};
 }
 

@@ -1,6 +1,8 @@
 // The game's window on the desktop, and the main loop that feeds it.
 #pragma once
 
+#include "engine/base/math.h"
+
 #include <memory>
 #include <string>
 
@@ -16,6 +18,10 @@ struct WindowDef {
 
 class Window {
 public:
+    /// Where the desktop has room for them.
+    static constexpr Vec2i kPortraitSize{540, 960};
+    static constexpr Vec2i kLandscapeSize{1440, 900};
+
     /// Throws std::runtime_error, with one clear line, when there is no display or no GL.
     explicit Window(const WindowDef& def);
     ~Window();

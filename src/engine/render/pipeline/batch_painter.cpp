@@ -125,7 +125,10 @@ void BatchPainter::Mirror(bool x, bool y) {
 void BatchPainter::Draw(const Sprite* sprite, const Rect& rect, Color color) {
     if (!IsInSight(_toWindow, rect))
         return;
-    const float density = sprite ? Largest(AxisLengths(_toWindow) * rect.Size() / sprite->size) : 0;
+    const Vec2 stretch = sprite ? AxisLengths(_toWindow) * rect.Size() / sprite->size : Vec2(0);
+    const Material* material = _state.shading.material;
+    const bool repeats = material && material->HasFloat(Material::kTiling);
+    const float density = repeats ? stretch.y / material->GetFloat(Material::kTiling) : Largest(stretch);
     AddPatch(Select(sprite, density), kWhole, rect, color);
 }
 

@@ -1,0 +1,221 @@
+// Pictures taken with the real GL renderer, and read back pixel by pixel.
+
+#include "engine/engine_components.h"
+#include "engine/render/camera.h"
+#include "engine/render/canvas.h"
+#include "engine/render/sprite_mask.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/templates.h"
+#include "engine/window/offscreen.h"
+#include "engine/world_test.h"
+
+namespace wf {
+namespace {
+
+constexpr uint32_t kBlack = 0, kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF;
+
+/// A disc is about 3.5 units across.
+constexpr const char* kStyles = R"(
+    <Style name="square" mode="Stretched" size="4 4"/>
+    <Style name="red" style="square" color="#FF0000"/>
+    <Style name="green" style="square" color="#00FF00"/>
+    <Style name="blue" style="square" color="#0000FF"/>
+    <Style name="disc" sprite="Kit_Close" scale="4"/>)";
+
+class Rendering : public WorldTest {
+protected:
+    static Node& Build(std::string_view children) {
+        RegisterEngineComponents();
+        Templates::Load(fmt::format(R"(<Templates>{}<Node name="Subject">{}</Node></Templates>)", kStyles, children),
+                        "test.xml");
+        return *Templates::Instantiate("Subject");
+    }
+
+    Renderer& GetRenderer() { return (_offscreen ? *_offscreen : _offscreen.emplace()).renderer; }
+
+    uint32_t AtPixel(Vec2i pixel) {
+        const Bitmap picture = GetRenderer().Capture();
+        const uint8_t* rgba = picture.At(pixel.x, pixel.y);
+        return rgba[0] << 16 | rgba[1] << 8 | rgba[2];
+    }
+    uint32_t OnScreen(Vec2 point) { return AtPixel(Screen::ToWindow(point)); }
+    uint32_t InWorld(Vec2 point) { return OnScreen(Camera::MainView().Point(point)); }
+
+private:
+    std::optional<Offscreen> _offscreen;
+};
+
+TEST_F(Rendering, SortsByLayerThenOrderThenHierarchyAndGroupsTakeOnePlace) {
+    Node& scene = Build(R"(
+        <SpriteRenderer name="A" style="red" layer="Cat" order="-5"/>
+        <SpriteRenderer name="B" style="green" layer="Box" order="9"/>
+        <SortingGroup name="Group" layer="Box" order="8"><SpriteRenderer style="blue" layer="UI" order="99"/></SortingGroup>)");
+    EXPECT_EQ(InWorld({0, 0}), kRed);
+    scene.Need<SpriteRenderer>("A").SetSortingLayer("Box");
+    EXPECT_EQ(InWorld({0, 0}), kGreen);
+    scene.Need<SortingGroup>("Group").SetSortingOrder(9);
+    EXPECT_EQ(InWorld({0, 0}), kBlue);
+    scene.Need("Group").SetActive(false);
+    scene.Need<SpriteRenderer>("B").SetEnabled(false);
+    EXPECT_EQ(InWorld({0, 0}), kRed);
+}
+
+TEST_F(Rendering, AMaskActsByItsShapeAndOnlyWithinItsRange) {
+    Node& scene = Build(R"(
+        <SpriteMask style="disc" layer="Cat" back="2" front="3"/>
+        <SortingGroup name="Cat" layer="Cat"><SpriteRenderer name="Body" style="red"/></SortingGroup>)");
+    using enum MaskInteraction;
+    const struct {
+        MaskInteraction interaction;
+        const char* layer;
+        int order;
+        uint32_t middle, corner;
+    } cases[] = {
+        {None, "Cat", 3, kRed, kRed},
+        {VisibleOutsideMask, "Cat", 3, kBlack, kRed},
+        {VisibleOutsideMask, "Cat", 2, kRed, kRed},
+        {VisibleOutsideMask, "Cat", 4, kRed, kRed},
+        {VisibleOutsideMask, "Box", 3, kRed, kRed},
+        {VisibleInsideMask, "Cat", 3, kRed, kBlack},
+        {VisibleInsideMask, "Cat", 4, kBlack, kBlack},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(fmt::format("{} on {} at {}", each.interaction, each.layer, each.order));
+        scene.Need<SpriteRenderer>("Body").SetMaskInteraction(each.interaction);
+        scene.Need<SortingGroup>("Cat").SetSortKey({SortingLayer(each.layer), each.order});
+        EXPECT_EQ(InWorld({0, 0}), each.middle);
+        EXPECT_EQ(InWorld({1.6f, 1.6f}), each.corner);
+    }
+}
+
+TEST_F(Rendering, MoreMasksThanTheStencilHasValuesStayApart) {
+    // Only the first mask lies over the middle. Its value comes round again, for a square that must show nowhere.
+    std::string scene = R"(<SpriteMask style="disc" back="-1" front="0"/>
+                           <SpriteRenderer style="green" masking="VisibleInsideMask"/>)";
+    for (int order = 1; order < 300; ++order) {
+        scene += fmt::format(R"(<SpriteMask style="disc" pos="0 6" back="{}" front="{}"/>
+                                <SpriteRenderer style="red" order="{}" masking="VisibleInsideMask"/>)",
+                             order - 1, order, order);
+    }
+    Build(scene);
+    EXPECT_EQ(InWorld({0, 0}), kGreen);
+}
+
+TEST_F(Rendering, CanvasesDrawInHierarchyOrderOverTheWorldAndClip) {
+    Node& scene = Build(R"(
+        <Canvas name="Front" order="2">
+          <RectMask size="200 200">
+            <SpriteRenderer style="green" size="900 900" order="50"/>
+            <SpriteRenderer style="blue" size="100 100"/>
+            <Canvas name="Nested" order="1"><SpriteRenderer style="red" size="400 400"/></Canvas>
+          </RectMask>
+        </Canvas>
+        <SpriteRenderer style="blue" size="20 20" layer="UI" order="999"/>)");
+    const Vec2 center = Screen::Size() / 2.0f;
+    EXPECT_EQ(OnScreen(center), kBlue);
+    EXPECT_EQ(OnScreen(center + 80.0f), kGreen);
+    EXPECT_EQ(OnScreen(center + 150.0f), kRed) << "a canvas that sorts itself escapes the clip";
+    EXPECT_EQ(OnScreen(center + 300.0f), kBlue);
+
+    scene.Need<Canvas>("Nested").SetOverrideSorting(false);
+    EXPECT_EQ(OnScreen(center), kRed);
+    EXPECT_EQ(OnScreen(center + 150.0f), kBlue);
+}
+
+TEST_F(Rendering, TheCameraMovesTheWorldAndItsCanvasesButNoOverlay) {
+    Node& scene = Build(R"(
+        <Camera pos="10 20" halfHeight="4" background="#0000FF"/>
+        <Canvas space="World" pos="11 22"><SpriteRenderer style="red" pos="0 120" size="60 60"/></Canvas>
+        <Canvas><SpriteRenderer style="green" anchor="top-left" size="40 40"/></Canvas>)");
+    const Camera& camera = scene.Need<Camera>();
+    EXPECT_THAT(camera.WorldToScreen({11, 23}), IsNear(780, 1680));
+    EXPECT_THAT(camera.ScreenToWorld({780, 1680}), IsNear(11, 23));
+    EXPECT_EQ(AtPixel({390, 120}), kRed);
+    EXPECT_EQ(AtPixel({390 + 35, 120}), kBlue);
+    EXPECT_EQ(AtPixel({2, 2}), kGreen);
+}
+
+TEST_F(Rendering, OpacityMultipliesAndAdditiveBlendingAddsInOneBatch) {
+    Build(R"(
+        <SpriteRenderer style="red"/>
+        <SpriteRenderer style="green" pos="-2 0" size="2 2" blend="Additive"/>
+        <Node opacity="0.4"><SpriteRenderer style="blue" pos="2 0" size="2 2" opacity="0.5"/></Node>
+        <SpriteRenderer style="disc" pos="0 6"/>)");
+    EXPECT_EQ(InWorld({-1.5f, 0}), 0xFFFF00u);
+    EXPECT_EQ(InWorld({1.5f, 0}), 0xCC0033u);
+    EXPECT_EQ(GetRenderer().Prepare().drawCalls, 1u);
+}
+
+TEST_F(Rendering, AWidgetAtRestShowsItsBakedPixelsExactlyEvenOffThePixelGrid) {
+    Build(R"(<Canvas><SpriteRenderer sprite="Kit_Close" mode="Stretched" anchor="top-left" pivot="top-left"
+                                     pos="20.7 -20.7" size="112 112"/></Canvas>)");
+    const Sprite& sprite = *Sprite::Get("Kit_Close");
+    const Bitmap baked = sprite.LoadPixels(0.5f);
+    const Vec2i corner = Vec2(20 + sprite.trim.min.x, 20 + sprite.size.y - sprite.trim.max.y) / 2.0f;
+    const Bitmap picture = GetRenderer().Capture();
+    int worst = 0;
+    for (int y = 0; y < baked.height; ++y) {
+        for (int x = 0; x < baked.width; ++x)
+            worst = std::max(worst, std::abs(picture.At(corner.x + x, corner.y + y)[0] - baked.At(x, y)[0]));
+    }
+    EXPECT_LE(worst, 1);
+}
+
+TEST_F(Rendering, SlicingKeepsTheCornersAndFlippingMirrors) {
+    Node& scene = Build(R"(<SpriteRenderer sprite="Kit_Button_Green" mode="Sliced" size="8 4"/>)");
+    EXPECT_NE(InWorld({3.7f, 1.7f}), kBlack) << "a stretched corner would be far rounder";
+    EXPECT_EQ(InWorld({3.98f, 1.98f}), kBlack);
+    const uint32_t lip = InWorld({0, -1.85f});
+    EXPECT_NE(InWorld({0, 1.85f}), lip);
+    scene.Need<SpriteRenderer>().SetFlipY(true);
+    EXPECT_NEAR(InWorld({0, 1.86f}) >> 8 & 255, lip >> 8 & 255, 8);
+}
+
+TEST_F(Rendering, EveryMaterialCompilesAndEachVisualHasItsOwnFloats) {
+    Node& scene = Build(R"(
+        <SpriteRenderer name="Hidden" style="disc" pos="0 4" material="Reveal _Progress=0"/>
+        <SpriteRenderer name="Shown" style="disc" material="Reveal"/>)");
+    const uint32_t shown = InWorld({0, 0});
+    EXPECT_NE(shown, kBlack);
+    EXPECT_EQ(InWorld({0, 4}), kBlack);
+    scene.Need<SpriteRenderer>("Hidden").GetMaterial()->SetFloat("_Progress", 1);
+    EXPECT_EQ(InWorld({0, 4}), shown);
+
+    for (const std::string& name : Material::Names()) {
+        scene.Need<SpriteRenderer>("Shown").SetMaterial(Material::Get(name));
+        GetRenderer().Draw(); // a shader that does not compile is a problem, which fails the test
+    }
+}
+
+TEST_F(Rendering, WhatIsOnShowSurvivesTheAtlasOverflowing) {
+    Node& scene =
+        Build(R"(<SpriteRenderer style="disc"/><SpriteRenderer name="Slide" pos="0 6" scale="2" order="-1"/>)");
+    const uint32_t before = InWorld({0, 0});
+    int shown = 0;
+    for (const Sprite* sprite : Sprite::All()) {
+        if (std::max(sprite->size.x, sprite->size.y) > 420 || sprite->size.x < 200 || ++shown > 200)
+            continue;
+        scene.Need<SpriteRenderer>("Slide").SetSprite(sprite);
+        GetRenderer().Prepare();
+    }
+    ASSERT_GT(shown, 200) << "too few large sprites to fill a page";
+    EXPECT_EQ(InWorld({0, 0}), before);
+}
+
+TEST_F(Rendering, AWideWindowHasBarsAndATallOneALongerScreen) {
+    Node& scene = Build(R"(<Canvas name="Sheet"><SpriteRenderer style="red" anchor="fill" size="900 0"/></Canvas>)");
+    Screen::Resize({270, 600});
+    EXPECT_THAT(scene.Need("Sheet").Size(), IsNear(1080, 2400));
+    Screen::Resize({800, 480}, true);
+    EXPECT_THAT(scene.Need("Sheet").Size(), IsNear(3200, 1920));
+
+    Screen::Resize({800, 480});
+    EXPECT_THAT(Screen::FromWindow({265, 0}), IsNear(0, 1920));
+    EXPECT_NE(AtPixel({264, 100}), kRed);
+    EXPECT_EQ(AtPixel({265, 100}), kRed);
+    EXPECT_EQ(AtPixel({534, 479}), kRed);
+    EXPECT_NE(AtPixel({535, 100}), kRed);
+}
+
+} // namespace
+} // namespace wf
