@@ -13,6 +13,7 @@ constexpr int kFirstHardStage = 14;
 constexpr int kFirstFullStage = 30; // up to here the boards are airy, and no two boxes share a colour
 constexpr int kFirstJamStage = 60;
 constexpr int kOutlineMemory = 10;
+constexpr int kCellsPerButterflyColor = 9;
 
 /// In every ten: two hard stages, a super-hard ninth, and an easy tenth to rest on.
 Difficulty DifficultyOf(int number) {
@@ -56,6 +57,8 @@ public:
         ChooseDepth(recipe);
         const bool isEarly = number < kFirstFullStage;
         recipe.Colors = isEarly ? kColorCount : Roll(_random, 7, kColorCount) - static_cast<int>(recipe.Difficulty);
+        if (recipe.Features.contains(Feature::Butterfly)) // butterflies tell two boxes of a colour apart
+            recipe.Colors = std::clamp(Size(recipe.Floor) / kCellsPerButterflyColor, 4, recipe.Colors);
         recipe.Fill = isEarly ? 0.5f + 0.008f * static_cast<float>(number) : IsBreather(number) ? 0.72f : 0.78f;
         return recipe;
     }

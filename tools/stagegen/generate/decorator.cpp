@@ -117,7 +117,13 @@ private:
         return box.GimmickCount > 0 && Adopt(changed);
     }
 
+    /// Only on a box that has a twin without them, from whose cats its own must be told apart.
     bool TryButterflies(int piece) {
+        const auto plainOfItsColor = std::ranges::count_if(_start.Pieces, [&](const Piece& box) {
+            return box.Count > 0 && box.Color == _start.Pieces[piece].Color && box.Gimmick != BoxGimmickType::Butterfly;
+        });
+        if (plainOfItsColor < 2)
+            return false;
         Puzzle changed = _start;
         changed.Pieces[piece].Gimmick = BoxGimmickType::Butterfly;
         for (int cat = 0; cat < _start.CatCount(); ++cat) {

@@ -30,7 +30,7 @@ struct Draft {
     int Owed(int piece) const;
     /// The cells on which something new may be put.
     Bits Vacant() const { return Board.EmptyCells() & ~Reserved; }
-    /// Whether the goals from this one on can really be played, and lead back to `before`.
+    /// Whether the moves undone since `before` can really be played, and lead back to it.
     bool LeadsBackTo(const Draft& before) const;
 
 private:

@@ -37,8 +37,10 @@ private:
             return AddPiece({.Gimmick = Sand}, Roll(_random, 1, 3));
         case Feature::SandLock:
             return AddPiece({.Gimmick = SandLock}, Roll(_random, 1, 3));
-        case Feature::Craft:
-            return AddPiece({.Axis = PickAxis(_random), .IsCraft = true}, Roll(_random, 2, 3));
+        case Feature::Craft: {
+            const Piece craft{.Axis = PickAxis(_random), .IsCraft = true};
+            return AddPiece(craft, Roll(_random, 2, 3));
+        }
         case Feature::PermanentHole:
             return AddPiece({.Color = _palette[2 + copy], .Gimmick = PermanentHole}, Roll(_random, 2, 4));
         case Feature::ColorPath:

@@ -1,6 +1,7 @@
 #include "stagegen/review/contact_sheet.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "stagegen/model/depth.h"
 
@@ -26,7 +27,10 @@ std::string_view Coat(ColorType color) {
 std::string Badge(NamedEnum auto gimmick, int count) {
     if (gimmick == decltype(gimmick)::None)
         return "";
-    return fmt::format("{}{}", NameOf(gimmick).substr(0, count ? 2 : 3), count ? std::to_string(count) : "");
+    const std::string_view name = NameOf(gimmick);
+    std::string badge(name.substr(0, 2));
+    std::ranges::copy_if(name.substr(2), std::back_inserter(badge), [](char letter) { return std::isupper(letter); });
+    return count ? badge + std::to_string(count) : badge;
 }
 
 class Panel {
@@ -46,8 +50,8 @@ public:
     }
 
 private:
-    static Vec2i Centre(int cell) {
-        const Vec2i position = PositionOf(cell);
+    Vec2i Centre(int cell) const {
+        const Vec2i position = PositionOf(cell) + (Vec2i{kMaxWidth, kMaxHeight} - _bounds.Size) / 2 - _bounds.Min;
         return Vec2i{position.x, kMaxHeight - 1 - position.y} * kCell + Vec2i{5, 20} + kCell / 2;
     }
 
@@ -85,8 +89,8 @@ private:
         const Depth depth = MeasureDepth(_puzzle);
         _svg += fmt::format(R"(<rect x="1" y="1" width="{}" height="{}" fill="{}"/>)", kPanelWidth - 2,
                             kPanelHeight - 2, kBackdrops[static_cast<int>(_stage.Difficulty)]);
-        _svg += fmt::format(R"(<text x="5" y="14" font-size="11">{}: {} rounds{}, {:.0f}%, {} s</text>)", _stage.Number,
-                            depth.Rounds, depth.Jams ? " + jam" : "", 100 * _puzzle.Fill(), _stage.TimeLimit);
+        _svg += fmt::format(R"(<text x="5" y="14" font-size="10">{}: {} rounds{} {:.0f}% {}s</text>)", _stage.Number,
+                            depth.Rounds, depth.Jams ? "+jam" : "", 100 * _puzzle.Fill(), _stage.TimeLimit);
         Tiles(_puzzle.Floor, kTile, 0);
         for (int color = 0; color < kColorCount; ++color)
             Tiles(_puzzle.Paths[color], kCoats[color], 0, 0.6f);
@@ -97,10 +101,10 @@ private:
         Tiles(piece.Cells, piece.Count == 0 ? kWood : Coat(piece.WantedColor()), 2);
         if (piece.IsWrapped())
             Tiles(piece.Cells, Coat(piece.Color), 6);
-        Label(piece.Anchor(), piece.Mate != kNone ? "&amp;" : Badge(piece.Gimmick, piece.GimmickCount));
+        std::string label = piece.Mate != kNone ? "&amp;" : Badge(piece.Gimmick, piece.GimmickCount);
         if (piece.Axis != Orientation::None)
-            Label(std::max(piece.Anchor(), Lowest(piece.Cells & (piece.Cells - 1)) % kCellCount),
-                  piece.Axis == Orientation::Vertical ? "↕" : "↔");
+            label += piece.Axis == Orientation::Vertical ? "↕" : "↔";
+        Label(piece.Anchor(), label);
     }
 
     void DrawFixtures() {
@@ -123,6 +127,7 @@ private:
 
     const Stage& _stage;
     const Puzzle& _puzzle;
+    const Bounds _bounds = BoundsOf(_puzzle.AllCells());
     std::string _svg;
 };
 
