@@ -2,6 +2,7 @@
 
 #include "engine/animation/rig.h"
 #include "engine/particles/particles.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/canvas.h"
 #include "engine/render/sprite_mask.h"
@@ -12,6 +13,7 @@
 namespace wf {
 
 void RegisterEngineComponents() {
+    Templates::Register<Collider>();
     Templates::Register<Camera, Canvas, RectMask, SortingGroup, SpriteMask, SpriteRenderer>();
     RegisterWidgetComponents();
     Templates::Register<Particles, Rig>();

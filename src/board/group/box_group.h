@@ -29,6 +29,8 @@ public:
     std::vector<Vec2i> GetIndexes() const;
     const std::vector<IBoxGimmick*>& Gimmicks() const override;
     void ShowKeshas(bool show);
+    /// Lets the members move onto their aimed cells until none is left waiting for the one ahead of it.
+    void CatchUp() const;
 
     /// Ends the group. What is left becomes new groups and single boxes; whichever is under the finger stays there.
     void Split(Box* removedBox);

@@ -17,7 +17,7 @@ public:
     /// Null for a piece that cannot have gimmicks.
     virtual const IGimmickInfo* GimmickInfo() const = 0;
     /// The one axis along which it slides, or None when it moves freely.
-    virtual Orientation Axis() const;
+    virtual Orientation Axis() const = 0;
     /// The solid body of the piece.
     virtual std::vector<Collider*> GetColliders() const = 0;
 
@@ -27,6 +27,8 @@ public:
     virtual void UpdateTargetCells() = 0;
     /// Takes the aimed cells if they are free.
     virtual void UpdateCurrentCells() = 0;
+    /// Takes the cats that are within reach of a gate's open sides.
+    virtual void CheckGateAdjacentEntry() {}
     /// May be called again in mid-drag, to look afresh at which cats the piece passes over.
     virtual void OnSelect() {}
     virtual void OnDeselect() {}

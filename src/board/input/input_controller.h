@@ -23,7 +23,7 @@ public:
     static void ResetCurrentBox();
     /// The box under the finger is no more.
     static void DetachCurrentBox() { CurrentObject = nullptr; }
-    /// Carries the drag on with this box, or with its group.
+    /// Carries the drag on with this box, or with its group, held where it was first taken hold of.
     static void ChangeSelectBox(const Box& box);
     /// For when a cat thaws or a box changes colour in mid-drag: the piece in hand looks afresh at which cats it takes.
     static void RefreshSelection();
@@ -49,6 +49,9 @@ private:
     static void OnSelected();
     static void PickPiece(Vec2 point);
     static void SetCurrentBox(Vec2 point);
+
+    /// From the pointer to the centre of the box under it, at the pick.
+    static inline Vec2 _grabOffset{0};
 };
 
 } // namespace wf

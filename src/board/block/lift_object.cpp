@@ -1,0 +1,60 @@
+#include "board/block/lift_object.h"
+
+#include "board/block/fur_ball_object.h"
+#include "board/block/lift.h"
+#include "board/block/spawner_collider.h"
+#include "engine/render/sprite_mask.h"
+#include "engine/render/sprite_renderer.h"
+
+namespace wf {
+namespace {
+
+constexpr int kOrdersPerRow = 10;
+constexpr int kFrontOrder = 5;
+
+} // namespace
+
+int LiftObject::BaseOrder(const Lift& lift) {
+    return lift.Index.y * kOrdersPerRow;
+}
+
+void LiftObject::Set(Lift* lift) {
+    _lift = lift;
+    Bind(lift);
+    GetNode().Need<SpawnerCollider>("TargetCollider").Set(lift, lift->Direction);
+    SetSprites();
+    lift->OnCountChanged.Add(this, &LiftObject::SetFurBall);
+    SetFurBall(lift->Count());
+}
+
+void LiftObject::SetSprites() {
+    const Direction direction = _lift->Direction;
+    const int order = BaseOrder(*_lift);
+
+    auto& back = GetNode().Need<SpriteRenderer>("Back");
+    back.SetSprite(SpriteNamed(direction == Direction::Bottom ? "Box_Back_00"
+                               : direction == Direction::Top  ? "Box_Back_01"
+                                                              : "Box_Back_02"));
+    back.SetFlipX(direction == Direction::Right);
+
+    auto& front = GetNode().Need<SpriteRenderer>("Front");
+    front.SetSprite(SpriteNamed(direction == Direction::Bottom ? "Box_Front_00" : "Box_Front_01"));
+    front.SetSortingOrder(order + kFrontOrder);
+
+    auto& mask = GetNode().Need<SpriteMask>("Mask");
+    mask.SetBackSortingOrder(order);
+    mask.SetFrontSortingOrder(order + kOrdersPerRow - 1);
+}
+
+void LiftObject::SetFurBall(int count) {
+    // Until the first cats come out, as in the level editor, the head of the queue is the one to come.
+    const bool hasStarted = _lift->CurrentCat() || _lift->IsEmpty();
+    GetNode().Need<FurBallObject>("FurBall").Set(hasStarted ? _lift->NextCat() : _lift->GetCatList().front(), count);
+}
+
+void LiftObject::OnRelease() {
+    if (_lift)
+        _lift->OnCountChanged.Remove(this);
+}
+
+} // namespace wf
