@@ -52,8 +52,8 @@ void Board::BuildBoxes(const StageData& data) {
         boxes.push_back(Main::Board().Create<Box>(this, record));
     for (const BoxGroupData& record : data.Groups) {
         std::vector<Box*> members = boxes;
-        std::erase_if(members,
-                      [&](const Box* box) { return box->Group || std::ranges::count(record.Indexes, box->Index) == 0; });
+        std::erase_if(
+            members, [&](const Box* box) { return box->Group || std::ranges::count(record.Indexes, box->Index) == 0; });
         if (!members.empty())
             Main::Board().Create<BoxGroup>(members);
     }

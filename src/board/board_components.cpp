@@ -25,7 +25,8 @@ void RegisterBoardComponents() {
     Templates::Register<BoardObject, CellObject, ColorPathCollider>();
     Templates::Register<WallObject, WallPieceObject, LiftObject, FurBallObject, TowerObject, SpawnerCollider>();
     Templates::Register<BoxObject, BoxPartObject, BoxGroupObject, KeshaObject, KeshaParticles>();
-    Templates::Register<ScratcherObject, ArrowCraftObject, TilePartObject, BarricadeObject, BarricadeElementObject, RocatObject>();
+    Templates::Register<ScratcherObject, ArrowCraftObject, TilePartObject, BarricadeObject, BarricadeElementObject,
+                        RocatObject>();
 }
 
 } // namespace wf

@@ -15,7 +15,8 @@ namespace {
 constexpr Vec2i kNeighbours[] = {{1, 0}, {1, -1}, {0, -1}, {-1, -1}, {-1, 0}, {-1, 1}, {0, 1}, {1, 1}};
 
 /// By tile. Every mask is one of these, turned.
-constexpr uint8_t kTilePatterns[] = {0x00, 0x01, 0x11, 0x07, 0x05, 0x1F, 0x1D, 0x17, 0x15, 0xFF, 0xFD, 0x7D, 0xDD, 0xD5, 0x55};
+constexpr uint8_t kTilePatterns[] = {0x00, 0x01, 0x11, 0x07, 0x05, 0x1F, 0x1D, 0x17,
+                                     0x15, 0xFF, 0xFD, 0x7D, 0xDD, 0xD5, 0x55};
 
 bool Contains(const Indexes& cells, Vec2i cell) {
     return std::ranges::find(cells, cell) != cells.end();
@@ -99,27 +100,20 @@ Vec2 GetObjectPosition(const Indexes& cells) {
 Vec2 GetDynamitePosition(const Indexes& cells) {
     if (GetKatachiKey(cells) != "r4")
         return GetObjectPosition(cells);
-    return std::ranges::max(cells, {}, [&](Vec2i cell) { return std::tuple(GetRemoteness(cell, cells), cell.y, cell.x); });
+    return std::ranges::max(cells, {},
+                            [&](Vec2i cell) { return std::tuple(GetRemoteness(cell, cells), cell.y, cell.x); });
 }
 
 std::vector<Vec2> GetButterflyPositions(std::string_view katachiKey) {
     static const std::map<std::string_view, std::vector<Vec2>> kPositions = {
-        {"r1", {{0, -0.5f}}},
-        {"r2", {{0, 0.5f}}},
-        {"r3", {{0, 0.5f}}},
-        {"r4", {{0, -0.5f}}},
-        {"T1", {{0, 0.5f}}},
-        {"T2", {{0.5f, 0}}},
-        {"T3", {{0, -0.5f}}},
-        {"T4", {{-0.5f, 0}}},
-        {"L1", {{0, -1}, {-0.5f, 0}}},
-        {"L2", {{0, 0.5f}, {-1, -0.5f}}},
-        {"L3", {{0, 1}, {0.5f, 0}}},
-        {"L4", {{0, -0.5f}, {1, 0.5f}}},
-        {"J1", {{0, -1}, {0.5f, 0}}},
-        {"J2", {{0, -0.5f}, {-1, 0.5f}}},
-        {"J3", {{0, 1}, {-0.5f, 0}}},
-        {"J4", {{0, 0.5f}, {1, -0.5f}}},
+        {"r1", {{0, -0.5f}}},          {"r2", {{0, 0.5f}}},
+        {"r3", {{0, 0.5f}}},           {"r4", {{0, -0.5f}}},
+        {"T1", {{0, 0.5f}}},           {"T2", {{0.5f, 0}}},
+        {"T3", {{0, -0.5f}}},          {"T4", {{-0.5f, 0}}},
+        {"L1", {{0, -1}, {-0.5f, 0}}}, {"L2", {{0, 0.5f}, {-1, -0.5f}}},
+        {"L3", {{0, 1}, {0.5f, 0}}},   {"L4", {{0, -0.5f}, {1, 0.5f}}},
+        {"J1", {{0, -1}, {0.5f, 0}}},  {"J2", {{0, -0.5f}, {-1, 0.5f}}},
+        {"J3", {{0, 1}, {-0.5f, 0}}},  {"J4", {{0, 0.5f}, {1, -0.5f}}},
     };
     const auto found = kPositions.find(katachiKey);
     return found == kPositions.end() ? std::vector{Vec2(0)} : found->second;

@@ -45,7 +45,8 @@ void WallObject::BuildQuarter(Direction side) {
         const bool isVertical = along.y != 0;
         const bool meetsLift = IsLiftAt(along);
         GenerateBorderObject(
-            fmt::format("{}_{:02}{}", isVertical ? "Vertical" : "Horizontal", quarter, meetsLift ? "_Curve" : ""), kEdgeOrder);
+            fmt::format("{}_{:02}{}", isVertical ? "Vertical" : "Horizontal", quarter, meetsLift ? "_Curve" : ""),
+            kEdgeOrder);
         if (meetsLift)
             GenerateUnderFloorObject(side, isVertical ? kUnderFloorNarrowScale : 1);
     };

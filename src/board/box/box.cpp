@@ -20,13 +20,15 @@
 namespace wf {
 namespace {
 
-/// How near a part of a gated box must come to a cat's cell to take the cat. A cat that blocks the box keeps it farther.
+/// How near a part of a gated box must come to a cat's cell to take the cat. A cat that blocks the box keeps it
+/// farther.
 constexpr float kGateReach = 0.8f;
 constexpr Direction kGateScanOrder[] = {Direction::Top, Direction::Bottom, Direction::Left, Direction::Right};
 
 } // namespace
 
-Box::Box(wf::Board* board, const BoxData& data) : Board(board), Index(data.Index), _color(data.Color), _count(data.Count) {
+Box::Box(wf::Board* board, const BoxData& data)
+    : Board(board), Index(data.Index), _color(data.Color), _count(data.Count) {
     for (Cell* cell : board->GetCells(data.Cells)) {
         const bool isBottomPart = std::ranges::count(data.Cells, cell->Index - Vec2i(0, 1)) == 0;
         _parts.push_back(Main::Board().Create<BoxPart>(this, cell, isBottomPart));
@@ -140,7 +142,9 @@ void Box::UpdateTargetCells() {
 }
 
 void Box::UpdateCurrentCells() {
-    const auto isFree = [this](const BoxPart* part) { return part->TargetCell() && part->TargetCell()->CanPlace(this); };
+    const auto isFree = [this](const BoxPart* part) {
+        return part->TargetCell() && part->TargetCell()->CanPlace(this);
+    };
     if (!std::ranges::all_of(_parts, isFree))
         return;
     LeaveCells();

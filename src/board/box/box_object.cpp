@@ -21,8 +21,9 @@ constexpr float kBadgeInset = 0.25f;
 
 /// Where a badge goes: into that corner of the cell that lies farthest towards it.
 Vec2 FindCorner(const std::vector<Vec2i>& cells, Vec2i corner) {
-    const Vec2i cell = std::ranges::max(
-        cells, {}, [corner](Vec2i index) { return std::pair(index.x * corner.x + index.y * corner.y, index.x * corner.x); });
+    const Vec2i cell = std::ranges::max(cells, {}, [corner](Vec2i index) {
+        return std::pair(index.x * corner.x + index.y * corner.y, index.x * corner.x);
+    });
     return Vec2(cell) + Vec2(corner) * kBadgeInset;
 }
 

@@ -24,7 +24,8 @@ public:
     void ShowGimmicks(bool show) const;
     void ShowStroke(bool show);
     void SetCollider(bool active) const;
-    /// Lets it cross the colour paths of the colour that it has now. None is ever closed again: it may be standing on it.
+    /// Lets it cross the colour paths of the colour that it has now. None is ever closed again: it may be standing on
+    /// it.
     void OpenColorPaths() const;
     /// A gimmick has gone. The badge, the colour paths and the cats that it passes over follow.
     void OnGimmicksChanged();

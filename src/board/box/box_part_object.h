@@ -1,5 +1,5 @@
-// One cell of a box: its solid body, the full square that the pointer can hit, the rocket's aim mark, and the mask behind
-// which cats sink out of sight.
+// One cell of a box: its solid body, the full square that the pointer can hit, the rocket's aim mark, and the mask
+// behind which cats sink out of sight.
 #pragma once
 
 #include "board/piece_view.h"

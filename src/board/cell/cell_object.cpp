@@ -44,9 +44,10 @@ void CellObject::SetColorPath() {
 
 void CellObject::SetOnBox(const Box* box) {
     _sequence.Kill();
-    _sequence = Tween::Sequence(this)
-                    .Append(_spriter->GetNode().TweenScale(box ? kAimedScale : 1, kDuration))
-                    .Join(_spriter->TweenColor(box ? Utilities::GetColor(box->EffectiveColor()) : Color::White(), kDuration));
+    _sequence =
+        Tween::Sequence(this)
+            .Append(_spriter->GetNode().TweenScale(box ? kAimedScale : 1, kDuration))
+            .Join(_spriter->TweenColor(box ? Utilities::GetColor(box->EffectiveColor()) : Color::White(), kDuration));
 }
 
 void CellObject::OnRelease() {

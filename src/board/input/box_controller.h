@@ -1,5 +1,5 @@
-// The drag. A piece in hand is a physics body that chases the pointer and slides along whatever it meets; let go, it snaps
-// to the last free cells that it was over.
+// The drag. A piece in hand is a physics body that chases the pointer and slides along whatever it meets; let go, it
+// snaps to the last free cells that it was over.
 #pragma once
 
 #include "board/input/box_handler.h"

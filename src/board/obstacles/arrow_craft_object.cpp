@@ -2,6 +2,7 @@
 
 #include "board/obstacles/arrow_craft.h"
 #include "board/obstacles/tile_part_object.h"
+#include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 
 namespace wf {

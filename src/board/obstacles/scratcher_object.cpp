@@ -9,7 +9,8 @@
 namespace wf {
 namespace {
 
-constexpr SFX kScratchSounds[] = {SFX::ScratcherBreak00, SFX::ScratcherBreak01, SFX::ScratcherBreak02, SFX::ScratcherBreak03};
+constexpr SFX kScratchSounds[] = {SFX::ScratcherBreak00, SFX::ScratcherBreak01, SFX::ScratcherBreak02,
+                                  SFX::ScratcherBreak03};
 
 } // namespace
 

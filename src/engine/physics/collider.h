@@ -1,5 +1,5 @@
-// An upright rectangle that pieces bump into. It belongs to the nearest enabled Rigidbody above it, and follows its node wherever
-// that is moved or reparented.
+// An upright rectangle that pieces bump into. It belongs to the nearest enabled Rigidbody above it, and follows its
+// node wherever that is moved or reparented.
 //
 //     <Collider extent="0.96" corner="0.2" offset="0 0" trigger="false"/>
 #pragma once

@@ -32,8 +32,9 @@ b2PolygonShape MakeShape(const Rect& bounds, float corner) {
         shape.SetAsBox(bounds.Width() / 2, bounds.Height() / 2, ToBox2D(bounds.Center()), 0);
         return shape;
     }
-    const b2Vec2 points[] = {{low.x + cut, low.y},   {high.x - cut, low.y}, {high.x, low.y + cut}, {high.x, high.y - cut},
-                             {high.x - cut, high.y}, {low.x + cut, high.y}, {low.x, high.y - cut}, {low.x, low.y + cut}};
+    const b2Vec2 points[] = {{low.x + cut, low.y},   {high.x - cut, low.y},  {high.x, low.y + cut},
+                             {high.x, high.y - cut}, {high.x - cut, high.y}, {low.x + cut, high.y},
+                             {low.x, high.y - cut},  {low.x, low.y + cut}};
     shape.Set(points, std::size(points));
     return shape;
 }
@@ -141,9 +142,8 @@ const Rigidbody* Simulation::MoverOf(const Collider& collider) const {
 }
 
 bool Simulation::Touch::IsAmong(const std::vector<Touch>& touches) const {
-    return std::ranges::any_of(touches, [&](const Touch& touch) {
-        return touch.own.Get() == own.Get() && touch.other.Get() == other.Get();
-    });
+    return std::ranges::any_of(
+        touches, [&](const Touch& touch) { return touch.own.Get() == own.Get() && touch.other.Get() == other.Get(); });
 }
 
 std::vector<Simulation::Touch> Simulation::FindTouches() const {

@@ -1,7 +1,7 @@
 // The Box2D world behind colliders and bodies; private to this folder.
 //
-// Only a dynamic body is a Box2D body. Every other collider is a fixture of the ground, so a board at rest costs nothing,
-// and before each step the fixtures are brought up to date with wherever the game has put the nodes.
+// Only a dynamic body is a Box2D body. Every other collider is a fixture of the ground, so a board at rest costs
+// nothing, and before each step the fixtures are brought up to date with wherever the game has put the nodes.
 #pragma once
 
 #include "engine/physics/collider.h"

@@ -56,7 +56,8 @@ void Cat::Reset(const CatData& data) {
 }
 
 bool Cat::CanEnter(const BoxPart& part, bool skipGateCheck) const {
-    if (!skipGateCheck && part.IsBarred(SideOf(Object->GetNode().WorldPosition() - part.Object->GetNode().WorldPosition())))
+    if (!skipGateCheck &&
+        part.IsBarred(SideOf(Object->GetNode().WorldPosition() - part.Object->GetNode().WorldPosition())))
         return false;
     return !part.Box->Has(BoxGimmickType::Mice) || part.Box->Takes(*this);
 }

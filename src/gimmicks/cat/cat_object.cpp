@@ -26,8 +26,9 @@ constexpr std::string_view kFidgetClips[] = {"A_stand_idle2", "A_stand_idle3", "
 constexpr std::string_view kJumpClips[] = {"B_Jump_01", "B_Jump_02", "B_Jump_03"};
 /// By the direction of the lift. Left is Right, mirrored.
 constexpr std::string_view kLiftClips[] = {"E_sit_back", "F_stand_idle1", "A_stand_idle1", "F_stand_idle1"};
-constexpr std::pair<CatGimmickType, std::string_view> kGimmickSkins[] = {
-    {CatGimmickType::Butterfly, "A01_Butterfly"}, {CatGimmickType::Angry, "A02_Angry"}, {CatGimmickType::Hidden, "Hidden"}};
+constexpr std::pair<CatGimmickType, std::string_view> kGimmickSkins[] = {{CatGimmickType::Butterfly, "A01_Butterfly"},
+                                                                         {CatGimmickType::Angry, "A02_Angry"},
+                                                                         {CatGimmickType::Hidden, "Hidden"}};
 constexpr SFX kDropSounds[] = {SFX::DropCat00, SFX::DropCat01, SFX::DropCat02};
 
 constexpr float kHopSeconds = 0.5f;
@@ -133,7 +134,9 @@ void CatObject::StopMoving() const {
 }
 
 Tween CatObject::GlideTo(Vec2 position, float scale, float seconds) {
-    return Tween::Sequence(this).Append(GetNode().TweenMove(position, seconds)).Join(GetNode().TweenScale(scale, seconds));
+    return Tween::Sequence(this)
+        .Append(GetNode().TweenMove(position, seconds))
+        .Join(GetNode().TweenScale(scale, seconds));
 }
 
 void CatObject::MoveTo(Vec2 position, float duration, Action onComplete) {
@@ -160,7 +163,8 @@ void CatObject::PlayJump(bool isMouse) {
     if (isMouse)
         SetAnimation("A_Jump2", {.timeScale = 0.5f, .onComplete = [this] { SetAnimation("A_Jump1", {.loop = true}); }});
     else if (_cat->Spawner)
-        SetAnimation("D_sit_wake", {.timeScale = 2, .onComplete = [this, jump] { SetAnimation(jump, {.timeScale = 2}); }});
+        SetAnimation("D_sit_wake",
+                     {.timeScale = 2, .onComplete = [this, jump] { SetAnimation(jump, {.timeScale = 2}); }});
     else
         SetAnimation(jump, {});
 }
@@ -203,7 +207,8 @@ void CatObject::SpawnFromLift(Direction direction, Action onComplete, bool isBac
     SetSortingOrder(LiftObject::BaseOrder(*_cat->Lift()) + (isFarther ? 1 : 2));
     _rig->SetMaskInteraction(MaskInteraction::VisibleOutsideMask);
     // Seen from behind, it wears its key on its head.
-    if (const ICatGimmick* key = _cat->TryGet(CatGimmickType::Key); key && key->GimmickObject() && direction == Direction::Top)
+    if (const ICatGimmick* key = _cat->TryGet(CatGimmickType::Key);
+        key && key->GimmickObject() && direction == Direction::Top)
         key->GimmickObject()->GetNode().SetPosition({0, 0.5f});
 
     GetNode().SetScale(newGen ? 0 : 1);
