@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kEdgeOrder = 20;
 constexpr int kCornerOrder = 30;
+constexpr int kJoinOrder = 40;
 constexpr float kUnderFloorReach = 0.345f;
 constexpr float kUnderFloorNarrowScale = 0.93f;
 
@@ -33,6 +34,7 @@ void WallObject::Set(Wall* wall) {
     GetNode().SetName(fmt::format("Wall[{}, {}]", wall->Index.x, wall->Index.y));
     for (const Direction side : kDirections)
         BuildQuarter(side);
+    BuildJoins();
     BuildUnderWall();
 }
 
@@ -61,6 +63,25 @@ void WallObject::BuildQuarter(Direction side) {
         GenerateBorderObject(fmt::format("InCorner_{:02}", quarter), kCornerOrder);
         GenerateUnderFloorObject(side, 1);
     }
+}
+
+bool WallObject::HasRim(Direction side) const {
+    const Vec2i ahead = Utilities::GetIndex(side);
+    const Vec2i beside = Utilities::GetIndex(Utilities::GetClockwise(side));
+    return IsExistNeighbourCell(ahead) || IsExistNeighbourCell(beside) || IsExistNeighbourCell(ahead + beside);
+}
+
+void WallObject::BuildJoins() {
+    const bool isSolid = std::ranges::all_of(kDirections, [this](Direction side) { return HasRim(side); });
+    for (const Direction side : kDirections) {
+        const Vec2i ahead = Utilities::GetIndex(side);
+        const bool meetsWall = !IsExistNeighbourCell(ahead) && !IsLiftAt(ahead);
+        if (meetsWall && HasRim(side) && HasRim(Utilities::GetCounterClockwise(side)))
+            GenerateBorderObject(fmt::format("{}_{:02}", isSolid ? "Bridge" : "Cap", static_cast<int>(side)),
+                                 kJoinOrder);
+    }
+    if (isSolid)
+        GenerateBorderObject("Core", kJoinOrder + 1);
 }
 
 void WallObject::BuildUnderWall() {

@@ -19,6 +19,9 @@ private:
 
     /// The quarter between this side and the next one clockwise.
     void BuildQuarter(Direction side);
+    /// A wall with floor on both sides would be two rims with a gap between them; this makes it one piece of wood.
+    void BuildJoins();
+    bool HasRim(Direction side) const;
     void BuildUnderWall();
 
     bool IsExistNeighbourBlock(Vec2i offset) const;

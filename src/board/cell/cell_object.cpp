@@ -1,5 +1,6 @@
 #include "board/cell/cell_object.h"
 
+#include "board/block/block.h"
 #include "board/box/box.h"
 #include "board/cell/cell.h"
 #include "core/utilities.h"
@@ -25,6 +26,10 @@ void CellObject::Set(wf::Cell* cell) {
     PlaceOnBoard(cell->Position);
     _spriter->SetColor(Color::White());
     _spriter->GetNode().SetScale(1);
+    // A lift stands in the frame, where floor would peep out round its corners. The editor may yet take the lift away.
+    const bool hasFloor = IsEditing() || !cell->Block || cell->Block->Type != BlockType::Lift;
+    _spriter->SetEnabled(hasFloor);
+    GetNode().Need("Floor_Base").SetActive(hasFloor);
     SetColorPath();
 }
 
