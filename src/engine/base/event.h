@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace wf {
@@ -51,6 +52,11 @@ public:
         for (const std::shared_ptr<Listener>& listener : _listeners)
             listener->removed = true;
         _listeners.clear();
+    }
+    /// Hands all the listeners over to another event, after its own.
+    void MoveTo(Event& other) {
+        for (std::shared_ptr<Listener>& listener : std::exchange(_listeners, {}))
+            other._listeners.push_back(std::move(listener));
     }
     bool IsEmpty() const {
         for (const std::shared_ptr<Listener>& listener : _listeners) {

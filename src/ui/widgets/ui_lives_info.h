@@ -1,0 +1,27 @@
+// The lives counter, with the time to the next life. A tap offers a refill.
+#pragma once
+
+#include "ui/base/ui_button.h"
+
+namespace wf {
+
+class UI_LivesInfo final : public UI_Button {
+public:
+    void Set();
+    void ShowInfo(bool show);
+
+private:
+    void Initialize() override;
+    void OnUpdate() override;
+    void UpdateUI();
+    void OnButton();
+
+    UI_Text* _txtTimer = nullptr;
+    UI_Text* _txtCount = nullptr;
+    UI_Text* _txtUnlimitedCount = nullptr;
+    UI_Image* _imgIconLives = nullptr;
+    UI_Image* _imgUnlimitedLiveCount = nullptr;
+    float _accumulatedTime = 0;
+};
+
+} // namespace wf
