@@ -25,14 +25,14 @@ UI_Text& UI_Text::SetColor(Color color) {
 
 UI_Text& UI_Text::SetSize(int size) {
     if (size < 0)
-        _txt->format.shrink = true;
+        _txt->format.shrinkToFit = true;
     else
         _txt->format.size = static_cast<float>(size);
     return *this;
 }
 
 UI_Text& UI_Text::SetAlignment(Alignment alignment) {
-    _txt->format.alignment = alignment.fraction;
+    _txt->format.alignment = {alignment.fraction.x, alignment.fraction.y};
     return *this;
 }
 

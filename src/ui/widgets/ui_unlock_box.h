@@ -6,9 +6,9 @@
 
 namespace wf {
 
-/// The lobby's tabs, from left to right.
-enum class TabType { None = -1, Store, Leaderboard, Home, Journey, Card };
-WF_ENUM_NAMES(TabType, None, Store, Leaderboard, Home, Journey, Card);
+/// The lobby's tabs.
+enum class TabType { None = -1, Store, Home, Leaderboard, Journey, Card };
+WF_ENUM_NAMES(TabType, None, Store, Home, Leaderboard, Journey, Card);
 
 class UI_UnlockBox final : public UI {
 public:
