@@ -36,8 +36,10 @@ namespace wf {
 
 void RegisterUiComponents() {
     Templates::Register<UI, UI_Image, UI_Text, UI_Button, UI_Toggle, UI_Canvas, UITweenComponent, UI_Loader>();
-    Templates::Register<UI_LivesInfo, UI_CurrencyInfo, UI_ProfileAvatar, UI_RemainTime, UI_UnlockBox, UI_AngryCat, UI_Dim, UI_InfoPage>();
-    Templates::Register<ItemReceiver, ItemDisplayUI, UI_CollectorItem, UI_SeasonBox, UI_Button_Message, UI_Message_Box, UI_Message_Box_Item, UI_SpriteSpawner>();
+    Templates::Register<UI_LivesInfo, UI_CurrencyInfo, UI_ProfileAvatar, UI_RemainTime, UI_UnlockBox, UI_AngryCat,
+                        UI_Dim, UI_InfoPage>();
+    Templates::Register<ItemReceiver, ItemDisplayUI, UI_CollectorItem, UI_SeasonBox, UI_Button_Message, UI_Message_Box,
+                        UI_Message_Box_Item, UI_SpriteSpawner>();
     Templates::Register<UI_HeartBeat, UI_ShakeImage, UI_Spin, UI_Bob, TweenTMPWave, GoBack>();
     Templates::Register<SkyPanner, Overflow, MeawPatternScaler, RectTransformScroller>();
     Templates::Register<AutoGridSize, Ratio, AspectRatioLayoutElement, UI_DynamicAspectRatio>();

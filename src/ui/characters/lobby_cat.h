@@ -11,7 +11,8 @@ class Particles;
 class LobbyCatSpineController final : public SpineController {
 public:
     static constexpr std::array<std::string_view, 3> LandAnimations{"G_Land_01", "G_Land_02", "G_Land_03"};
-    static constexpr std::array<std::string_view, 4> IdleAnimations{"A_stand_idle1", "A_stand_idle2", "A_stand_idle3", "A_stand_idle4"};
+    static constexpr std::array<std::string_view, 4> IdleAnimations{"A_stand_idle1", "A_stand_idle2", "A_stand_idle3",
+                                                                    "A_stand_idle4"};
 
     void PlayLandingAnimation(Action onComplete = nullptr);
     void PlayIdleAnimation() { PlayRandom(IdleAnimations, true); }

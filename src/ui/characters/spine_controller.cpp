@@ -14,7 +14,8 @@ bool SpineController::PlayAnimation(std::string_view name, bool loop, float time
     return _rig->HasClip(name) && _rig->Play(name, {.loop = loop, .timeScale = timeScale, .onComplete = onComplete});
 }
 
-bool SpineController::PlayRandom(std::span<const std::string_view> names, bool loop, float timeScale, Action onComplete) {
+bool SpineController::PlayRandom(std::span<const std::string_view> names, bool loop, float timeScale,
+                                 Action onComplete) {
     return !names.empty() && PlayAnimation(Random::Effects().Pick(names), loop, timeScale, std::move(onComplete));
 }
 

@@ -23,7 +23,8 @@ public:
 
     /// False when the character has no such clip. In a loop, `onComplete` is called after every pass.
     bool PlayAnimation(std::string_view name, bool loop, float timeScale = 1, Action onComplete = nullptr);
-    bool PlayRandom(std::span<const std::string_view> names, bool loop, float timeScale = 1, Action onComplete = nullptr);
+    bool PlayRandom(std::span<const std::string_view> names, bool loop, float timeScale = 1,
+                    Action onComplete = nullptr);
     bool AddAnimation(std::string_view name, bool loop, float delay = 0);
     void ClearAnimation() { _rig->ClearClips(); }
     void SetSkin(std::string_view skinName);

@@ -9,7 +9,8 @@
 namespace wf {
 
 std::string_view ConceptEntries::For(std::string_view conceptKey) const {
-    const auto found = std::ranges::find(entries, conceptKey, [](const auto& entry) { return std::string_view(entry.first); });
+    const auto found =
+        std::ranges::find(entries, conceptKey, [](const auto& entry) { return std::string_view(entry.first); });
     return found != entries.end() ? found->second : std::string_view();
 }
 
@@ -42,7 +43,8 @@ void UI_ConceptText::Configure(const Attributes& attributes) {
 void UI_ConceptText::Apply(std::string_view conceptKey) {
     if (const std::string_view key = _entries.For(conceptKey); !key.empty())
         SetKey(key);
-    if (const std::optional<TMPMaterialType> material = CompetitionSprite::GetConceptMaterial(); material && _swapMaterial)
+    if (const std::optional<TMPMaterialType> material = CompetitionSprite::GetConceptMaterial();
+        material && _swapMaterial)
         SetMaterial(*material);
 }
 

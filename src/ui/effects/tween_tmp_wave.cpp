@@ -71,7 +71,8 @@ Tween TweenTMPWave::StartWave() {
         const auto lift = [label, i](float height) { label->SetCharacterOffset(i, {0, height}); };
         const float start = _configs.CharacterInterval * visible++, half = _configs.Duration / 2;
         wave.Insert(start, Tween::Value(label, 0.0f, _configs.WaveHeight, half, lift).SetEase(_configs.EaseType))
-            .Insert(start + half, Tween::Value(label, _configs.WaveHeight, 0.0f, half, lift).SetEase(_configs.EaseType));
+            .Insert(start + half,
+                    Tween::Value(label, _configs.WaveHeight, 0.0f, half, lift).SetEase(_configs.EaseType));
     }
     if (visible > 0)
         return wave;

@@ -81,7 +81,8 @@ Tween ItemDisplayUI::FlyToReceiver(float curveHeight, CollectorMoveDirection dir
     return Tween::Sequence(this)
         .Append(node.TweenScale({1.2f, 0.8f}, 0.08f).SetEase(Ease::InQuad))
         .Append(node.TweenScale({0.85f, 1.2f}, 0.1f).SetEase(Ease::OutBack))
-        .Append(node.TweenPath({from, bend, to}, kFlightSeconds, PathType::CatmullRom, Space::World).SetEase(Ease::InQuad))
+        .Append(
+            node.TweenPath({from, bend, to}, kFlightSeconds, PathType::CatmullRom, Space::World).SetEase(Ease::InQuad))
         .Join(node.TweenScale(1.2f, kFlightSeconds).SetEase(Ease::InQuad));
 }
 

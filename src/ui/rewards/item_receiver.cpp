@@ -9,7 +9,9 @@
 namespace wf {
 
 ItemReceiver* ItemReceiver::Top(CollectorItemType type) {
-    const auto takesIt = [type](const ItemReceiver* receiver) { return std::ranges::count(receiver->_types, type) > 0; };
+    const auto takesIt = [type](const ItemReceiver* receiver) {
+        return std::ranges::count(receiver->_types, type) > 0;
+    };
     const auto found = std::find_if(Receivers.rbegin(), Receivers.rend(), takesIt);
     return found != Receivers.rend() ? *found : nullptr;
 }

@@ -13,7 +13,8 @@ std::string AmountLabel(const CollectorItem& item) {
     case CollectorItemType::MaxLives:
         return "";
     case CollectorItemType::UnlimitedLives:
-        return item.Amount > 0 && item.Amount % 60 == 0 ? fmt::format("{}h", item.Amount / 60) : fmt::format("{}m", item.Amount);
+        return item.Amount > 0 && item.Amount % 60 == 0 ? fmt::format("{}h", item.Amount / 60)
+                                                        : fmt::format("{}m", item.Amount);
     default:
         return fmt::format("x{}", item.Amount);
     }
@@ -21,7 +22,9 @@ std::string AmountLabel(const CollectorItem& item) {
 
 /// In the wrapping of the present pass, or else of the one before it, or else the plain one.
 void ShowGiftBox(UI_Image& image, int boxIndex) {
-    const auto key = [boxIndex](int pass) { return fmt::format("Icon_box{}_{}", boxIndex, static_cast<LuckyPassType>(pass)); };
+    const auto key = [boxIndex](int pass) {
+        return fmt::format("Icon_box{}_{}", boxIndex, static_cast<LuckyPassType>(pass));
+    };
     const int pass = static_cast<int>(ResourceUtil::CurrentLuckyPassType());
     const Sprite* sprite = Sprite::Find(key(pass));
     if (!sprite && pass > 0)
@@ -59,7 +62,8 @@ void UI_CollectorItem::Set(const std::vector<CollectorItem>& items, int boxIndex
     ShowGiftBox(*this, boxIndex);
 }
 
-UI_CollectorItem& UI_CollectorItem::SetAspectRatio(AspectFitter::Mode mode, std::optional<float> width, std::optional<float> height) {
+UI_CollectorItem& UI_CollectorItem::SetAspectRatio(AspectFitter::Mode mode, std::optional<float> width,
+                                                   std::optional<float> height) {
     AspectFitter& fitter = GetNode().GetOrAdd<AspectFitter>();
     if (const Sprite* sprite = GetSprite(); sprite && sprite->size.y > 0)
         fitter.ratio = sprite->size.x / sprite->size.y;

@@ -12,7 +12,8 @@ public:
     /// It hides when there is nothing to show.
     void Set(const CollectorItem& item);
     void Set(const std::vector<CollectorItem>& items, int boxIndex);
-    UI_CollectorItem& SetAspectRatio(AspectFitter::Mode mode, std::optional<float> width = {}, std::optional<float> height = {});
+    UI_CollectorItem& SetAspectRatio(AspectFitter::Mode mode, std::optional<float> width = {},
+                                     std::optional<float> height = {});
 
 protected:
     void Initialize() override;

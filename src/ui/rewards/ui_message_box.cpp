@@ -42,7 +42,8 @@ void UI_Message_Box::Set(const std::vector<CollectorItem>& items, const Node& ta
 void UI_Message_Box::Set(std::string_view text, const Node& target, MessageBoxDirection direction) {
     Show(true);
     _messageText->SetText(text);
-    _messageText->GetNode().GetOrAdd<LayoutElement>().maxSize.x = Screen::Size().x * kTextShareOfScreen - 2 * SCREEN_PADDING;
+    _messageText->GetNode().GetOrAdd<LayoutElement>().maxSize.x =
+        Screen::Size().x * kTextShareOfScreen - 2 * SCREEN_PADDING;
     UpdatePositionImmediate(target, direction);
 }
 
@@ -92,7 +93,8 @@ void UI_Message_Box::UpdatePositionImmediate(const Node& target, MessageBoxDirec
 void UI_Message_Box_Item::Set(const CollectorItem& item) {
     using enum CollectorItemType;
     const char* before = item.Type == MaxLives ? "+" : item.Type == Currency || item.Type == UnlimitedLives ? "" : "x";
-    Need<UI_Text>("txtValue")->SetText(fmt::format("{}{}{}", before, item.Amount, item.Type == UnlimitedLives ? "m" : ""));
+    Need<UI_Text>("txtValue")
+        ->SetText(fmt::format("{}{}{}", before, item.Amount, item.Type == UnlimitedLives ? "m" : ""));
     Need<UI_Image>("imgIcon")->SetSprite(ResourceUtil::GetSpriteKeyFromItemType(item));
 }
 

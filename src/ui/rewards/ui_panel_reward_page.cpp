@@ -18,7 +18,8 @@ void UI_Panel_RewardPage::Initialize() {
 }
 
 void UI_Panel_RewardPage::Set(Action onClaim, std::vector<CollectorItem> items) {
-    static constexpr std::array LocaleTitleKey = {"Title_EN_Congratulations", "Title_JP_Congratulations", "Title_KR_Congratulations"};
+    static constexpr std::array LocaleTitleKey = {"Title_EN_Congratulations", "Title_JP_Congratulations",
+                                                  "Title_KR_Congratulations"};
     _imgTitle->SetSprite(LocaleTitleKey[SystemLanguageIndex()]);
     CreateItemIcon(items);
     _onClaim = std::move(onClaim);

@@ -93,11 +93,13 @@ void UI_SpriteSpawner::PaintItem(Painter& painter, const Item& item) const {
     if (age <= 0 || flown >= 1 || !item.sprite)
         return;
     const float along = Evaluate(Ease::OutCubic, flown);
-    const float radius = age < popDuration ? Lerp(popRadius.x, item.popDistance, Evaluate(Ease::OutCubic, age / popDuration))
-                                           : item.popDistance * (1 - along);
+    const float radius = age < popDuration
+                             ? Lerp(popRadius.x, item.popDistance, Evaluate(Ease::OutCubic, age / popDuration))
+                             : item.popDistance * (1 - along);
     const Vec2 center = GetPointByDistance(along * _cum.back()) + item.popDirection * radius;
     const float alpha = fadeOutTail > 0 ? Clamp01((1 - flown) / std::min(fadeOutTail, 1.0f)) : 1;
-    painter.Draw(*item.sprite, Transform::Of(center, 0, Vec2(Lerp(item.startScale, endScale, along))), Color().WithAlpha(alpha));
+    painter.Draw(*item.sprite, Transform::Of(center, 0, Vec2(Lerp(item.startScale, endScale, along))),
+                 Color().WithAlpha(alpha));
 }
 
 } // namespace wf

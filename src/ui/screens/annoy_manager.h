@@ -1,6 +1,6 @@
-// The queue of everything with which the lobby greets ("annoys") a player: rewards earned elsewhere, interludes, and the
-// panels and popups that features want to show. Features fill it at any time, and it outlives scene switches; the lobby
-// starts it, and each step starts the next as it ends.
+// The queue of everything with which the lobby greets ("annoys") a player: rewards earned elsewhere, interludes, and
+// the panels and popups that features want to show. Features fill it at any time, and it outlives scene switches; the
+// lobby starts it, and each step starts the next as it ends.
 #pragma once
 
 #include "core/enums/reward_enums.h"
@@ -13,7 +13,9 @@ namespace wf {
 
 /// A screen that the queue opens fills itself.
 template <class T>
-concept IAnnoyingUI = std::derived_from<T, UI_Screen> && requires(T screen) { screen.Set(); };
+concept IAnnoyingUI = std::derived_from<T, UI_Screen> && requires(T screen) {
+    screen.Set();
+};
 
 /// The lobby's root, from which queued rewards set off.
 class IRewardStage {

@@ -1,4 +1,5 @@
-// Every panel and popup by name: for templates, for queueing one that data names, and for looking at them in the driver.
+// Every panel and popup by name: for templates, for queueing one that data names, and for looking at them in the
+// driver.
 #pragma once
 
 #include "core/main.h"
@@ -26,7 +27,7 @@ public:
     static void Register(std::type_identity_t<void (*)(T&)> sample = nullptr) {
         Templates::Register<T>();
         Entry entry{TypeName<T>(), &Open<T>};
-        if constexpr (requires(T& screen) { screen.Set(); })
+        if constexpr (requires(T & screen) { screen.Set(); })
             entry.fillWithSample = entry.set = &FillBySet<T>;
         if (sample)
             entry.fillWithSample = [sample](UI_Screen& screen) { sample(static_cast<T&>(screen)); };

@@ -86,7 +86,10 @@ Task<> UI_Screen::PlayTween(UITweenComponent* tween, bool isOpening) {
 void UI_Screen::FadeDim(float opacity) {
     if (Node* dim = GetNode().FindDirect("Dim")) {
         dim->KillTweens();
-        dim->TweenOpacity(opacity, kDimSeconds).SetEase(opacity > 0 ? Ease::OutQuad : Ease::InQuad).SetUnscaled().OwnedBy(this);
+        dim->TweenOpacity(opacity, kDimSeconds)
+            .SetEase(opacity > 0 ? Ease::OutQuad : Ease::InQuad)
+            .SetUnscaled()
+            .OwnedBy(this);
     }
 }
 
