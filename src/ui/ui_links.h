@@ -3,6 +3,7 @@
 
 #include "core/enums/content_enums.h"
 #include "core/enums/reward_enums.h"
+#include "core/resources/tmp_material.h"
 #include "core/time/pellu_time.h"
 #include "engine/base/event.h"
 
@@ -32,6 +33,8 @@ struct UiLinks {
     /// What the card tab says while no season runs; nothing during one.
     static inline std::function<std::optional<std::string>()> CardSeasonNotice;
     static inline std::function<bool(ProfileGroup)> HasFrame;
+    /// The outline of titles in the competition's present concept, if that has one.
+    static inline std::function<std::optional<TMPMaterialType>()> ConceptMaterial;
 
     static inline Event<> OnStoreWanted;
     static inline Event<> OnLivesRefillWanted;

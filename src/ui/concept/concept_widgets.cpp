@@ -1,10 +1,10 @@
 #include "ui/concept/concept_widgets.h"
 
 #include "core/main.h"
-#include "core/resources/content_sprites.h"
 #include "core/resources/resource_manager.h"
 #include "engine/animation/rig.h"
 #include "engine/scene/attributes.h"
+#include "ui/ui_links.h"
 
 namespace wf {
 
@@ -43,8 +43,7 @@ void UI_ConceptText::Configure(const Attributes& attributes) {
 void UI_ConceptText::Apply(std::string_view conceptKey) {
     if (const std::string_view key = _entries.For(conceptKey); !key.empty())
         SetKey(key);
-    if (const std::optional<TMPMaterialType> material = CompetitionSprite::GetConceptMaterial();
-        material && _swapMaterial)
+    if (const std::optional<TMPMaterialType> material = UiLinks::ConceptMaterial(); material && _swapMaterial)
         SetMaterial(*material);
 }
 

@@ -25,7 +25,7 @@ void ShowGiftBox(UI_Image& image, int boxIndex) {
     const auto key = [boxIndex](int pass) {
         return fmt::format("Icon_box{}_{}", boxIndex, static_cast<LuckyPassType>(pass));
     };
-    const int pass = static_cast<int>(ResourceUtil::CurrentLuckyPassType());
+    const int pass = static_cast<int>(ResourceUtil::CurrentPassType());
     const Sprite* sprite = Sprite::Find(key(pass));
     if (!sprite && pass > 0)
         sprite = Sprite::Find(key(pass - 1));
