@@ -9,7 +9,7 @@ namespace wf {
 
 class BoxObject final : public DraggableObject {
 public:
-    /// The order of the dim that a booster lays over the layer "Box".
+    /// On the layer "Box", this order and those below it lie under the dim of a booster.
     static constexpr int UNDER_DIM = -6262;
 
     void Set(wf::Box* box);

@@ -1,0 +1,48 @@
+// The controller of the stage scene. It chooses the stage, has it built, runs its clock, and sees to what follows a win
+// or a loss. How the stage stands is in StageState.
+#pragma once
+
+#include "core/scenes/scene_base.h"
+#include "core/time/nyo_timer.h"
+
+#include <memory>
+
+namespace wf {
+
+class InputController;
+
+class GameScene final : public SceneBase {
+public:
+    static constexpr int kSavedStage = -1;
+
+    GameScene();
+    ~GameScene() override;
+
+    /// Null in any other scene.
+    static GameScene* Current();
+    /// A stage is played with a fifth more time than its file says, rounded to tens of seconds.
+    static int AdjustTimeLimit(int seconds);
+
+    bool Initialize() override;
+    /// Clears away the last stage and builds this one.
+    void StartGame(int stage = kSavedStage);
+
+    Handle<NyoTimer> GameTimer;
+    Event<> OnGameReady;
+
+private:
+    void OnUpdate() override;
+    void OnDisable() override;
+
+    void ResetGame();
+    Task<> InitGame(int stage);
+    void SetStageData(int stage);
+    void StartTimer();
+    void SuccessGame();
+    void FailGame();
+
+    std::unique_ptr<InputController> _inputController;
+    Task<> _build;
+};
+
+} // namespace wf
