@@ -1,0 +1,146 @@
+#include "app/startup/workflows.h"
+
+#include "app/startup/remote_config.h"
+#include "collection/lucky_pass/lucky_pass_manager.h"
+#include "core/boot/loading.h"
+#include "core/locale/localization_manager.h"
+#include "core/main.h"
+#include "core/network/n_connector.h"
+#include "engine/base/frame_clock.h"
+#include "engine/base/log.h"
+#include "engine/scene/node.h"
+#include "monetize/iap/iap.h"
+#include "monetize/platform/platform_services.h"
+#include "platform/device/device_ids.h"
+#include "save/prefs.h"
+#include "save/records/device/id_prefs.h"
+
+namespace wf {
+namespace {
+
+constexpr int kSdkAttempts = 3;
+constexpr float kSdkAttemptSeconds = 4;
+constexpr float kDeviceIdSeconds = 12;
+/// The first scene is being built just then, and the store can wait.
+constexpr float kStoreDelaySeconds = 1.5f;
+constexpr float kStoreSeconds = 10;
+
+/// Starts the service once, if it is not up, and waits for it through three attempts.
+Task<bool> WaitUntilWithRetry(Action initAction, std::function<bool()> initialized, std::string_view sdkName) {
+    if (!initialized()) {
+        Log::Info("[{}] Initializing...", sdkName);
+        if (initAction)
+            initAction();
+    }
+    for (int attempt = 1; attempt <= kSdkAttempts && !initialized(); ++attempt) {
+        const double end = FrameClock::Now() + kSdkAttemptSeconds;
+        co_await Until([&] { return initialized() || FrameClock::Now() > end; });
+        if (FrameClock::Now() > end)
+            Log::Warning("[{}] Attempt {} timed out. (Waiting...)", sdkName, attempt);
+    }
+    co_return initialized();
+}
+
+template <class Platform>
+Task<> StartSdk(std::string_view sdkName) {
+    const Task<bool> started = WaitUntilWithRetry([] { Platform::Initialize(); }, Platform::Initialized, sdkName);
+    co_await started;
+    if (!started.Result())
+        Log::Warning("{} failed.", sdkName);
+}
+
+Task<> StartRemoteConfig() {
+    // It lives on, for an answer that comes after start-up has stopped waiting.
+    RemoteConfig& remoteConfig = Main::Instance().GetOrAdd<RemoteConfig>();
+    co_await remoteConfig.FireBaseInit();
+    if (!remoteConfig.abInitialized())
+        co_return;
+    remoteConfig.Initialize();
+    const Task<bool> checked = WaitUntilWithRetry(nullptr, [&] { return remoteConfig.Initialized(); }, "remoteConfig");
+    co_await checked;
+}
+
+Task<FlowResult> SDKInitializer() {
+    co_await StartSdk<PlatformMax>("PlatformMax");
+    LoadingProgress::Advance();
+    co_await StartSdk<PlatformFirebase>("PlatformFirebase");
+    LoadingProgress::Advance();
+
+    // PENDING(monetize): ThinkingDataInitializer::Initialize(); Main::Event().LateInitialize(); and a distinct id that
+    // is not empty becomes the attribution SDK's custom user id.
+    co_await StartSdk<PlatformSingular>("PlatformSingular");
+    // PENDING(monetize): AttributionCache::Load();
+    LoadingProgress::Advance();
+    co_await StartSdk<PlatformGameAnalytics>("PlatformGameAnalytics");
+    LoadingProgress::Advance();
+
+    if (PlatformFirebase::Initialized())
+        co_await StartRemoteConfig();
+    LoadingProgress::Advance();
+    co_return FlowResult::Succeeded;
+}
+
+Task<FlowResult> LocalizationInitializer() {
+    co_await Until([] { return Main::Locale().IsInitialized(); });
+    LoadingProgress::Advance();
+    co_return FlowResult::Succeeded;
+}
+
+Task<DeviceIds::Reply> RequestId(void (DeviceIds::*request)(DeviceIds::Callback)) {
+    const Promise<DeviceIds::Reply> promise;
+    (Services::Get<DeviceIds>().*request)(promise.Resolver());
+    const std::optional<DeviceIds::Reply> reply = co_await promise.Within(kDeviceIdSeconds);
+    co_return reply.value_or(DeviceIds::Reply{"", "Timed out"});
+}
+
+Task<FlowResult> IDInitializer() {
+    IDPrefs& ids = Prefs::Get<IDPrefs>();
+    const DeviceIds::Reply appSet = co_await RequestId(&DeviceIds::RequestAppSetId);
+    if (!appSet.error.empty())
+        Log::Warning("[IDInitializer] Failed to get ASID: {}", appSet.error);
+    ids.SetASID(appSet.id);
+
+    const DeviceIds::Reply advertising = co_await RequestId(&DeviceIds::RequestAdvertisingId);
+    if (advertising.error.empty())
+        Log::Info("[IDInitializer] AOS GAID (JNI): {}", advertising.id);
+    else
+        Log::Error("[IDInitializer] GAID JNI Error: {}", advertising.error);
+    ids.SetGAID(advertising.id);
+
+    Log::Info("[IDInitializer] AOS Result - GAID: '{}', ASID: '{}'", ids.GAID(), ids.ASID());
+    LoadingProgress::Advance();
+    co_return FlowResult::Succeeded;
+}
+
+Task<FlowResult> LuckyPassLoadInitializer() {
+    co_await Main::Lucky().LoadResourceSOAsync();
+    LoadingProgress::Advance();
+    co_return FlowResult::Succeeded;
+}
+
+Task<FlowResult> IAPInitializeAndValidate() {
+    co_await RealSeconds(kStoreDelaySeconds);
+    const bool isOnline = co_await NConnector::ValidationConnectionAsync(NetworkValidationType::All);
+    if (isOnline) {
+        IAP::ManuallyInitialize();
+        const bool isUp = co_await UntilWithin(kStoreSeconds, IAP::IsInitialized);
+        if (!isUp)
+            Log::Warning("[IAPInitializeAndValidate] IAP initialization timed out.");
+    }
+    LoadingProgress::Advance();
+    co_return FlowResult::Succeeded;
+}
+
+} // namespace
+
+std::vector<ProjectWorkflow> GameWorkflows() {
+    return {
+        {"SDKInitializer", 0, SDKInitializer},
+        {"LocalizationInitializer", 5, LocalizationInitializer},
+        {"IDInitializer", 6, IDInitializer},
+        {"LuckyPassLoadInitializer", 7, LuckyPassLoadInitializer},
+        {"IAPInitializeAndValidate", 50, IAPInitializeAndValidate},
+    };
+}
+
+} // namespace wf
