@@ -4,7 +4,9 @@
 #include "board/board_components.h"
 #include "engine/engine_components.h"
 #include "engine/scene/templates.h"
+#include "gimmicks/gimmicks_components.h"
 #include "lobby/lobby_components.h"
+#include "stage/stage_components.h"
 #include "ui/ui_components.h"
 
 namespace wf {
@@ -13,6 +15,8 @@ void RegisterComponents() {
     RegisterEngineComponents();
     RegisterUiComponents();
     RegisterBoardComponents();
+    RegisterGimmicksComponents();
+    RegisterStageComponents();
     RegisterLobbyComponents();
     Templates::Register<MainInitializer>();
 }

@@ -36,7 +36,8 @@ void GlobalGameDispatcher::OnCreate() {
 void GlobalGameDispatcher::OnEnable() {
     // The records hear of a lost focus before we do, and what an event does on leaving must be in what they write.
     Prefs::OnBeforeSave.Add(this, [] { HandleAppStatus(false); });
-    Prefs::Get<PlayPrefs>().Stage.OnValueChanged.Add(this, [](int stage) { Main::Competition().OnStageChanged(stage); });
+    Prefs::Get<PlayPrefs>().Stage.OnValueChanged.Add(this,
+                                                     [](int stage) { Main::Competition().OnStageChanged(stage); });
 }
 
 void GlobalGameDispatcher::OnDisable() {
@@ -58,7 +59,8 @@ void GlobalGameDispatcher::OnUpdate() {
 }
 
 void GlobalGameDispatcher::HandleAppStatus(bool isForeground) {
-    const std::array<ContentManager*, 5> listeners{&Main::Competition(), &Main::UFORace(), &Main::SkyCatsle(), &Main::KittyFishQuest(), &Main::Lucky()};
+    const std::array<ContentManager*, 5> listeners{&Main::Competition(), &Main::UFORace(), &Main::SkyCatsle(),
+                                                   &Main::KittyFishQuest(), &Main::Lucky()};
     for (ContentManager* manager : listeners) {
         if (isForeground)
             manager->OnForeground();

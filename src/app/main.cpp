@@ -29,11 +29,17 @@ void SetClock(const std::string& time) {
 
 void DeclareOptions(CLI::App& commandLine, AppOptions& options) {
     commandLine.set_version_flag("--version", fmt::format("Whiskfall {}", SystemInfo::AppVersion()));
-    commandLine.add_option("--data-dir", options.dataDir, "Keep saves and settings here, not in $XDG_DATA_HOME/whiskfall")->type_name("DIR");
-    commandLine.add_option("--lang", options.language, "Play in this language, not the system's")->check(CLI::IsMember({"en", "ko", "ja"}));
-    commandLine.add_option_function<std::string>("--now", SetClock, "Start the clock at a time like 2026-03-02T09:00:00Z")->type_name("TIME");
+    commandLine
+        .add_option("--data-dir", options.dataDir, "Keep saves and settings here, not in $XDG_DATA_HOME/whiskfall")
+        ->type_name("DIR");
+    commandLine.add_option("--lang", options.language, "Play in this language, not the system's")
+        ->check(CLI::IsMember({"en", "ko", "ja"}));
+    commandLine
+        .add_option_function<std::string>("--now", SetClock, "Start the clock at a time like 2026-03-02T09:00:00Z")
+        ->type_name("TIME");
     commandLine.add_flag("--editor", options.editor, "Open the level editor");
-    commandLine.add_flag_callback("--verbose", [] { Log::SetThreshold(Log::Level::Info); }, "Log everything, not just what goes wrong");
+    commandLine.add_flag_callback(
+        "--verbose", [] { Log::SetThreshold(Log::Level::Info); }, "Log everything, not just what goes wrong");
 }
 
 void Play(const AppOptions& options) {

@@ -35,8 +35,10 @@ void PrefsSync() {
     const auto sync = [](auto&... values) { (values.DisplayValueSync(), ...); };
     CurrencyPrefs& currency = Prefs::Get<CurrencyPrefs>();
     ProfilePrefs& profile = Prefs::Get<ProfilePrefs>();
-    sync(currency.Currency, currency.Lives, currency.LivesUnlimitedRemainTime, currency.Clock, currency.Balloon, currency.Churu);
-    sync(Prefs::Get<PlayPrefs>().Stage, Prefs::Get<LuckyPassPrefs>().IsPurchased, profile.ProfileAvatarType, profile.ProfileFrameType);
+    sync(currency.Currency, currency.Lives, currency.LivesUnlimitedRemainTime, currency.Clock, currency.Balloon,
+         currency.Churu);
+    sync(Prefs::Get<PlayPrefs>().Stage, Prefs::Get<LuckyPassPrefs>().IsPurchased, profile.ProfileAvatarType,
+         profile.ProfileFrameType);
 }
 
 /// A phone goes to the background before it dies. A desktop may play for hours and then lose power.

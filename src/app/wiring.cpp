@@ -1,15 +1,10 @@
 #include "app/wiring.h"
 
 #include "app/boot/main_initializer.h"
-#include "collection/cards/card_manager.h"
-#include "events/progression/meow_chef/meow_chef_manager.h"
-#include "lobby/alerts/ui_panel_update_alert.h"
-#include "save/account/account_manager.h"
-#include "shop/packages/package_manager.h"
-#include "ui/ui_links.h"
 #include "board/board.h"
 #include "board/board_manager.h"
 #include "board/input/input_controller.h"
+#include "collection/cards/card_manager.h"
 #include "collection/lucky_pass/lucky_pass_manager.h"
 #include "core/boot/version_update_checker.h"
 #include "core/main.h"
@@ -17,9 +12,14 @@
 #include "core/scenes/screen_manager.h"
 #include "engine/audio/audio.h"
 #include "engine/runtime/runtime.h"
+#include "events/progression/meow_chef/meow_chef_manager.h"
+#include "lobby/alerts/ui_panel_update_alert.h"
+#include "save/account/account_manager.h"
 #include "save/prefs.h"
 #include "save/records/currency_prefs.h"
+#include "shop/packages/package_manager.h"
 #include "ui/screens/ui_manager.h"
+#include "ui/ui_links.h"
 
 namespace wf {
 namespace {

@@ -35,7 +35,8 @@ protected:
         return AwaitFirstScene(patienceSeconds);
     }
     static std::string AwaitFirstScene(float patienceSeconds) {
-        for (const double end = FrameClock::RealNow() + patienceSeconds; FrameClock::RealNow() < end && World::ActiveScene().Name() == SceneName::Boot;)
+        for (const double end = FrameClock::RealNow() + patienceSeconds;
+             FrameClock::RealNow() < end && World::ActiveScene().Name() == SceneName::Boot;)
             RunFrames(1);
         return World::ActiveScene().Name();
     }
@@ -61,17 +62,21 @@ TEST_F(AppStartup, FromStage13ItIsTheLobby) {
     EXPECT_EQ(Start(13), SceneName::Lobby);
 }
 
-class AppStartupInTrouble : public AppStartup, public testing::WithParamInterface<std::tuple<std::string, std::string>> {};
+class AppStartupInTrouble : public AppStartup,
+                            public testing::WithParamInterface<std::tuple<std::string, std::string>> {};
 
 TEST_P(AppStartupInTrouble, StillStarts) {
     const auto& [service, trouble] = GetParam();
-    const std::map<std::string, ServiceBehaviour> behaviours{{"failing", {ServiceMode::Fail}}, {"late", {ServiceMode::Ok, 11}}, {"silent", {ServiceMode::Never}}};
+    const std::map<std::string, ServiceBehaviour> behaviours{
+        {"failing", {ServiceMode::Fail}}, {"late", {ServiceMode::Ok, 11}}, {"silent", {ServiceMode::Never}}};
     Services::SetBehaviour(service, behaviours.at(trouble));
     EXPECT_EQ(Start(1, 75), SceneName::Game);
     EXPECT_TRUE(LoadingProgress::CompletedWorkflow());
 }
 
-INSTANTIATE_TEST_SUITE_P(App, AppStartupInTrouble, testing::Combine(testing::ValuesIn(Services::Names()), testing::Values("failing", "late", "silent")),
+INSTANTIATE_TEST_SUITE_P(App, AppStartupInTrouble,
+                         testing::Combine(testing::ValuesIn(Services::Names()),
+                                          testing::Values("failing", "late", "silent")),
                          [](const auto& test) { return std::get<0>(test.param) + "_" + std::get<1>(test.param); });
 
 TEST_F(AppStartup, ASilentSdkIsStartedOnceAndGivenThreeAttempts) {
@@ -79,7 +84,10 @@ TEST_F(AppStartup, ASilentSdkIsStartedOnceAndGivenThreeAttempts) {
     EXPECT_EQ(Start(1, 12), SceneName::Boot);
     EXPECT_EQ(AwaitFirstScene(1), SceneName::Game);
     EXPECT_EQ(TimesLogged("[PlatformSingular] Attempt"), 3);
-    EXPECT_EQ(std::ranges::count_if(CallLog::Take(), [](const Json& call) { return call["service"] == "attribution" && call["call"] == "Start"; }), 1);
+    EXPECT_EQ(std::ranges::count_if(
+                  CallLog::Take(),
+                  [](const Json& call) { return call["service"] == "attribution" && call["call"] == "Start"; }),
+              1);
 }
 
 TEST_F(AppStartup, TheNetworkWarningComesAndGoesWithTheConnection) {
@@ -181,7 +189,9 @@ Task<FlowResult> Note(std::string* order, char mark, FlowResult result) {
 
 TEST_F(AppStartup, WorkflowsRunInOrderUpToTheFirstFailure) {
     std::string order;
-    const auto step = [&](char mark, std::optional<uint8_t> rank, FlowResult result = FlowResult::Succeeded) { return ProjectWorkflow{{mark}, rank, std::bind_front(Note, &order, mark, result)}; };
+    const auto step = [&](char mark, std::optional<uint8_t> rank, FlowResult result = FlowResult::Succeeded) {
+        return ProjectWorkflow{{mark}, rank, std::bind_front(Note, &order, mark, result)};
+    };
 
     const Task<bool> all = ExecuteWorkflows({step('d', {}), step('b', 5), step('c', 5), step('a', 0)});
     EXPECT_EQ(order, "a");

@@ -26,7 +26,8 @@ protected:
     static void SetClock(std::string_view time) { WallClock::StopAt(WallClock::ParseIso8601(time).value()); }
     /// How many lines of the log, since it was last looked at, hold this text.
     static int TimesLogged(std::string_view text) {
-        return std::ranges::count_if(Log::TakeLines(), [&](const std::string& line) { return line.find(text) != line.npos; });
+        return std::ranges::count_if(Log::TakeLines(),
+                                     [&](const std::string& line) { return line.find(text) != line.npos; });
     }
 
 private:

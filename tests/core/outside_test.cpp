@@ -93,7 +93,10 @@ TEST_F(CoreOutside, AFullCheckAnswersWhateverTheNetworkDoes) {
         bool isOnline;
         size_t probes;
     };
-    for (const Case& each : {Case{{ServiceMode::Ok, 2}, true, 2}, {{ServiceMode::Ok, 4}, false, 2}, {{ServiceMode::Never}, false, 2}, {{ServiceMode::Fail}, false, 0}}) {
+    for (const Case& each : {Case{{ServiceMode::Ok, 2}, true, 2},
+                             {{ServiceMode::Ok, 4}, false, 2},
+                             {{ServiceMode::Never}, false, 2},
+                             {{ServiceMode::Fail}, false, 0}}) {
         Services::SetBehaviour("network", each.network);
         const Task<bool> check = NConnector::ValidationConnectionAsync(NetworkValidationType::All);
         RunSeconds(3.5f);

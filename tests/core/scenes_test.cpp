@@ -45,7 +45,9 @@ protected:
         gHistory.clear();
         RegisterEngineComponents();
         Templates::Register<Pebble, Room>();
-        Templates::Load(R"(<Templates><Pebble/><Room name="Hall"/><Room name="Attic"><Use template="MainCamera"/></Room></Templates>)", "test");
+        Templates::Load(
+            R"(<Templates><Pebble/><Room name="Hall"/><Room name="Attic"><Use template="MainCamera"/></Room></Templates>)",
+            "test");
         Main::Add<ResourceManager>();
         Main::Add<DataManager>();
         Main::Initialize();

@@ -66,7 +66,8 @@ TEST_F(CoreSchedule, ConceptsGoByWeekdayAndParityElseTheFirst) {
 TEST_F(CoreSchedule, NoShippedEventIsWipedInTheMiddleOfItsRun) {
     const ContentsScheduleConfigSO* config = ContentManager::ScheduleConfig();
     ASSERT_TRUE(config);
-    for (const EventSchedule& event : {config->Competition, config->SkyCatsle, config->UFORace, config->MysteryGem, config->KittyFishQuest, config->SmeltFestival, config->MeowChef}) {
+    for (const EventSchedule& event : {config->Competition, config->SkyCatsle, config->UFORace, config->MysteryGem,
+                                       config->KittyFishQuest, config->SmeltFestival, config->MeowChef}) {
         SetClock("2026-12-20T12:00:00Z");
         for (int day = 0; day < 28; ++day) {
             const std::string theme = event.GetCurrentConcept();

@@ -12,8 +12,10 @@ protected:
     EngineAudio() {
         setenv("SDL_DISKAUDIOFILE", _output.c_str(), 1);
         // A twentieth of a second at one level: 16 bits, stereo, 44.1 kHz.
-        const uint32_t header[]{0x46464952, 36 + 8820, 0x45564157, 0x20746D66, 16, 0x00020001, 44100, 176400, 0x00100004, 0x61746164, 8820};
-        Files::WriteAtomic(hum.path, std::string(reinterpret_cast<const char*>(header), sizeof header) + std::string(8820, 0x20));
+        const uint32_t header[]{0x46464952, 36 + 8820, 0x45564157, 0x20746D66, 16,  0x00020001,
+                                44100,      176400,    0x00100004, 0x61746164, 8820};
+        Files::WriteAtomic(hum.path,
+                           std::string(reinterpret_cast<const char*>(header), sizeof header) + std::string(8820, 0x20));
     }
 
     /// The loudest sample that was played.

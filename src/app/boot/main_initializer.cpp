@@ -69,7 +69,8 @@ Task<> MainInitializer::Boot() {
 
     co_await Until([] { return LoadingProgress::CompletedWorkflow() || !ProjectModules::AreWorkflowsRunning(); });
     if (!LoadingProgress::CompletedWorkflow())
-        Log::Warning("[MainInitializer] Start-up stopped at step {}. Going on without the rest.", LoadingProgress::LoadingStep());
+        Log::Warning("[MainInitializer] Start-up stopped at step {}. Going on without the rest.",
+                     LoadingProgress::LoadingStep());
 
     // PENDING(monetize): LevelClearMmpHelper::BackfillIfNeeded();
     co_await RepairSave();

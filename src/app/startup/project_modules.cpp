@@ -12,7 +12,8 @@ std::unique_ptr<ProjectModules> ProjectModules::Load() {
     const Json file = Config::Load<Json>("ProjectModules").value_or(nullptr);
     if (file.contains("Modules"))
         return std::make_unique<ProjectModules>(file["Modules"]);
-    Log::Error("Project Modules 에셋을 Resources 폴더에서 찾을 수 없습니다. 패키지나 어셈블리 내의 Resources 폴더도 확인하세요.");
+    Log::Error("Project Modules 에셋을 Resources 폴더에서 찾을 수 없습니다. 패키지나 어셈블리 내의 Resources 폴더도 "
+               "확인하세요.");
     return std::make_unique<ProjectModules>(Json::array());
 }
 
@@ -34,7 +35,8 @@ void ProjectModules::ConfigureInitialize() {
 void ProjectModules::Configure(const Json& module) {
     const std::string name = module.at("Module");
     if (name == "Analysis Event") {
-        // PENDING(monetize): Analysis::Initialize({module.value("autoSendADSRevenue", true), module.value("autoSendIAPRevenue", true)});
+        // PENDING(monetize): Analysis::Initialize({module.value("autoSendADSRevenue", true),
+        // module.value("autoSendIAPRevenue", true)});
     } else if (name == "Monetization") {
         // PENDING(monetize): Monetization::Configure, ADS::Configure and IAP::Configure, in that order.
     } else if (name == "Haptic") {

@@ -20,7 +20,8 @@ void CheckOrders(const std::vector<ProjectWorkflow>& workflows) {
         if (holder == workflow.name)
             Log::Info("[{}] Order {} 등록 완료", workflow.name, order);
         else
-            Log::Error("[{}] Order {}는 이미 {}에서 사용 중입니다. 중복된 Order 값은 허용되지 않습니다.", workflow.name, order, holder);
+            Log::Error("[{}] Order {}는 이미 {}에서 사용 중입니다. 중복된 Order 값은 허용되지 않습니다.", workflow.name,
+                       order, holder);
     }
 }
 

@@ -77,7 +77,8 @@ Task<> RemoteConfig::FireBaseInit() {
     if (!isAvailable)
         co_return;
     TheBackend().OnPushTokenReceived.Add(this, [] { Log::Info("Received a registration token."); });
-    TheBackend().OnPushMessageReceived.Add(this, [](const std::string& sender) { Log::Info("Received a new message from: {}", sender); });
+    TheBackend().OnPushMessageReceived.Add(
+        this, [](const std::string& sender) { Log::Info("Received a new message from: {}", sender); });
 
     co_await WaitFor(RemoteConfigInit(), "Init timed out. Proceeding with defaults.");
     co_await WaitFor(Main::Auth().AuthInitialized(), "Sign-in timed out. Proceeding without it.");
@@ -97,7 +98,8 @@ Task<> RemoteConfig::Initialize() {
             CheckAppVersion();
         if (result == FetchResult::Fetched || result == FetchResult::Throttled)
             break;
-        Log::Error("[RemoteConfig] OnFetched(): Fetch {}.", result == FetchResult::Canceled ? "canceled" : "encountered an error");
+        Log::Error("[RemoteConfig] OnFetched(): Fetch {}.",
+                   result == FetchResult::Canceled ? "canceled" : "encountered an error");
         co_await Seconds(kRetrySeconds);
     }
 }
@@ -115,10 +117,13 @@ bool RemoteConfig::NeedUpdate(std::string_view remoteVersion, std::string_view l
     const std::optional<Version> remote = ParseVersion(remoteVersion);
     const std::optional<Version> local = ParseVersion(localVersion);
     if (!remote || !local) {
-        Log::Warning("[RemoteConfig] NeedUpdate(): Cannot compare the versions \"{}\" and \"{}\".", remoteVersion, localVersion);
+        Log::Warning("[RemoteConfig] NeedUpdate(): Cannot compare the versions \"{}\" and \"{}\".", remoteVersion,
+                     localVersion);
         return false;
     }
-    const auto dotted = [](const Version& version) { return fmt::format("{}.{}.{}", version[0], version[1], version[2]); };
+    const auto dotted = [](const Version& version) {
+        return fmt::format("{}.{}.{}", version[0], version[1], version[2]);
+    };
     Log::Info("[RemoteConfig] NeedUpdate(): RemoteVersion is {}, LocalVersion is {}", dotted(*remote), dotted(*local));
     return *local < *remote;
 }

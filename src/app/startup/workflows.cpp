@@ -56,7 +56,8 @@ Task<> StartRemoteConfig() {
     if (!remoteConfig.abInitialized())
         co_return;
     remoteConfig.Initialize();
-    const Task<bool> checked = WaitUntilWithRetry(nullptr, [&] { return remoteConfig.Initialized(); }, "remoteConfig");
+    const Task<bool> checked = WaitUntilWithRetry(
+        nullptr, [&] { return remoteConfig.Initialized(); }, "remoteConfig");
     co_await checked;
 }
 

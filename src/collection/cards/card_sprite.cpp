@@ -14,7 +14,8 @@ constexpr size_t kIdDigits = 2;
 std::map<int, std::string> gResolvedSuffixes;
 
 const char* PopupColor(int setId) {
-    constexpr std::array kColors{"purple", "red", "green", "purple", "orange", "blue", "red", "green", "orange", "red", "blue", "purple", "green", "orange"};
+    constexpr std::array kColors{"purple", "red",    "green", "purple", "orange", "blue",  "red",
+                                 "green",  "orange", "red",   "blue",   "purple", "green", "orange"};
     return setId >= 1 && setId <= std::ssize(kColors) ? kColors[setId - 1] : "blue";
 }
 
@@ -36,19 +37,33 @@ std::string GetResolvedSuffix(int setId) {
     return found != gResolvedSuffixes.end() ? found->second : fmt::format("{:02}", setId);
 }
 
-std::string GetCategorySpriteKey(int setId) { return fmt::format("{}{}", kCategoryPrefix, GetResolvedSuffix(setId)); }
+std::string GetCategorySpriteKey(int setId) {
+    return fmt::format("{}{}", kCategoryPrefix, GetResolvedSuffix(setId));
+}
 
-std::string GetCardFrontSpriteKey(int setId, int index) { return fmt::format("Card_front_{}_{:02}", GetResolvedSuffix(setId), index); }
+std::string GetCardFrontSpriteKey(int setId, int index) {
+    return fmt::format("Card_front_{}_{:02}", GetResolvedSuffix(setId), index);
+}
 
-std::string GetCategorySpriteKeyV2(int setId) { return fmt::format("Card_cataegory_{:02}", setId); }
+std::string GetCategorySpriteKeyV2(int setId) {
+    return fmt::format("Card_cataegory_{:02}", setId);
+}
 
-std::string GetCardFrontSpriteKeyV2(std::string_view cardId) { return fmt::format("Card_front_{}", cardId); }
+std::string GetCardFrontSpriteKeyV2(std::string_view cardId) {
+    return fmt::format("Card_front_{}", cardId);
+}
 
-std::string GetCardBackSpriteKey(CardRarity rarity) { return fmt::format("Card_back_{}", rarity); }
+std::string GetCardBackSpriteKey(CardRarity rarity) {
+    return fmt::format("Card_back_{}", rarity);
+}
 
-std::string GetPackSpriteKey(CardPackType type) { return ResourceUtil::GetPackSpriteKey(type); }
+std::string GetPackSpriteKey(CardPackType type) {
+    return ResourceUtil::GetPackSpriteKey(type);
+}
 
-std::string GetPackOpenSpriteKey(CardPackType type) { return GetPackSpriteKey(type) + "_open"; }
+std::string GetPackOpenSpriteKey(CardPackType type) {
+    return GetPackSpriteKey(type) + "_open";
+}
 
 std::string GetRewardItemSpriteKey(CollectorItemType type) {
     // clang-format off
@@ -63,8 +78,12 @@ std::string GetRewardItemSpriteKey(CollectorItemType type) {
     // clang-format on
 }
 
-std::string GetPopupBoxSpriteKey(int setId) { return fmt::format("Card_popup_{}_box01", PopupColor(setId)); }
+std::string GetPopupBoxSpriteKey(int setId) {
+    return fmt::format("Card_popup_{}_box01", PopupColor(setId));
+}
 
-std::string GetPopupRibbonSpriteKey(int setId) { return fmt::format("Card_popup_{}_title", PopupColor(setId)); }
+std::string GetPopupRibbonSpriteKey(int setId) {
+    return fmt::format("Card_popup_{}_title", PopupColor(setId));
+}
 
 } // namespace wf::CardSprite

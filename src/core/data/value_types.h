@@ -22,10 +22,13 @@ struct Range {
     int Size() const { return IsValid() ? Max - Min + 1 : 0; }
     bool Contains(int value) const { return IsValid() && Min <= value && value <= Max; }
     bool Overlaps(Range other) const { return IsValid() && other.IsValid() && Max >= other.Min && other.Max >= Min; }
-    Range ClampToMax(uint8_t limit) const { return IsValid() ? Range{std::min(Min, limit), std::min(Max, limit)} : *this; }
+    Range ClampToMax(uint8_t limit) const {
+        return IsValid() ? Range{std::min(Min, limit), std::min(Max, limit)} : *this;
+    }
     int GetRandomValue() const {
         if (!IsValid())
-            throw std::logic_error(fmt::format("유효하지 않은 범위입니다: Min={}, Max={}. Min과 Max는 0보다 크고 Min <= Max여야 합니다.", Min, Max));
+            throw std::logic_error(fmt::format(
+                "유효하지 않은 범위입니다: Min={}, Max={}. Min과 Max는 0보다 크고 Min <= Max여야 합니다.", Min, Max));
         return Random::Game().Range(Min, Max + 1);
     }
     std::string ToString() const {

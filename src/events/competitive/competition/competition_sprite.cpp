@@ -7,7 +7,8 @@
 namespace wf::CompetitionSprite {
 
 std::string Themed(std::string baseKey) {
-    return ContentSpriteTheme::Apply(std::move(baseKey), Main::Competition().CurrentPeriod(), &ContentsScheduleConfigSO::Competition);
+    return ContentSpriteTheme::Apply(std::move(baseKey), Main::Competition().CurrentPeriod(),
+                                     &ContentsScheduleConfigSO::Competition);
 }
 
 std::optional<TMPMaterialType> GetConceptMaterialKey() {

@@ -14,6 +14,8 @@ inline std::string GetProfileBoxSpriteKey(LeaderboardType type, bool isMe) {
 inline std::optional<std::string> GetMedalSpriteKey(int rank) {
     return rank >= 1 && rank <= 3 ? std::optional(fmt::format("Leaderboard_box_{}th", rank)) : std::nullopt;
 }
-inline std::string GetLeaderboardBtnSpriteKey(bool isSelected) { return isSelected ? "Leaderboard_btn_On" : "Leaderboard_btn_Off"; }
+inline std::string GetLeaderboardBtnSpriteKey(bool isSelected) {
+    return isSelected ? "Leaderboard_btn_On" : "Leaderboard_btn_Off";
+}
 
 } // namespace wf::LeaderboardSprite

@@ -7,7 +7,8 @@
 namespace wf::UFORaceSprite {
 
 std::string Themed(std::string baseKey) {
-    return ContentSpriteTheme::Apply(std::move(baseKey), Main::UFORace().CurrentPeriod(), &ContentsScheduleConfigSO::UFORace);
+    return ContentSpriteTheme::Apply(std::move(baseKey), Main::UFORace().CurrentPeriod(),
+                                     &ContentsScheduleConfigSO::UFORace);
 }
 
 std::string GetProfileBoxSpriteKey(UFORacePanelType panel, bool isDummy) {
@@ -16,7 +17,9 @@ std::string GetProfileBoxSpriteKey(UFORacePanelType panel, bool isDummy) {
     return Themed(isDummy ? "Ufo_profilebox_04" : "Ufo_profilebox_03");
 }
 
-std::string GetMedalSpriteKey(bool isFirst) { return Themed(isFirst ? "Ufo_medal01" : "Ufo_medal02"); }
+std::string GetMedalSpriteKey(bool isFirst) {
+    return Themed(isFirst ? "Ufo_medal01" : "Ufo_medal02");
+}
 
 std::string GetRewardBoxSpriteKey(int number) {
     return Themed(fmt::format("Ufo_bg_top_stage0{}", number == 1 || number == 2 ? number + 1 : 1));

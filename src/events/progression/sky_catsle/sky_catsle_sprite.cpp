@@ -7,10 +7,13 @@
 namespace wf::SkyCatsleSprite {
 
 std::string Themed(std::string baseKey) {
-    return ContentSpriteTheme::Apply(std::move(baseKey), Main::SkyCatsle().CurrentPeriod(), &ContentsScheduleConfigSO::SkyCatsle);
+    return ContentSpriteTheme::Apply(std::move(baseKey), Main::SkyCatsle().CurrentPeriod(),
+                                     &ContentsScheduleConfigSO::SkyCatsle);
 }
 
-std::string GetFloorSpriteKey(SkyCastleFloorType type) { return Themed(fmt::format("Tower0{}", static_cast<int>(type) + 1)); }
+std::string GetFloorSpriteKey(SkyCastleFloorType type) {
+    return Themed(fmt::format("Tower0{}", static_cast<int>(type) + 1));
+}
 
 std::string GetProgressBoxSpriteKey(bool isCheckPoint, bool isPassed) {
     if (isCheckPoint)
@@ -23,14 +26,24 @@ std::string GetBoxSpriteKey(uint8_t key) {
     return Themed(fmt::format("Box0{}", std::clamp((key + 2) / 3, 1, 4)));
 }
 
-std::string GetStandSpriteKey() { return Themed("skycatstle_tower_bar01"); }
+std::string GetStandSpriteKey() {
+    return Themed("skycatstle_tower_bar01");
+}
 
-std::string GetCheckPointSpriteKey(bool isPassed) { return Themed(isPassed ? "skycatstle_tower_checkpoint02" : "skycatstle_tower_checkpoint01"); }
+std::string GetCheckPointSpriteKey(bool isPassed) {
+    return Themed(isPassed ? "skycatstle_tower_checkpoint02" : "skycatstle_tower_checkpoint01");
+}
 
-std::string GetGaugeSpriteKey(int index) { return Themed(fmt::format("skycatstle_gauge0{}", index)); }
+std::string GetGaugeSpriteKey(int index) {
+    return Themed(fmt::format("skycatstle_gauge0{}", index));
+}
 
-std::string GetFloatingCatSpineDataPath() { return Main::SkyCatsle().CurrentConcept() + "SpineData"; }
+std::string GetFloatingCatSpineDataPath() {
+    return Main::SkyCatsle().CurrentConcept() + "SpineData";
+}
 
-std::string GetTitleTemplateName() { return fmt::format("UI_{}_Title", Main::SkyCatsle().CurrentConcept()); }
+std::string GetTitleTemplateName() {
+    return fmt::format("UI_{}_Title", Main::SkyCatsle().CurrentConcept());
+}
 
 } // namespace wf::SkyCatsleSprite
