@@ -14,7 +14,6 @@
 #include "engine/runtime/runtime.h"
 #include "events/progression/meow_chef/meow_chef_manager.h"
 #include "lobby/alerts/ui_panel_update_alert.h"
-#include "save/account/account_manager.h"
 #include "save/prefs.h"
 #include "save/records/currency_prefs.h"
 #include "shop/packages/package_manager.h"
@@ -55,8 +54,6 @@ void ConnectCore() {
 }
 
 void ConnectSave() {
-    Main::Account().ShowAccountAlert = MainInitializer::ShowAccountAlert;
-    Main::Account().OnRestored.Add(&Main::Package(), &PackageManager::ValidatePurchase);
 }
 
 void ConnectInterface() {
