@@ -53,8 +53,7 @@ void ConnectCore() {
     VersionUpdateChecker::OnAlert.Add(ShowUpdateAlert);
 }
 
-void ConnectSave() {
-}
+void ConnectSave() {}
 
 void ConnectInterface() {
     Main::UI().OnOpening.Add(InputController::ResetCurrentBox);

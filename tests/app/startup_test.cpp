@@ -6,6 +6,7 @@
 #include "core/boot/version_update_checker.h"
 #include "core/core_test.h"
 #include "core/scenes/scene_manager_ex.h"
+#include "core/time/date_time.h"
 #include "engine/base/frame_clock.h"
 #include "engine/base/json.h"
 #include "lobby/alerts/ui_panel_update_alert.h"

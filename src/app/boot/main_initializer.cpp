@@ -38,7 +38,6 @@ const char* FirstScene() {
 
 } // namespace
 
-
 void MainInitializer::OnCreate() {
     _loader = &GetNode().Need<UI_Loader>();
     _networkWarning = &GetNode().Need("NetworkWarning");
