@@ -131,6 +131,19 @@ TEST_F(DriverTest, ADragPassesThroughEachPointAtEightCellsASecond) {
     EXPECT_FALSE(Input::IsDown());
 }
 
+TEST_F(DriverTest, TheStateShowsTheLiveBoardAsTheSolutionIsPlayed) {
+    StartAtStage(6);
+    const Json before = State();
+    EXPECT_EQ(before["scene"], "GameScene");
+    EXPECT_EQ(before["stage"]["Index"], 6);
+
+    Do(Game().Solution().front());
+    const Json after = State();
+    EXPECT_EQ(after["state"], "Playing");
+    EXPECT_LT(after["time_left"], before["time_left"]);
+    EXPECT_NE(after["stage"], before["stage"]);
+}
+
 TEST_F(DriverTest, AShotHasTheWindowsSize) {
     Launch({.size = Vec2i(300, 400)});
     const Bitmap picture = Game().Picture();

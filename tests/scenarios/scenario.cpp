@@ -85,7 +85,7 @@ void Scenario::Tap(std::string_view widget) {
 }
 
 void Scenario::PlaySolution() {
-    for (const std::string& command : StoredSolution())
+    for (const std::string& command : Game().Solution())
         Do(command);
 }
 

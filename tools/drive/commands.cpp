@@ -92,7 +92,7 @@ struct Command {
     void Ui() { answer["nodes"] = DescribeWidgets(); }
     void Calls() { answer["calls"] = CallLog::Take(); }
     void Problems() { answer["problems"] = Log::TakeProblems(); }
-    void Solution() { answer["commands"] = StoredSolution(); }
+    void Solution() { answer["commands"] = driver.Solution(); }
     void ListScreens() {
         Json& names = answer["screens"] = Json::array();
         for (const Screens::Entry& screen : Screens::All())

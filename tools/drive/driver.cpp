@@ -69,7 +69,7 @@ public:
     std::string path = std::filesystem::temp_directory_path() / "whiskfall-XXXXXX";
 };
 
-Driver::Driver(const DriverOptions& options) {
+Driver::Driver(const DriverOptions& options) : _stagesDir(options.stages) {
     ApplyStartingOptions(options);
     if (options.dataDir.empty())
         _temporaryFolder = std::make_unique<TemporaryFolder>();
@@ -166,6 +166,10 @@ void Driver::Key(std::string_view name) {
         Refuse("no key '{}'", name);
     Post(KeyPress{*key, shift, control});
     RunFrames(1);
+}
+
+std::vector<std::string> Driver::Solution() const {
+    return StoredSolution(_stagesDir);
 }
 
 Bitmap Driver::Picture() {

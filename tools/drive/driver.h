@@ -57,6 +57,9 @@ public:
     /// By SDL's name, which "Ctrl+" and "Shift+" may precede.
     void Key(std::string_view name);
 
+    /// The stored solution of the present stage, as commands.
+    std::vector<std::string> Solution() const;
+
     Bitmap Picture();
     void Shot(const std::string& file);
 
@@ -71,6 +74,7 @@ private:
     std::unique_ptr<App> _app;
     /// Made for the first picture: until then there is no GL.
     std::unique_ptr<Offscreen> _offscreen;
+    std::string _stagesDir;
     int64_t _frames = 0;
 };
 

@@ -10,6 +10,7 @@
 #include "engine/base/json.h"
 #include "engine/render/screen.h"
 #include "engine/scene/world.h"
+#include "platform/files.h"
 #include "platform/services/services.h"
 #include "ui/screens/ui_manager.h"
 
@@ -83,10 +84,12 @@ Json DescribeWidgets() {
     return nodes;
 }
 
-std::vector<std::string> StoredSolution() {
+std::vector<std::string> StoredSolution(const std::string& stagesDir) {
     if (!StageState::CurrentStage)
         Refuse("no stage is being played");
     const int index = StageState::CurrentStage->Index;
+    if (!stagesDir.empty() && Files::Exists(Files::Join(stagesDir, fmt::format("Stage{}.json", index))))
+        Refuse("stage {} is not the shipped one", index);
     // A line a stage: "12: drag 1,2 1,5; wait 0.7"
     const std::string label = fmt::format("{}:", index);
     std::istringstream lines(ReadAssetFile(AssetPath("stages/solutions.txt")).value_or(""));

@@ -14,8 +14,8 @@ std::vector<std::string> OpenScreenNames();
 /// The answers to `state` and `ui`.
 Json DescribeState();
 Json DescribeWidgets();
-/// The stored solution of the present stage, as commands.
-std::vector<std::string> StoredSolution();
+/// The stored solution of the present stage, as commands. A stage that a file in `stagesDir` replaces has none.
+std::vector<std::string> StoredSolution(const std::string& stagesDir);
 
 /// `mode` is "ask", "ok", "fail" or "never".
 void SetService(std::string_view name, std::string_view mode, float delay = 0);
