@@ -125,14 +125,15 @@ TEST_F(CoreOutside, TryingToConnectCancelsWhatElseIsUnderWay) {
 }
 
 TEST_F(CoreOutside, RetriesBackOffWithinTheirBudget) {
-    std::vector<int> attempts;
+    std::vector<double> attempts;
     const auto attempt = [&] {
-        attempts.push_back(RoundToInt(static_cast<float>(FrameClock::RealNow() * 10)));
+        attempts.push_back(FrameClock::RealNow());
         return Task<bool>();
     };
     RetryHelper::RetryWithBackoff(attempt, 3, {});
     RunSeconds(10);
-    EXPECT_THAT(attempts, ElementsAre(0, 1, 3, 5, 9, 14, testing::AnyOf(21, 22)));
+    // Each pause is rounded up to a whole frame.
+    EXPECT_THAT(attempts, testing::Pointwise(testing::DoubleNear(0.1), {0.0, 0.1, 0.25, 0.475, 0.813, 1.32, 2.08}));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <filesystem>
 #include <map>
@@ -62,6 +63,15 @@ Mix_Chunk* ChunkOf(const AudioClip& clip) {
     return entry->second.get();
 }
 
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+/// Left to itself, ALSA greets a machine without a sound card with a page of errors.
+void HushAlsa() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    if (void* setHandler = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"))
+        reinterpret_cast<int (*)(Handler)>(setHandler)(IgnoreAlsaError);
+}
+
 int MixerVolume(float volume, bool isMuted) {
     return isMuted ? 0 : RoundToInt(Clamp01(volume) * MIX_MAX_VOLUME);
 }
@@ -81,6 +91,7 @@ std::vector<const AudioClip*> AudioClip::All() {
 }
 
 bool AudioDevice::Open() {
+    HushAlsa();
     if (!gDevice && Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferFrames) == 0)
         gDevice.emplace();
     if (!gDevice)
