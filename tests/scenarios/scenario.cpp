@@ -3,6 +3,7 @@
 #include "core/boot/loading.h"
 #include "core/main.h"
 #include "core/scenes/scene_manager_ex.h"
+#include "core/stage/stage_state.h"
 #include "drive/commands.h"
 #include "drive/inspection.h"
 #include "drive/words.h"
@@ -17,7 +18,9 @@ namespace {
 constexpr double kSettleSeconds = 1;
 
 bool IsLoading() {
-    return Main::Scene().IsSwitching() || (Main::Loader() && Main::Loader()->CurrentLoadingType() != LoadingType::None);
+    const bool isBuildingStage = Main::Scene().IsCurrent(SceneName::Game) && StageState::State() == GameState::None;
+    return isBuildingStage || Main::Scene().IsSwitching() ||
+           (Main::Loader() && Main::Loader()->CurrentLoadingType() != LoadingType::None);
 }
 
 } // namespace

@@ -24,7 +24,7 @@ protected:
 
     /// Starts the game; no frame has run yet.
     void Launch(const DriverOptions& options = {});
-    /// The same, and waits until the first play scene is showing.
+    /// The same, and waits until the first play scene is showing and takes input.
     void Start(const DriverOptions& options = {});
     /// With a save at that stage. Up to stage 12 the game starts on the board, later in the lobby.
     void StartAtStage(int stage, DriverOptions options = {});
