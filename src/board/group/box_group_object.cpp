@@ -46,7 +46,7 @@ void BoxGroupObject::UpdateTargetCells() {
 }
 
 void BoxGroupObject::UpdateCurrentCells() {
-    std::ranges::for_each(_group->Boxes(), &Box::UpdateCurrentCells);
+    _group->CatchUp();
 }
 
 void BoxGroupObject::OnSelect() {

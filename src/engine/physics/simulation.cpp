@@ -127,6 +127,7 @@ void Simulation::Place(Collider& collider) {
     b2FixtureDef definition;
     definition.shape = &shape;
     definition.friction = 0;
+    definition.density = 1; // Nothing pushes back a body without mass.
     definition.userData.pointer = reinterpret_cast<uintptr_t>(&collider);
     collider._fixture = (mover ? mover->_body : _ground)->CreateFixture(&definition);
     collider._mover = mover;

@@ -1,0 +1,203 @@
+// Each thing that stands in a box's way, on a stage of its own.
+#include "board/block/lift.h"
+#include "board/board.h"
+#include "board/board_manager.h"
+#include "board/box/box_manager.h"
+#include "board/box/box_object.h"
+#include "board/cell/cell.h"
+#include "board/group/kesha_object.h"
+#include "board/obstacles/arrow_craft.h"
+#include "board/obstacles/arrow_craft_object.h"
+#include "board/obstacles/rocat.h"
+#include "board/obstacles/scratcher.h"
+#include "engine/scene/world.h"
+#include "scenarios/board_scenario.h"
+
+namespace wf {
+namespace {
+
+using enum ColorType;
+
+class BoardObstacles : public BoardScenario {
+protected:
+    static int CountClasps() {
+        return static_cast<int>(
+            std::ranges::count_if(World::ActiveScene().FindAll<KeshaObject>(), &KeshaObject::IsRunning));
+    }
+};
+
+TEST_F(BoardObstacles, AColourPathLetsOnlyItsOwnColourPass) {
+    StageData stage = Draw({"R..r", "####", "B..b"});
+    CellOf(stage, {2, 2}).ColorPath = Red;
+    CellOf(stage, {2, 0}).ColorPath = Red;
+    Play(stage);
+    Drag({{0, 2}, {3, 2}});
+    Drag({{0, 0}, {3, 0}});
+    EXPECT_EQ(Look(), Rows({"....", "####", ".B.b"}));
+}
+
+TEST_F(BoardObstacles, ALiftFeedsAParkedBoxUntilAnotherColourComesUp) {
+    StageData stage = Draw({"...R", "#.B."});
+    CellOf(stage, {0, 1}).Block = BlockData{BlockType::Lift, Direction::Right, {{Red}, {Red}, {Blue}, {Red}}};
+    BoxOf(stage, Red).Count = 3;
+    Play(stage);
+
+    Drag({{3, 1}, {0, 1}});
+    Wait(1);
+    EXPECT_EQ(Look(), Rows({"bR..", "#.B."}));
+    const CellData lift = (*Main::Board().Current())[{0, 1}]->GetData();
+    EXPECT_EQ(lift.Cat, std::nullopt);
+    EXPECT_EQ(lift.Block, (BlockData{BlockType::Lift, Direction::Right, {{Blue}, {Red}}}));
+
+    Drag({{1, 1}, {2, 1}});
+    Drag({{2, 0}, {1, 0}, {1, 1}});
+    Drag({{2, 1}, {1, 1}});
+    Wait(0.3);
+    EXPECT_TRUE(IsWon());
+}
+
+TEST_F(BoardObstacles, ATowerServesEverySideAndALiftOnlyTheOneItFaces) {
+    for (const BlockType type : {BlockType::Tower, BlockType::Lift}) {
+        StageData stage = Draw({"#Y#", "R.B", "#G#"});
+        CellOf(stage, {1, 1}).Block = BlockData{type, Direction::Left, {{Red}, {Yellow}, {Blue}, {Green}}};
+        Play(stage);
+        Wait(1);
+        EXPECT_EQ(Main::Box().Count(), type == BlockType::Tower ? 0 : 3);
+    }
+}
+
+TEST_F(BoardObstacles, ASpawnerHandsOverOnlyWhatTheBoxTakes) {
+    const CatData mouse{Red, {{.Type = CatGimmickType::Mice, .Color = Blue}}};
+    const CatData butterfly{Red, {{.Type = CatGimmickType::Butterfly}}};
+    const BoxGimmickData cheese{.Type = BoxGimmickType::Mice, .Color = Blue};
+    const BoxGimmickData wings{.Type = BoxGimmickType::Butterfly};
+    const std::tuple<CatData, std::vector<BoxGimmickData>, bool> cases[] = {
+        {mouse, {}, false},     {mouse, {cheese}, true},    {{Red}, {cheese}, false},
+        {butterfly, {}, false}, {butterfly, {wings}, true}, {{Red}, {wings}, false}};
+    for (const auto& [cat, gimmicks, isTaken] : cases) {
+        StageData stage = Draw({".R#B"});
+        CellOf(stage, {0, 0}).Block = BlockData{.Type = BlockType::Tower, .Cats = {cat}};
+        BoxOf(stage, Red).Gimmicks = gimmicks;
+        Play(stage);
+        EXPECT_EQ(Look()[0][0], isTaken ? '.' : 'r');
+    }
+}
+
+TEST_F(BoardObstacles, ABarricadeDrawsInACellForEachCatButItsPostStays) {
+    StageData stage = Draw({"Rrr..r", "B....b"});
+    stage.Barricades = {{.CellPosition = {4, 0}, .Direction = Direction::Left, .Count = 2}};
+    Play(stage);
+    Drag({{0, 0}, {5, 0}});
+    EXPECT_EQ(Look()[1], ".B...b");
+
+    Drag({{0, 1}, {1, 1}});
+    Wait(0.3);
+    Drag({{1, 0}, {5, 0}});
+    EXPECT_EQ(Look()[1], "..B..b");
+
+    Drag({{1, 1}, {5, 1}});
+    Wait(0.3);
+    Drag({{2, 0}, {5, 0}});
+    EXPECT_EQ(Look()[1], "...B.b");
+    EXPECT_EQ(CountSounds("Barricade"), 2);
+}
+
+TEST_F(BoardObstacles, AnArrowCraftSlidesOnlyAlongItsAxisAndSnapsOnRelease) {
+    StageData stage = Draw({"#...", "#...", "R..r", "#..#"});
+    stage.ArrowCrafts = {{.Cells = {{1, 1}, {1, 0}}, .Orientation = Orientation::Vertical}};
+    Play(stage);
+    Drag({{0, 1}, {3, 1}});
+    Drag({{1, 1}, {2, 1}});
+    EXPECT_EQ(Look(), Rows({"#...", "#...", "R=.r", "#=.#"}));
+
+    Drag({{1, 1}, {2, 2.7f}});
+    MoveTo({1, 0});
+    Wait(0.2);
+    EXPECT_EQ(Look(), Rows({"#=..", "#=..", "R..r", "#..#"}));
+    EXPECT_EQ(Main::Board().ArrowCrafts()[0]->Object->GetNode().WorldPosition(), Vec2(1, 2.5f));
+    Drag({{0, 1}, {3, 1}});
+    EXPECT_TRUE(IsWon());
+}
+
+TEST_F(BoardObstacles, AScratcherHidesAndGuardsWhatItCoversUntilItBreaks) {
+    StageData stage = Draw({"R.r", "b.B"});
+    stage.Scratchers = {{.Cells = {{2, 0}, {2, 1}, {9, 9}}, .Count = 2}, {.Cells = {{9, 9}}, .Count = 1}};
+    Play(stage);
+    Scratcher* scratcher = Main::Board().Scratchers()[0];
+    scratcher->SetCount(1);
+    Drag({{0, 1}, {2, 1}});
+    Drag({{2, 0}, {0, 0}});
+    EXPECT_EQ(Look(), Rows({".Rr", "b.B"}));
+
+    scratcher->SetCount(0);
+    Drag({{1, 1}, {2, 1}});
+    Drag({{2, 0}, {0, 0}});
+    EXPECT_TRUE(IsWon());
+    EXPECT_EQ(CountSounds("ScratcherBreak"), 2);
+}
+
+TEST_F(BoardObstacles, ALandingBlockIsSolidUntilItIsStruck) {
+    StageData stage = Draw({"R..r"});
+    stage.Rocats = {{.Cell = {2, 0}, .Color = Blue}, {.Cell = {9, 9}, .Color = Blue}};
+    Play(stage);
+    Drag({{0, 0}, {3, 0}});
+    EXPECT_EQ(Look(), Rows({".R.r"}));
+    ASSERT_EQ(Main::Board().GetRocats(Blue).size(), 1u);
+    Main::Board().GetRocats(Blue)[0]->Destroy();
+    Drag({{1, 0}, {3, 0}});
+    EXPECT_TRUE(IsWon());
+}
+
+TEST_F(BoardObstacles, ClaspedBoxesMoveAsOneEvenWhenLetGoInMidFlight) {
+    StageData stage = Draw({"RYBG.....", "........."});
+    stage.Groups = {{.Indexes = {1, 2, 3, 7}}};
+    for (int frames = 1; frames < 8; ++frames) {
+        Play(stage);
+        PressAt({1, 1});
+        MoveTo({9, 1});
+        Game().RunFrames(frames);
+        Game().Release();
+        EXPECT_THAT(Look()[0], testing::HasSubstr("RYBG"));
+    }
+    EXPECT_EQ(Look()[0], ".....RYBG");
+}
+
+TEST_F(BoardObstacles, AGroupFallsApartAndWhatIsUnderTheFingerGoesOn) {
+    StageData stage = Draw({"G.....", "R.r...", "Y.....", "B....b", "......"});
+    stage.Groups = {{.Indexes = {1, 2, 3, 7}}};
+    Play(stage);
+    EXPECT_EQ(CountClasps(), 3);
+
+    Drag({{0, 2}, {4, 2}});
+    EXPECT_EQ(Look(), Rows({"..G...", "......", "....Y.", "....Bb", "......"}));
+    EXPECT_EQ(CountClasps(), 1);
+    EXPECT_EQ(CountSounds("KashaBreak"), 1) << "two clasps break in one instant";
+
+    // The box under the finger leaves, so the other stays where that happened.
+    Drag({{4, 1}, {5, 1}, {5, 0}});
+    EXPECT_EQ(Look(), Rows({"..G...", "......", ".....Y", "......", "......"}));
+    EXPECT_EQ(CountClasps(), 0);
+    Drag({{5, 2}, {0, 2}});
+    Drag({{2, 4}, {0, 4}});
+    EXPECT_EQ(Look(), Rows({"G.....", "......", "Y.....", "......", "......"}));
+}
+
+TEST_F(BoardObstacles, ClaspedBoxesThatReachTheirCatsTogetherBothTakeThem) {
+    StageData stage = Draw({"R.r", "B.b"});
+    stage.Groups = {{.Indexes = {1, 3}}};
+    Play(stage);
+    Drag({{0, 1}, {2, 1}});
+    EXPECT_TRUE(IsWon());
+}
+
+TEST_F(BoardObstacles, OneMembersAxisLockHoldsTheWholeGroup) {
+    StageData stage = Draw({"...", "RB."});
+    stage.Groups = {{.Indexes = {1, 3}}};
+    BoxOf(stage, Blue).Gimmicks = {{.Type = BoxGimmickType::AxisLock, .Orientation = Orientation::Vertical}};
+    Play(stage);
+    Drag({{0, 0}, {1, 1}});
+    EXPECT_EQ(Look(), Rows({"RB.", "..."}));
+}
+
+} // namespace
+} // namespace wf
