@@ -1,0 +1,85 @@
+#include "core/stage/stage_state.h"
+#include "core/time/time_manager.h"
+#include "save/prefs.h"
+#include "save/records/currency_prefs.h"
+#include "ui/rewards/item_util.h"
+#include "ui/rewards/ui_collector_item.h"
+#include "ui/rewards/ui_panel_reward_page.h"
+#include "ui/ui_test.h"
+
+namespace wf {
+namespace {
+
+using enum CollectorItemType;
+
+constexpr Vec2 kMiddle{540, 960};
+constexpr double kFlightSeconds = 1.2;
+
+TEST_F(UiTest, ARewardIsSavedAtOnceAndABoosterShowsOnLanding) {
+    Templates::Instantiate("Counters");
+    CurrencyPrefs& wallet = Prefs::Get<CurrencyPrefs>();
+    ItemUtil::SaveWithItemsData({Clock, 3}, kMiddle);
+    ItemUtil::SaveWithItemsData({Currency, 50}, kMiddle);
+    ItemUtil::SaveWithItemsData({Currency, -5}, kMiddle);
+    EXPECT_EQ(wallet.Clock.Value(), 3);
+    EXPECT_EQ(wallet.Currency.DisplayValue(), 450);
+    Wait(0.9);
+    EXPECT_EQ(wallet.Clock.DisplayValue(), 0);
+    Wait(0.3);
+    EXPECT_EQ(wallet.Clock.DisplayValue(), 3);
+}
+
+TEST_F(UiTest, ExtraTimeIsAddedOnLandingButNeverToTheNextStage) {
+    Templates::Instantiate("Counters");
+    TimeManager& time = Main::Time();
+    const auto secondsGained = [&](const Action& meanwhile) {
+        StageState::SetState(GameState::Playing);
+        time.IsTimerFlying = true;
+        ItemUtil::SaveWithItemsData({ExtraTime, 10}, kMiddle);
+        Wait(0.5);
+        meanwhile();
+        const NyoTimer* clock = time.NewTimer(TimerKey::GameTime, 100, false, false);
+        Wait(kFlightSeconds);
+        EXPECT_FALSE(time.IsTimerFlying);
+        return clock->Time() - 100;
+    };
+    EXPECT_EQ(secondsGained([] {}), 10);
+    EXPECT_EQ(secondsGained(Main::Clear), 0);
+}
+
+TEST_F(UiTest, TheRewardPageGrantsOnceAndStaysOpenWhenItIsFilledAgain) {
+    auto* page = Main::UI().OpenPanel<UI_Panel_RewardPage>();
+    page->Set([page] { page->Set(nullptr, {{Rocket, 1}}); }, {{Currency, 500}, {Clock, 2}});
+    WaitForScreen("UI_Panel_RewardPage");
+    Do("press 270 900");
+    Do("release");
+    Wait(kFlightSeconds);
+    EXPECT_EQ(Text("UI_CollectorItem"), "x1");
+    for (int tap = 0; tap < 2; ++tap)
+        Game().Tap("UI_Panel_RewardPage/Background");
+    WaitForScreenToClose("UI_Panel_RewardPage");
+    EXPECT_EQ(Get("CurrencyPrefs.Currency"), 900);
+    EXPECT_EQ(Get("CurrencyPrefs.Clock"), 2);
+    EXPECT_EQ(Get("CurrencyPrefs.Rocket"), 1);
+
+    Main::UI().OpenPanel<UI_Panel_RewardPage>()->Set(nullptr, {});
+    WaitForScreen("UI_Panel_RewardPage");
+    Tap("UI_Panel_RewardPage/Background");
+    WaitForScreenToClose("UI_Panel_RewardPage");
+}
+
+TEST_F(UiTest, AGiftBoxListsItsContentsInABubbleThatStaysOnTheScreen) {
+    auto* box = Main::UI().CreateComponent<UI_CollectorItem>(Templates::Instantiate("Counters"));
+    box->SetRectAnchoredPosition({470, 0});
+    box->Set({{UnlimitedLives, 120}, {MaxLives, 3}, {Clock, 2}}, 1);
+    Tap("UI_CollectorItem");
+    Wait(0.1);
+    Node& bubble = box->GetNode().Parent()->Need("imgMessageBox");
+    EXPECT_NEAR(bubble.WorldRect().max.x, 1060, 0.5);
+    EXPECT_EQ(bubble.FindAll<UI_Message_Box_Item>().size(), 3u);
+    Do("press 20 900");
+    EXPECT_FALSE(IsVisible("imgMessageBox"));
+}
+
+} // namespace
+} // namespace wf

@@ -1,0 +1,49 @@
+#include "engine/widgets/layout/layout_group.h"
+#include "ui/effects/layout_widgets.h"
+#include "ui/effects/tween_tmp_wave.h"
+#include "ui/ui_test.h"
+#include "ui/widgets/ui_info_page.h"
+
+namespace wf {
+namespace {
+
+Node& Build(std::string_view xml) {
+    Templates::Load(fmt::format(R"(<T><Canvas name="Sample" order="300">{}</Canvas></T>)", xml), "sample.xml");
+    return *Templates::Instantiate("Sample");
+}
+
+TEST_F(UiTest, AWaveThatIsHiddenDuringItsPauseResumesWhenShown) {
+    auto& wave = Build(R"(<Label text="a b" add="TweenTMPWave"/>)").Need<TweenTMPWave>();
+    const Label& label = wave.GetNode().Need<Label>();
+    Wait(1);
+    EXPECT_FALSE(wave.IsPlaying());
+    wave.GetNode().SetActive(false);
+    Wait(5);
+    wave.GetNode().SetActive(true);
+    Wait(0.25);
+    EXPECT_GT(label.CharacterOffset(0).y, label.CharacterOffset(2).y);
+    EXPECT_GT(label.CharacterOffset(2).y, 0);
+    EXPECT_EQ(label.CharacterOffset(1).y, 0);
+}
+
+TEST_F(UiTest, ATapHurriesAHowToPageAndTheLastClosesIt) {
+    auto& page = Build(R"(<UI_InfoPage style="info-page"><Node name="First"/><Node name="Second"/></UI_InfoPage>)").Need<UI_InfoPage>();
+    Tap("btnClose");
+    EXPECT_EQ(page.GetNode().Need("First").Opacity(), 1);
+    EXPECT_LT(page.GetNode().Need("Second").Opacity(), 1);
+    Wait(0.3);
+    EXPECT_TRUE(page.IsShown());
+    Tap("btnClose");
+    EXPECT_FALSE(page.IsShown());
+}
+
+TEST_F(UiTest, AGridThatWouldBeTooTallGetsSmallerCells) {
+    auto& grid = Build(R"(<AutoGridSize size="1000 600" spacing="20" autoRowCount="true"/>)").Need<AutoGridSize>();
+    for (int i = 0; i < 7; ++i)
+        Node::Create("Cell", &grid.GetNode());
+    grid.Set();
+    EXPECT_NEAR(grid.GetNode().Need<GridLayout>().cell.x, 186.67f, 0.01f);
+}
+
+} // namespace
+} // namespace wf
