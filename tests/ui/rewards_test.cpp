@@ -41,7 +41,7 @@ TEST_F(UiTest, ExtraTimeIsAddedOnLandingButNeverToTheNextStage) {
         const NyoTimer* clock = time.NewTimer(TimerKey::GameTime, 100, false, false);
         Wait(kFlightSeconds);
         EXPECT_FALSE(time.IsTimerFlying);
-        return clock->Time() - 100;
+        return clock->Current() - 100;
     };
     EXPECT_EQ(secondsGained([] {}), 10);
     EXPECT_EQ(secondsGained(Main::Clear), 0);
