@@ -26,7 +26,8 @@ TEST_P(EveryScreen, OpensWholeAndFits) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenario, EveryScreen, testing::Combine(testing::Values("en", "ko", "ja"), testing::Values(960, 1200)));
+INSTANTIATE_TEST_SUITE_P(Scenario, EveryScreen,
+                         testing::Combine(testing::Values("en", "ko", "ja"), testing::Values(960, 1200)));
 
 } // namespace
 } // namespace wf

@@ -32,7 +32,8 @@ protected:
             <PopupP style="popup"/>
             <Canvas name="Counters" order="300">
               <ItemReceiver name="Counter" pos="300 600" receives="Clock ExtraTime"/>
-            </Canvas></Templates>)", "ui_test.xml");
+            </Canvas></Templates>)",
+                        "ui_test.xml");
     }
 };
 

@@ -27,7 +27,8 @@ TEST_F(UiTest, AWaveThatIsHiddenDuringItsPauseResumesWhenShown) {
 }
 
 TEST_F(UiTest, ATapHurriesAHowToPageAndTheLastClosesIt) {
-    auto& page = Build(R"(<UI_InfoPage style="info-page"><Node name="First"/><Node name="Second"/></UI_InfoPage>)").Need<UI_InfoPage>();
+    auto& page = Build(R"(<UI_InfoPage style="info-page"><Node name="First"/><Node name="Second"/></UI_InfoPage>)")
+                     .Need<UI_InfoPage>();
     Tap("btnClose");
     EXPECT_EQ(page.GetNode().Need("First").Opacity(), 1);
     EXPECT_LT(page.GetNode().Need("Second").Opacity(), 1);

@@ -21,8 +21,7 @@ bool ReadSwitch(std::string_view key) {
 const AudioClip* RequestClip(std::string_view call, const std::string& name, float volume) {
     CallLog::Record("audio", call, {{"clip", name}, {"volume", volume}});
     const AudioClip* clip = Main::Resource().TryGet<AudioClip>(name);
-    // PENDING(sound): drop the second condition once the clips are baked.
-    if (!clip && !AudioClip::All().empty())
+    if (!clip)
         Log::Error("[AudioManager] {}({}): Not found AudioClip.", call, name);
     return clip;
 }

@@ -42,8 +42,8 @@ std::vector<int> KeysOf(std::string_view word, std::string_view chord, int octav
     const int root = pitchClass + 12 * (pitchClass >= 7 ? octave : octave + 1);
     const int third = root + (chord.starts_with('m') ? 3 : 4), fifth = root + 7;
     const std::map<std::string_view, std::vector<int>> degrees = {
-        {"1", {root}}, {"3", {third}}, {"5", {fifth}}, {"8", {root + 12}}, {"10", {third + 12}},
-        {"c", {third, fifth, root + (chord.ends_with('7') ? 10 : 12)}}};
+        {"1", {root}},      {"3", {third}},       {"5", {fifth}},
+        {"8", {root + 12}}, {"10", {third + 12}}, {"c", {third, fifth, root + (chord.ends_with('7') ? 10 : 12)}}};
     if (!degrees.contains(word))
         throw std::runtime_error("no such degree: " + std::string(word));
     return degrees.at(word);
@@ -69,7 +69,8 @@ public:
     void Seat(int channel, const Part& part) {
         constexpr int kDrumBank = 128, kPan = 10, kReverbSend = 91;
         const bool isDrums = part.instrument == Part::kDrums;
-        fluid_synth_program_select(_synth.get(), channel, _font, isDrums ? kDrumBank : 0, isDrums ? 0 : part.instrument);
+        fluid_synth_program_select(_synth.get(), channel, _font, isDrums ? kDrumBank : 0,
+                                   isDrums ? 0 : part.instrument);
         fluid_synth_cc(_synth.get(), channel, kPan, static_cast<int>(64 + 63 * part.pan));
         fluid_synth_cc(_synth.get(), channel, kReverbSend, 100);
     }
@@ -78,7 +79,8 @@ public:
     void PlayUntil(double seconds, Track& track) {
         const size_t done = track.size(), count = std::max(FramesIn(seconds), done) - done;
         track.resize(done + count);
-        fluid_synth_write_float(_synth.get(), static_cast<int>(count), track.data() + done, 0, 2, track.data() + done, 1, 2);
+        fluid_synth_write_float(_synth.get(), static_cast<int>(count), track.data() + done, 0, 2, track.data() + done,
+                                1, 2);
     }
 
 private:
@@ -94,7 +96,8 @@ std::vector<std::string> Words(std::string_view text) {
     return {std::istream_iterator<std::string>(stream), {}};
 }
 
-std::vector<Note> ReadNotes(std::string_view text, const Meter& meter, const std::vector<std::string>& chords, int octave) {
+std::vector<Note> ReadNotes(std::string_view text, const Meter& meter, const std::vector<std::string>& chords,
+                            int octave) {
     const auto timeOf = [&](size_t step) { return meter.start + (step + step % 2 * meter.swing) * meter.stepSeconds; };
     const std::vector<std::string> words = Words(text);
     std::vector<Note> notes;

@@ -35,7 +35,8 @@ struct Meter {
 /// One word a step: a note ("F#4"), several at once ("C4+E4"), "-" to hold or "." to rest. "|" must fall on a bar line.
 /// In a bar with a chord, 1, 3, 5, 8 and 10 are its degrees from its root in `octave`, and "c" is all of it.
 /// A text shorter than the chords is repeated. Throws on a mistake.
-std::vector<Note> ReadNotes(std::string_view text, const Meter& meter, const std::vector<std::string>& chords, int octave);
+std::vector<Note> ReadNotes(std::string_view text, const Meter& meter, const std::vector<std::string>& chords,
+                            int octave);
 
 /// Plays the parts together, in a room of this much reverberation (0 to 1), until all has died away.
 Track Perform(const std::vector<Part>& parts, const std::string& soundFont, float reverb);

@@ -41,8 +41,12 @@ Voice ReadVoice(pugi::xml_node xml) {
         if (xml.attribute(band))
             voice.bands.push_back(ReadGlide(xml.attribute(band).value()));
     }
-    for (const auto& [name, value] : {std::pair{"seconds", &voice.seconds}, {"sharpness", &voice.sharpness}, {"attack", &voice.attack},
-                                      {"decay", &voice.decay}, {"vibrato", &voice.vibrato}, {"vibratoRate", &voice.vibratoRate}})
+    for (const auto& [name, value] : {std::pair{"seconds", &voice.seconds},
+                                      {"sharpness", &voice.sharpness},
+                                      {"attack", &voice.attack},
+                                      {"decay", &voice.decay},
+                                      {"vibrato", &voice.vibrato},
+                                      {"vibratoRate", &voice.vibratoRate}})
         *value = xml.attribute(name).as_float(*value);
     return voice;
 }
@@ -83,7 +87,8 @@ Track MakeEffect(pugi::xml_node xml, const Options& options) {
 }
 
 Track MakeMusic(pugi::xml_node xml, const Options& options) {
-    const Meter meter{.stepSeconds = 30 / xml.attribute("tempo").as_double(100), .swing = xml.attribute("swing").as_double()};
+    const Meter meter{.stepSeconds = 30 / xml.attribute("tempo").as_double(100),
+                      .swing = xml.attribute("swing").as_double()};
     const std::vector<std::string> chords = Words(xml.attribute("chords").value());
     std::vector<Part> parts;
     for (const pugi::xml_node part : xml)
@@ -109,7 +114,8 @@ void Bake(const Options& options) {
     ParallelFor(clips.size(), [&](size_t i) {
         const pugi::xml_node clip = clips[i];
         try {
-            const Track track = clip.name() == std::string_view("Music") ? MakeMusic(clip, options) : MakeEffect(clip, options);
+            const Track track =
+                clip.name() == std::string_view("Music") ? MakeMusic(clip, options) : MakeEffect(clip, options);
             WriteFile(fmt::format("{}/{}.wav", options.output, clip.attribute("name").value()), EncodeWav(track));
         } catch (const std::exception& error) {
             throw fault(clip.offset_debug(), error.what());

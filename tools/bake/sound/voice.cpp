@@ -49,7 +49,8 @@ Track Synthesise(const Voice& voice) {
     float phase = 0, peak = 0;
     for (size_t i = 0; i < track.size(); ++i) {
         const float time = static_cast<float>(i) / kSampleRate, progress = static_cast<float>(i) / track.size();
-        const float step = At(voice.pitch, progress) * (1 + voice.vibrato * std::sin(kTurn * voice.vibratoRate * time)) / kSampleRate;
+        const float step =
+            At(voice.pitch, progress) * (1 + voice.vibrato * std::sin(kTurn * voice.vibratoRate * time)) / kSampleRate;
         phase = std::fmod(phase + step, 1.0f);
         const float source = voice.wave == Wave::Sine       ? std::sin(kTurn * phase)
                              : voice.wave == Wave::Triangle ? 4 * std::abs(phase - 0.5f) - 1
