@@ -2,6 +2,8 @@
 // reads no file and no setting.
 #include "platform/services/services.h"
 
+#include "platform/cloud/anonymous_auth.h"
+#include "platform/cloud/saved_games.h"
 #include "platform/device/device_ids.h"
 #include "platform/device/link_opener.h"
 #include "platform/device/vibrator.h"
@@ -21,10 +23,12 @@ void Services::InstallStandIns() {
     Provide<Attribution>(std::make_unique<SdkStandIn<Attribution>>("attribution"));
     Provide<GameAnalytics>(std::make_unique<SdkStandIn<GameAnalytics>>("analytics"));
     Provide<Store>(std::make_unique<SdkStandIn<Store>>("store"));
+    Provide<AnonymousAuth>(std::make_unique<AnonymousAuthStandIn>());
     Provide<Backend>(std::make_unique<BackendStandIn>());
     Provide<Connectivity>(std::make_unique<ConnectivityStandIn>());
     Provide<DeviceIds>(std::make_unique<DeviceIdsStandIn>());
     Provide<LinkOpener>(std::make_unique<LinkOpenerStandIn>());
+    Provide<SavedGames>(std::make_unique<SavedGamesStandIn>());
     Provide<Vibrator>(std::make_unique<VibratorStandIn>());
 }
 
