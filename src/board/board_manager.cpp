@@ -15,6 +15,7 @@
 #include "board/obstacles/scratcher_object.h"
 #include "engine/base/random.h"
 #include "gimmicks/rope/rope.h"
+#include "gimmicks/rope/rope_object.h"
 
 namespace wf {
 namespace {
@@ -95,7 +96,7 @@ Scratcher* BoardManager::GetRandomScratcher() const {
 
 Rope* BoardManager::GetRope(ColorType color) const {
     const auto found =
-        std::ranges::find_if(_ropes, [color](const Rope* rope) { return rope->Color == color && rope->Count() > 0; });
+        std::ranges::find_if(_ropes, [color](const Rope* rope) { return rope->Color == color && rope->CanBeCut(); });
     return found == _ropes.end() ? nullptr : *found;
 }
 

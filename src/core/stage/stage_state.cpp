@@ -18,6 +18,11 @@ void StageState::Fail(GameFailureType reason) {
     SetState(GameState::Failed);
 }
 
+void StageState::FailIfPlaying(GameFailureType reason) {
+    if (IsPlaying())
+        Fail(reason);
+}
+
 void StageState::Announce(GameState previous) {
     if (_state == GameState::InTutorial) {
         OnTutorialStarted.Raise();

@@ -28,6 +28,8 @@ public:
     static void SetState(GameState state);
     /// Loses the stage for this reason.
     static void Fail(GameFailureType reason);
+    /// For what loses a stage only after an animation, by which time it may have been won.
+    static void FailIfPlaying(GameFailureType reason);
 
     /// Why the last stage was lost.
     static inline GameFailureType FailureType = GameFailureType::None;

@@ -1,6 +1,8 @@
 #include "gimmicks/box_gimmicks/box_gimmick.h"
 
 #include "board/box/box.h"
+#include "board/box/box_part.h"
+#include "board/cell/cell.h"
 #include "gimmicks/box_gimmicks/box_gimmick_object.h"
 
 namespace wf {
@@ -18,7 +20,17 @@ void BoxGimmickBase::OnCountRunOut() {
 
 void BoxGimmickBase::OnRemoved() {
     OnGimmickRemoved(this);
-    Main::Object().Destroy(_gimmickObject);
+    if (_gimmickObject)
+        _gimmickObject->Destroy();
+}
+
+CellValues BoxGimmickBase::MovedWithBox(CellValues entries) const {
+    const std::vector<BoxPart*>& parts = _box->GetParts();
+    if (!parts.empty() && parts.front()->Cell) {
+        for (CellValue& entry : entries)
+            entry.Cell += parts.front()->Cell->Index - parts.front()->HomeIndex;
+    }
+    return entries;
 }
 
 } // namespace wf

@@ -53,7 +53,7 @@ public:
     int Count() const override { return _data.Count; }
     /// Announces the count and, at zero or below, runs OnCountRunOut.
     void SetCount(int count) override;
-    /// Raises OnGimmickRemoved and gives the view back to its pool. Whoever still needs the view uses it first.
+    /// Raises OnGimmickRemoved and destroys the view.
     void OnRemoved() override;
 
     Event<int> OnCountChanged;
@@ -62,6 +62,13 @@ public:
 protected:
     /// Takes the gimmick off its box.
     virtual void OnCountRunOut();
+    /// The view as its own class, or null.
+    template <class T>
+    T* View() const {
+        return static_cast<T*>(_gimmickObject.Get());
+    }
+    /// Entries recorded by where the box started, moved to where it is now.
+    CellValues MovedWithBox(CellValues entries) const;
 
     BoxGimmickData _data;
     Handle<BoxGimmickObject> _gimmickObject;

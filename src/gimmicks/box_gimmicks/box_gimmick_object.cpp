@@ -5,9 +5,10 @@
 
 namespace wf {
 
-void BoxGimmickObject::Bind(IBoxGimmick* gimmick) {
+void BoxGimmickObject::Bind(BoxGimmickBase* gimmick) {
     _gimmick = gimmick;
     PlaceUnder(Box()->Object->GetNode());
+    FollowCount(gimmick->Count(), gimmick->OnCountChanged);
     Show(true);
 }
 
@@ -15,9 +16,16 @@ bool BoxGimmickObject::IsUnderIce() const {
     return _gimmick->Type() != BoxGimmickType::Ice && Box()->Has(BoxGimmickType::Ice);
 }
 
+const std::string& BoxGimmickObject::KatachiKey() const {
+    return Box()->Object->KatachiKey();
+}
+
 void BoxGimmickObject::Show(bool show) {
-    if (Node* view = GetNode().FindDirect("View"))
-        view->SetActive(show && !IsUnderIce());
+    GimmickView::Show(show && !IsUnderIce());
+}
+
+void BoxGimmickObject::Destroy() {
+    Main::Object().Destroy(this);
 }
 
 } // namespace wf

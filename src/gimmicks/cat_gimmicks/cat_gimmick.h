@@ -48,6 +48,12 @@ public:
     Event<CatGimmickBase*> OnGimmickRemoved;
 
 protected:
+    /// The view as its own class, or null.
+    template <class T>
+    T* View() const {
+        return static_cast<T*>(_gimmickObject.Get());
+    }
+
     CatGimmickData _data;
     Handle<CatGimmickObject> _gimmickObject;
 

@@ -5,15 +5,11 @@
 
 namespace wf {
 
-void CatGimmickObject::Bind(ICatGimmick* gimmick) {
+void CatGimmickObject::Bind(CatGimmickBase* gimmick) {
     _gimmick = gimmick;
     PlaceUnder(Cat()->Object->GetNode());
+    FollowCount(gimmick->Count(), gimmick->OnCountChanged);
     Show(true);
-}
-
-void CatGimmickObject::Show(bool show) {
-    if (Node* view = GetNode().FindDirect("View"))
-        view->SetActive(show);
 }
 
 } // namespace wf

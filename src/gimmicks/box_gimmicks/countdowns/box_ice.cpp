@@ -1,0 +1,24 @@
+#include "gimmicks/box_gimmicks/countdowns/box_ice.h"
+
+#include "board/box/box.h"
+#include "board/nanno_katachi.h"
+
+namespace wf {
+
+void BoxIce::GenerateNewObject() {
+    _gimmickObject = MakeView<BoxIceObject>(this);
+}
+
+void BoxIceObject::Set(BoxIce* ice) {
+    Bind(ice);
+    SetSprite("Ice", "Ice_" + KatachiKey());
+    GetNode().Need("Canvas").SetWorldPosition(
+        NannoKatachi::GetArrowPosition(Box()->GetIndexes(), Orientation::Horizontal));
+}
+
+void BoxIceObject::Destroy() {
+    ShatterIce();
+    BoxGimmickObject::Destroy();
+}
+
+} // namespace wf

@@ -1,0 +1,23 @@
+#include "gimmicks/box_gimmicks/covers/box_mice.h"
+
+#include "board/box/box.h"
+#include "board/nanno_katachi.h"
+
+namespace wf {
+
+void BoxMice::GenerateNewObject() {
+    _gimmickObject = MakeView<BoxMiceObject>(this);
+}
+
+void BoxMiceObject::Set(BoxMice* mice) {
+    Bind(mice);
+    SetSprite("Lock", fmt::format("Cheesecover_{}_{}", mice->Color(), KatachiKey()));
+    GetNode().Need("Cheese").SetWorldPosition(NannoKatachi::GetDynamitePosition(Box()->GetIndexes()));
+}
+
+void BoxMiceObject::Destroy() {
+    Burst("CheeseCrumbs");
+    BoxGimmickObject::Destroy();
+}
+
+} // namespace wf

@@ -1,0 +1,80 @@
+#include "gimmicks/box_gimmicks/fittings/box_cat_gate_part_object.h"
+
+#include "board/box/box_part.h"
+#include "board/cell/cell.h"
+#include "core/utilities.h"
+#include "engine/physics/collider.h"
+#include "engine/render/sprite_renderer.h"
+#include "gimmicks/cat/cat_object.h"
+
+namespace wf {
+namespace {
+
+struct Bar {
+    /// From the centre of the cell. The box is seen from the front, so its rim is drawn above its footprint.
+    Vec2 position;
+    Vec2 colliderOffset;
+    Vec2 colliderSize;
+    std::string_view sprite;
+};
+
+/// By Direction.
+constexpr Bar kBars[] = {
+    {{0, 0.55f}, {0, -0.15f}, {0.9f, 0.1f}, "Catgate_Width"},
+    {{0.425f, 0.105f}, {0, -0.1f}, {0.1f, 0.9f}, "Catgate_Height"},
+    {{0, -0.325f}, {0, -0.1f}, {0.9f, 0.1f}, "Catgate_Width"},
+    {{-0.425f, 0.105f}, {0, -0.1f}, {0.1f, 0.9f}, "Catgate_Height"},
+};
+
+/// Bodies at rest against one another are this far apart, and have not parted yet.
+constexpr float kTouchingGap = 0.05f;
+
+bool AreClear(const Collider& a, const Collider& b) {
+    const Rect reach = Rect::Around(a.Bounds().Center(), a.Bounds().Size() + 2 * kTouchingGap);
+    return reach.Intersection(b.Bounds()).IsEmpty();
+}
+
+} // namespace
+
+void BoxCatGatePartObject::FindChildren() {
+    _spriter = &GetNode().Need<SpriteRenderer>();
+    _collider = &GetNode().Need<Collider>();
+    _collider->OnContactBegin.Add(this, &BoxCatGatePartObject::OnContactBegin);
+}
+
+void BoxCatGatePartObject::Set(Node& parent, const BoxPart& part, Direction side) {
+    const Bar& bar = kBars[static_cast<int>(side)];
+    PlaceAt(parent, part.Cell->Position + bar.position);
+    _spriter->SetSprite(SpriteNamed(bar.sprite));
+    _collider->SetShape(bar.colliderSize, bar.colliderOffset);
+    _collider->ClearIgnored();
+    _passing.clear();
+    _outwards = Utilities::GetIndex(side);
+}
+
+void BoxCatGatePartObject::Show(bool show) {
+    _spriter->SetEnabled(show);
+}
+
+void BoxCatGatePartObject::OnContactBegin(const Contact& contact) {
+    const Node& other = contact.other.GetNode();
+    // All but cats are the box's business. A bar's square ends would only catch on the corners of a gap.
+    const bool isCat = other.Get<CatObject>();
+    const bool isOutside = glm::dot(other.WorldPosition() - GetNode().WorldPosition(), _outwards) >= 0;
+    if (isCat && isOutside)
+        return;
+    _collider->IgnoreCollision(contact.other, true);
+    if (isCat)
+        _passing.emplace_back(&contact.other);
+}
+
+void BoxCatGatePartObject::OnFixedUpdate() {
+    std::erase_if(_passing, [this](Collider* cat) {
+        const bool hasPassed = !cat || AreClear(*_collider, *cat);
+        if (cat && hasPassed)
+            _collider->IgnoreCollision(*cat, false);
+        return hasPassed;
+    });
+}
+
+} // namespace wf

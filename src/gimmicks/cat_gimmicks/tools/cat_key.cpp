@@ -1,0 +1,48 @@
+#include "gimmicks/cat_gimmicks/tools/cat_key.h"
+
+#include "board/box/box_manager.h"
+#include "core/audio/audio_manager.h"
+#include "gimmicks/box_gimmicks/box_gimmick_object.h"
+
+namespace wf {
+namespace {
+
+constexpr Vec2 kBesideTheKeyhole{-0.25f, 0.05f};
+
+} // namespace
+
+void CatKey::GenerateNewObject() {
+    _gimmickObject = MakeView<CatKeyObject>(this);
+}
+
+void CatKey::OnRemoved() {
+    CatGimmickBase::OnRemoved();
+    if (auto* view = View<CatKeyObject>())
+        view->MoveToLock(Main::Box().GetLock(Color()));
+}
+
+void CatKeyObject::Set(CatGimmickBase* key) {
+    Bind(key);
+    SetSprite("Key", fmt::format("Kennel_{}_Key", key->Color()));
+}
+
+void CatKeyObject::MoveToLock(IBoxGimmick* lock) {
+    if (lock && lock->GimmickObject()) {
+        FlyTo(lock->GimmickObject()->GetNode().LocalToWorld(kBesideTheKeyhole)).OnComplete([this, lock] {
+            Unlock(lock);
+        });
+        return;
+    }
+    Main::Audio().PlaySFX(SFX::KeyUnlock00);
+    Main::Object().Destroy(this);
+}
+
+void CatKeyObject::Unlock(IBoxGimmick* lock) {
+    if (!lock->GimmickObject())
+        return MoveToLock(Main::Box().GetLock(Gimmick()->Color()));
+    Main::Audio().PlaySFX(lock->Count() == 1 ? SFX::KeyUnlock01 : SFX::KeyUnlock00);
+    lock->SetCount(lock->Count() - 1);
+    Main::Object().Destroy(this);
+}
+
+} // namespace wf
