@@ -33,6 +33,8 @@
 #include "monetize/iap/iap_manager.h"
 #include "monetize/offerwall/almedia_manager.h"
 #include "monetize/offerwall/tapjoy_manager.h"
+#include "save/account/account_manager.h"
+#include "save/account/firebase_auth_manager.h"
 #include "shop/packages/package_manager.h"
 #include "stage/boosters/item_manager.h"
 #include "stage/lives/lives_manager.h"
@@ -48,6 +50,7 @@ void CreateManagers() {
     Main::Add<ScreenManager>();
     Main::Add<SceneManagerEx>();
     Main::Add<DataManager>();
+    Main::Add<FirebaseAuthManager>();
 
     Main::Add<LocalizationManager>();
     Main::Add<AudioManager>();
@@ -69,6 +72,7 @@ void CreateManagers() {
     Main::Add<PackageManager>();
     Main::Add<AnnoyManager>();
     Main::Add<SkyCatsleManager>();
+    Main::Add<AccountManager>();
     Main::Add<UFORaceManager>();
     Main::Add<CrossPromotionManager>();
     Main::Add<LeaderboardManager>();

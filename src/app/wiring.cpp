@@ -14,6 +14,7 @@
 #include "engine/runtime/runtime.h"
 #include "events/progression/meow_chef/meow_chef_manager.h"
 #include "lobby/alerts/ui_panel_update_alert.h"
+#include "save/account/account_manager.h"
 #include "save/prefs.h"
 #include "save/records/currency_prefs.h"
 #include "shop/packages/package_manager.h"
@@ -53,7 +54,10 @@ void ConnectCore() {
     VersionUpdateChecker::OnAlert.Add(ShowUpdateAlert);
 }
 
-void ConnectSave() {}
+void ConnectSave() {
+    Main::Account().ShowAccountAlert = MainInitializer::ShowAccountAlert;
+    Main::Account().OnRestored.Add(&Main::Package(), &PackageManager::ValidatePurchase);
+}
 
 void ConnectInterface() {
     Main::UI().OnOpening.Add(InputController::ResetCurrentBox);

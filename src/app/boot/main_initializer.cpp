@@ -7,6 +7,7 @@
 #include "core/network/n_connector.h"
 #include "core/scenes/scene_manager_ex.h"
 #include "engine/base/log.h"
+#include "lobby/alerts/ui_account_alert.h"
 #include "lobby/alerts/ui_apologize_alert.h"
 #include "save/prefs.h"
 #include "save/records/events/endless_league_prefs.h"
@@ -38,9 +39,16 @@ const char* FirstScene() {
 
 } // namespace
 
+IAccountAlert* MainInitializer::ShowAccountAlert() {
+    if (_accountAlert)
+        _accountAlert->SetShown(true);
+    return _accountAlert;
+}
+
 void MainInitializer::OnCreate() {
     _loader = &GetNode().Need<UI_Loader>();
     _networkWarning = &GetNode().Need("NetworkWarning");
+    _accountAlert = &GetNode().Need<UI_AccountAlert>("AccountAlert");
     _apologizeAlert = GetNode().Find<UI_ApologizeAlert>("ApologizeAlert");
     Main::SetLoader(_loader);
 

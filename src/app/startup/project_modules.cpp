@@ -4,6 +4,7 @@
 #include "core/audio/haptic.h"
 #include "core/data/config.h"
 #include "engine/runtime/runtime.h"
+#include "save/service/preference_prefs.h"
 
 namespace wf {
 
@@ -42,6 +43,8 @@ void ProjectModules::Configure(const Json& module) {
         Haptic::Initialize();
     } else if (name == "Device") {
         Runtime::SetTargetFrameRate(module.value("targetFrameRate", Runtime::TargetFrameRate()));
+    } else if (name == "Preference") {
+        Preference::Prefs::Initialize(module.at("setting").get<Preference::PreferenceSettingSO>());
     } else if (name == "Workflow") {
         CollectWorkflows(module.at("workflows"));
     } else if (name == "Initializer") {

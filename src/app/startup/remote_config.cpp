@@ -6,6 +6,7 @@
 #include "engine/base/log.h"
 #include "platform/device/system_info.h"
 #include "platform/sdk/backend.h"
+#include "save/account/firebase_auth_manager.h"
 
 namespace wf {
 namespace {
@@ -80,6 +81,7 @@ Task<> RemoteConfig::FireBaseInit() {
         this, [](const std::string& sender) { Log::Info("Received a new message from: {}", sender); });
 
     co_await WaitFor(RemoteConfigInit(), "Init timed out. Proceeding with defaults.");
+    co_await WaitFor(Main::Auth().AuthInitialized(), "Sign-in timed out. Proceeding without it.");
     _abInitialized = co_await RequestPushToken();
 }
 
