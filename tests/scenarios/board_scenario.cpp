@@ -5,6 +5,7 @@
 #include "board/box/box_manager.h"
 #include "board/box/box_part.h"
 #include "board/cell/cell.h"
+#include "board/group/box_group.h"
 #include "board/obstacles/arrow_craft.h"
 #include "core/data/data_manager.h"
 #include "core/main.h"
@@ -97,10 +98,11 @@ void BoardScenario::ExpectLinksTrue() {
         EXPECT_TRUE(holders.emplace(cell, piece).second) << "two pieces at " << cell->Index.x << ", " << cell->Index.y;
     };
     for (const Box* box : Main::Box().Boxes()) {
-        const BoxPart* first = box->GetParts().front();
+        const BoxPart* first = (box->Group ? box->Group->Boxes().front() : box)->GetParts().front();
         for (const BoxPart* part : box->GetParts()) {
             hold(part->Cell, box, part->Cell->Box);
-            EXPECT_EQ(part->Cell->Index - part->HomeIndex, first->Cell->Index - first->HomeIndex) << "a bent box";
+            EXPECT_EQ(part->Cell->Index - part->HomeIndex, first->Cell->Index - first->HomeIndex)
+                << "a bent box or a torn group";
         }
     }
     for (const Cat* cat : Main::Cat().Cats()) {

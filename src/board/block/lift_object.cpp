@@ -11,6 +11,8 @@ namespace {
 
 constexpr int kOrdersPerRow = 10;
 constexpr int kFrontOrder = 5;
+/// In a lift that faces up, the next cat waits so low that it would show beneath the basket.
+constexpr float kUpwardMaskRise = 0.22f;
 
 } // namespace
 
@@ -42,6 +44,7 @@ void LiftObject::SetSprites() {
     front.SetSortingOrder(order + kFrontOrder);
 
     auto& mask = GetNode().Need<SpriteMask>("Mask");
+    mask.GetNode().SetPosition({0, direction == Direction::Top ? kUpwardMaskRise : 0});
     mask.SetBackSortingOrder(order);
     mask.SetFrontSortingOrder(order + kOrdersPerRow - 1);
 }

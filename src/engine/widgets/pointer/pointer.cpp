@@ -68,6 +68,9 @@ private:
     }
 
     void Move(Vec2 position) {
+        // A drag that began beside every widget is the world's, and spares itself a hit test in every frame.
+        if (_mayDrag && !_gesture.target)
+            return;
         Hover();
         if (_mayDrag && glm::distance(position, _gesture.pressPosition) > Pointer::kDragThreshold)
             BeginDrag(position);
