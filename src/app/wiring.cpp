@@ -18,6 +18,8 @@
 #include "save/prefs.h"
 #include "save/records/currency_prefs.h"
 #include "shop/packages/package_manager.h"
+#include "stage/lives/lives_manager.h"
+#include "stage/lives/ui_popup_lives_refill.h"
 #include "ui/screens/ui_manager.h"
 #include "ui/ui_links.h"
 
@@ -64,7 +66,8 @@ void ConnectInterface() {
     UiLinks::CardSeasonNotice = CardSeasonNotice;
     UiLinks::OnCardPackWon.Add(&Main::Card(), &CardManager::GetCardPack);
     UiLinks::OnElixirWon.Add(&Main::MeowChef(), &MeowChefManager::AddElixir);
-    // PENDING(stage): UiLinks::Lives and UiLinks::OnLivesRefillWanted.
+    UiLinks::Lives = &Main::Lives();
+    UiLinks::OnLivesRefillWanted.Add([] { Main::UI().OpenPopup<UI_Popup_LivesRefill>()->Set(); });
     // PENDING(lobby): UiLinks::HasFrame and UiLinks::OnProfileWon.
     // PENDING(shop): UiLinks::OnStoreWanted.
     // PENDING(monetize): UiLinks::OnLoadingScreenShown sends "te_view_loading_screen" with "loading_step".

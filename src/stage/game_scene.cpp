@@ -4,10 +4,13 @@
 #include "board/board_manager.h"
 #include "board/box/box_manager.h"
 #include "board/input/input_controller.h"
+#include "collection/lucky_pass/lucky_pass_manager.h"
+#include "collection/piggy_bank/piggy_bank_manager.h"
 #include "core/audio/audio_manager.h"
 #include "core/boot/loading.h"
 #include "core/boot/version_update_checker.h"
 #include "core/data/data_manager.h"
+#include "core/def.h"
 #include "core/main.h"
 #include "core/scenes/scene_manager_ex.h"
 #include "core/scenes/screen_manager.h"
@@ -16,17 +19,65 @@
 #include "core/time/time_manager.h"
 #include "engine/base/frame_clock.h"
 #include "engine/base/log.h"
+#include "events/competitive/endless_league/endless_league_manager.h"
 #include "save/prefs.h"
+#include "save/records/meta_prefs.h"
 #include "save/records/play_prefs.h"
+#include "stage/flow/stage_analytics.h"
+#include "stage/hud/ui_game_scene.h"
+#include "stage/results/ui_panel_stage_completed.h"
+#include "stage/results/ui_panel_stage_failed.h"
+#include "ui/screens/annoy_manager.h"
+#include "ui/screens/ui_manager.h"
 
 namespace wf {
 namespace {
 
 constexpr int kFallbackStage = 1;
+constexpr float kResultDelay = 1;
+constexpr int kPiggyBankGold = 100;
 
 void OnTimeEnd() {
     if (!Main::IsEditorMode && !Main::Time().IsTimerFlying)
         StageState::Fail(GameFailureType::TimeOver);
+}
+
+int ChooseStage(int wanted) {
+    if (!StageState::IsEndlessMode)
+        return wanted == GameScene::kSavedStage ? Prefs::Get<PlayPrefs>().Stage.Value() : wanted;
+    const int drawn = Main::EndlessLeague().GetRandomStageIndex();
+    Log::Info("[EndlessLeague] Random stage selected: {}", drawn);
+    return drawn;
+}
+
+void EndAttempts() {
+    PlayPrefs& play = Prefs::Get<PlayPrefs>();
+    play.SetRetryCount(-1);
+    play.SetIsInfiniteTime(false);
+}
+
+void CreditJourney(int savedStage) {
+    if (savedStage < Def::LEVEL_META_REVEAL)
+        return;
+    Prefs::Get<MetaPrefs>().MetaCurrency.Add(Def::CURRENCY_META_RECEIVE_AMOUNT);
+    Main::Annoy().EnqueueItem(CollectorItemType::MetaCurrency, Def::CURRENCY_META_RECEIVE_AMOUNT);
+}
+
+void CreditArenaWin() {
+    Main::EndlessLeague().OnArenaClear();
+    EndAttempts();
+    Main::Lucky().ValidateLuckyPassProcess(*StageState::CurrentStage);
+    CreditJourney(Prefs::Get<PlayPrefs>().Stage.Value());
+}
+
+void CreditStageWin() {
+    PrefValue<int>& stage = Prefs::Get<PlayPrefs>().Stage;
+    const int cleared = stage.Value();
+    stage.Add(1);
+    EndAttempts();
+    CreditJourney(cleared);
+    if (const StageData* record = Main::Data().GetStageData(cleared))
+        Main::Lucky().ValidateLuckyPassProcess(*record);
 }
 
 } // namespace
@@ -50,6 +101,8 @@ bool GameScene::Initialize() {
             page == LoadingType::Splash || page == LoadingType::Transition)
             loader->Hide(true);
     }
+    StageState::OnTutorialStarted.Add(this, [this] { OnGameTutorial(); });
+    StageState::OnPlayStarted.Add(this, [this] { OnGameStart(); });
     StageState::OnWon.Add(this, &GameScene::SuccessGame);
     StageState::OnLost.Add(this, &GameScene::FailGame);
     StartGame();
@@ -65,6 +118,7 @@ void GameScene::StartGame(int stage) {
 
 void GameScene::ResetGame() {
     _build.Stop();
+    _endRoutine.Stop();
     Main::Clear();
     _inputController.reset();
     StageState::CurrentStage = nullptr;
@@ -72,11 +126,10 @@ void GameScene::ResetGame() {
 }
 
 Task<> GameScene::InitGame(int stage) {
-    // PENDING(stage): in endless mode the stage is Main::EndlessLeague().GetRandomStageIndex().
     if (Main::IsEditorMode)
         StageState::CurrentStage = Main::Data().EditorStageData;
     else
-        SetStageData(stage == kSavedStage ? Prefs::Get<PlayPrefs>().Stage.Value() : stage);
+        SetStageData(ChooseStage(stage));
     if (!StageState::CurrentStage) {
         Log::Error("[GameScene] There is no stage to play.");
         co_return;
@@ -87,7 +140,9 @@ Task<> GameScene::InitGame(int stage) {
     Main::Block().OnReadyBoard();
     Main::Box().OnReadyBoard();
     StartTimer();
-    // PENDING(stage): open the stage's UI root and Set it.
+    if (!SceneUI)
+        SceneUI = Main::UI().OpenSceneUI<UI_GameScene>();
+    SceneUI->Set(*this);
     Main::Screen().SetCamera();
     co_await NextFrame();
 
@@ -99,7 +154,9 @@ Task<> GameScene::InitGame(int stage) {
     StageState::CurrentItemType = ItemType::None;
     StageState::IsFrozen = false;
     Main::Audio().PlayBGM(StageState::CurrentStage->Difficulty == Difficulty::Normal ? BGM::GameNormal : BGM::GameHard);
-    // PENDING(stage): the analytics of a stage's start; connect InputController::OnItemAimed to Main::Item().UseItem.
+    StageAnalytics::StageStarted();
+    // PENDING(boosters): connect InputController::OnItemAimed to Main::Item().UseItem (best in
+    // ItemManager::Initialize).
 }
 
 void GameScene::SetStageData(int stage) {
@@ -122,17 +179,42 @@ void GameScene::StartTimer() {
 
 void GameScene::SuccessGame() {
     StageState::LastResult = GameResult::Success;
-    PlayPrefs& play = Prefs::Get<PlayPrefs>();
-    if (!StageState::IsEndlessMode)
-        play.Stage.Add(1);
-    play.SetRetryCount(-1);
-    play.SetIsInfiniteTime(false);
-    // PENDING(stage): the credits of a win, its analytics, and the completed panel a second later.
+    if (StageState::IsEndlessMode)
+        CreditArenaWin();
+    else
+        CreditStageWin();
+    if (Main::PiggyBank().DidAccumulateThisRound())
+        Main::Annoy().EnqueueItem(CollectorItemType::PiggyBankGold, kPiggyBankGold);
+
+    _endRoutine.Stop();
+    _endRoutine = ShowCompleted();
+    if (StageState::IsEndlessMode)
+        StageAnalytics::ArenaCleared();
+    else
+        StageAnalytics::StageCompleted(GameTimer->Current());
 }
 
 void GameScene::FailGame() {
     StageState::LastResult = GameResult::Fail;
-    // PENDING(stage): the endless league's loss, the analytics, and the failed panel a second later.
+    if (StageState::IsEndlessMode)
+        Main::EndlessLeague().OnArenaFail();
+    _endRoutine.Stop();
+    _endRoutine = ShowFailed();
+    StageAnalytics::StageFinished(GameResult::Fail);
+}
+
+Task<> GameScene::ShowCompleted() {
+    co_await Seconds(kResultDelay);
+    Main::UI().OpenPanel<UI_Panel_StageCompleted>()->Set();
+    // PENDING(lobby): if (StageState::CurrentStage->Index == Def::LEVEL_REVIEW_REVEAL)
+    // OpenPopup<UI_Popup_Review>()->Set();
+    Main::Audio().PlaySFX(SFX::GameClear);
+}
+
+Task<> GameScene::ShowFailed() {
+    co_await Seconds(kResultDelay);
+    Main::UI().OpenPanel<UI_Panel_StageFailed>()->Set();
+    Main::Audio().PlaySFX(SFX::GameFail);
 }
 
 void GameScene::OnUpdate() {

@@ -10,6 +10,7 @@
 namespace wf {
 
 class InputController;
+class UI_GameScene;
 
 class GameScene final : public SceneBase {
 public:
@@ -27,8 +28,13 @@ public:
     /// Clears away the last stage and builds this one.
     void StartGame(int stage = kSavedStage);
 
+    Handle<UI_GameScene> SceneUI;
     Handle<NyoTimer> GameTimer;
+
+    /// The board is built; a booster's tutorial begins; play begins. Each follows its twin in GameEvents, if any.
     Event<> OnGameReady;
+    Event<> OnGameTutorial;
+    Event<> OnGameStart;
 
 private:
     void OnUpdate() override;
@@ -40,9 +46,13 @@ private:
     void StartTimer();
     void SuccessGame();
     void FailGame();
+    Task<> ShowCompleted();
+    Task<> ShowFailed();
 
     std::unique_ptr<InputController> _inputController;
     Task<> _build;
+    /// The wait for the result panel. A late cat can turn a loss into a win, so there is only ever one.
+    Task<> _endRoutine;
 };
 
 } // namespace wf

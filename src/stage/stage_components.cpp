@@ -1,12 +1,52 @@
 #include "stage/stage_components.h"
 
-#include "engine/scene/templates.h"
+#include "events/competitive/ufo_race/ui_ufo_race_completed.h"
+#include "events/progression/sky_catsle/ui_sky_catsle_completed.h"
+#include "stage/flow/game_continue_handler.h"
+#include "stage/flow/game_event_handler.h"
+#include "stage/flow/game_guide_handler.h"
 #include "stage/game_scene.h"
+#include "stage/guide/ui_guide.h"
+#include "stage/hud/timer_warnings.h"
+#include "stage/hud/ui_game_scene.h"
+#include "stage/hud/ui_increase_time.h"
+#include "stage/hud/ui_infinite_time_ticket_fx.h"
+#include "stage/hud/ui_stage_hud.h"
+#include "stage/lives/ui_popup_lives_refill.h"
+#include "stage/quit/ui_popup_leave_game.h"
+#include "stage/quit/ui_popup_retry.h"
+#include "stage/results/ui_balloon_particles.h"
+#include "stage/results/ui_fail_page_view.h"
+#include "stage/results/ui_panel_stage_completed.h"
+#include "stage/results/ui_panel_stage_failed.h"
+#include "stage/results/ui_stage_failed_contents.h"
+#include "stage/ticket/ui_popup_purchase_infinite_time_ticket.h"
+#include "stage/ticket/ui_popup_use_infinite_time_ticket.h"
+#include "ui/screens/screens.h"
 
 namespace wf {
 
 void RegisterStageComponents() {
-    Templates::Register<GameScene>();
+    Templates::Register<GameScene, GameContinueHandler, GameEventHandler, GameGuideHandler>();
+    Templates::Register<UI_GameScene, UI_StageHUD, TimerWarnings, UI_IncreaseTime, UI_InfiniteTimeTicket_Fx,
+                        UI_Guide>();
+
+    Screens::Register<UI_Panel_StageCompleted>();
+    Templates::Register<UI_SkyCatsleCompleted, UI_UFORaceCompleted>();
+    Screens::Register<UI_Panel_StageFailed>();
+    Templates::Register<UI_StageFailed_MainContent, UI_StageFailed_RetryContent, UI_StageFailed_SmeltFestivalContent,
+                        UI_FailPageView, UI_FailPage, UI_BalloonParticles>();
+
+    const auto askToQuit = [](auto& popup) { popup.Set(nullptr, nullptr, ContentFailMode::Quit); };
+    Screens::Register<UI_Popup_CompetitionQuit>(askToQuit);
+    Screens::Register<UI_Popup_SkyCatsleQuit>(askToQuit);
+    Screens::Register<UI_Popup_SmeltFestivalQuit>(askToQuit);
+    Screens::Register<UI_Popup_Retry>([](auto& popup) { popup.Set(false); });
+    Screens::Register<UI_Popup_LeaveGame>([](auto& popup) { popup.Set(nullptr, nullptr); });
+
+    Screens::Register<UI_Popup_LivesRefill>();
+    Screens::Register<UI_Popup_UseInfiniteTimeTicket>();
+    Screens::Register<UI_Popup_PurchaseInfiniteTimeTicket>();
 }
 
 } // namespace wf

@@ -13,6 +13,8 @@
 #include "ui/effects/layout_widgets.h"
 #include "ui/effects/material_widgets.h"
 #include "ui/effects/tween_tmp_wave.h"
+#include "ui/effects/ui_item_collect_fx.h"
+#include "ui/effects/ui_red_dot_animation.h"
 #include "ui/loader/ui_loader.h"
 #include "ui/rewards/item_display.h"
 #include "ui/rewards/item_receiver.h"
@@ -28,6 +30,7 @@
 #include "ui/widgets/ui_dim.h"
 #include "ui/widgets/ui_info_page.h"
 #include "ui/widgets/ui_lives_info.h"
+#include "ui/widgets/ui_price.h"
 #include "ui/widgets/ui_profile_avatar.h"
 #include "ui/widgets/ui_remain_time.h"
 #include "ui/widgets/ui_unlock_box.h"
@@ -37,10 +40,11 @@ namespace wf {
 void RegisterUiComponents() {
     Templates::Register<UI, UI_Image, UI_Text, UI_Button, UI_Toggle, UI_Canvas, UITweenComponent, UI_Loader>();
     Templates::Register<UI_LivesInfo, UI_CurrencyInfo, UI_ProfileAvatar, UI_RemainTime, UI_UnlockBox, UI_AngryCat,
-                        UI_Dim, UI_InfoPage>();
+                        UI_Dim, UI_InfoPage, UI_Price>();
     Templates::Register<ItemReceiver, ItemDisplayUI, UI_CollectorItem, UI_SeasonBox, UI_Button_Message, UI_Message_Box,
                         UI_Message_Box_Item, UI_SpriteSpawner>();
-    Templates::Register<UI_HeartBeat, UI_ShakeImage, UI_Spin, UI_Bob, TweenTMPWave, GoBack>();
+    Templates::Register<UI_HeartBeat, UI_ShakeImage, UI_Spin, UI_Bob, UI_RedDotAnimation, TweenTMPWave, GoBack,
+                        UI_ItemCollect_Fx>();
     Templates::Register<SkyPanner, Overflow, MeawPatternScaler, RectTransformScroller>();
     Templates::Register<AutoGridSize, Ratio, AspectRatioLayoutElement, UI_DynamicAspectRatio>();
     Templates::Register<UI_ConceptSprite, UI_ConceptText, UI_ConceptVisibility, UI_ConceptAnimator>();

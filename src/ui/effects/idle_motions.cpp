@@ -64,7 +64,10 @@ void UI_Spin::Configure(const Attributes& attributes) {
 }
 
 Tween UI_Spin::Animate(Node& node) {
-    return node.TweenSpin(-360, _duration).SetEase(_ease).SetLoops(Tween::kForever).SetUnscaled();
+    return node.TweenSpin(std::copysign(360.0f, -_duration), std::abs(_duration))
+        .SetEase(_ease)
+        .SetLoops(Tween::kForever)
+        .SetUnscaled();
 }
 
 void UI_Bob::Configure(const Attributes& attributes) {

@@ -61,7 +61,7 @@ private:
     float _duration = 0.6f;
 };
 
-/// Turns clockwise, like rays or a spinner. Attribute: turnSeconds.
+/// Turns clockwise, like rays or a spinner. Attribute: turnSeconds (negative for the other way).
 class UI_Spin final : public IdleMotion {
 public:
     UI_Spin() : IdleMotion(Ease::Linear) {}

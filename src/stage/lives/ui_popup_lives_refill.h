@@ -1,0 +1,36 @@
+// More lives: all of them for coins, one for watching an ad, or an offer from the store.
+#pragma once
+
+#include "ui/screens/ui_screen.h"
+
+namespace wf {
+
+class UI_Button;
+class UI_Image;
+class UI_Price;
+class UI_Text;
+
+class UI_Popup_LivesRefill final : public UI_Popup {
+public:
+    void Set();
+
+private:
+    void Initialize() override;
+
+    void ShowLives();
+    void OnButtonReward();
+    void OnButtonRefill();
+    void OnButtonClose();
+    /// Flies lives that have been added already from a button to the counter.
+    void FlyLives(int amount, const UI_Button& from);
+
+    UI_Price* _txtCurrency = nullptr;
+    UI_Text* _txtLivesCount = nullptr;
+    UI_Image* _imgIcon = nullptr;
+    UI_Button* _btnReward = nullptr;
+    UI_Button* _btnRefill = nullptr;
+    /// False while an ad plays or lives fly.
+    bool _buttonActivated = false;
+};
+
+} // namespace wf

@@ -1,0 +1,61 @@
+#include "stage/quit/ui_popup_content_confirm.h"
+
+#include "core/locale/localization_manager.h"
+#include "core/main.h"
+#include "events/competitive/competition/competition_manager.h"
+#include "save/prefs.h"
+#include "save/records/events/competition_prefs.h"
+#include "save/records/play_prefs.h"
+#include "ui/base/ui_button.h"
+#include "ui/base/ui_text.h"
+#include "ui/concept/concept_widgets.h"
+
+namespace wf {
+
+void ShowLevelLine(UI_Text& text) {
+    text.SetText(Main::Locale().Get("General", "Level_", "level", Prefs::Get<PlayPrefs>().Stage.Value()));
+}
+
+void UI_Popup_Question::Initialize() {
+    Need<UI_Button>("btnClose")->SetEvent(this, &UI_Popup_Question::Close);
+}
+
+void UI_Popup_Question::Ask(Action onConfirm, Action onCancel) {
+    _onConfirm = std::move(onConfirm);
+    _onCancel = std::move(onCancel);
+    ShowLevelLine(*Need<UI_Text>("txtLevel"));
+}
+
+void UI_Popup_Question::Answer(Action action) {
+    _onConfirm = _onCancel = nullptr;
+    if (action)
+        action();
+    UI_Popup::Close();
+}
+
+void UI_Popup_ContentConfirm::Initialize() {
+    UI_Popup_Question::Initialize();
+    Need<UI_Button>("btnConfirm")->SetEvent(this, [this] { OnButtonConfirm(); });
+}
+
+void UI_Popup_ContentConfirm::Set(Action onConfirm, Action onCancel, ContentFailMode mode) {
+    Ask(std::move(onConfirm), std::move(onCancel));
+    Need<UI_Text>("txtButton")->SetKey(mode == ContentFailMode::Quit ? "Quit" : "TryAgain");
+}
+
+void UI_Popup_CompetitionQuit::OnBeforeOpen() {
+    const std::string conceptKey = Main::Competition().CurrentConcept();
+    const LocalizationManager& locale = Main::Locale();
+    Need<UI_Text>("txtDesc")->SetText(
+        locale.Get("General", "HeavenChaseRetryDesc", "Concept", locale.Get("General", conceptKey)));
+    const bool isDouble = Prefs::Get<CompetitionPrefs>().IsDoubleReward();
+    Need<UI_Image>("imgIcon")->SetSprite(isDouble ? "Popup_fail_Double" : "Popup_fail");
+    UI_ConceptSprite::ApplyAll(GetNode());
+    UI_ConceptText::ApplyAll(GetNode(), conceptKey);
+}
+
+void UI_Popup_SkyCatsleQuit::OnBeforeOpen() {
+    UI_ConceptSprite::ApplyAll(GetNode());
+}
+
+} // namespace wf

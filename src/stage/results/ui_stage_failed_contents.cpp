@@ -1,0 +1,95 @@
+#include "stage/results/ui_stage_failed_contents.h"
+
+#include "core/def.h"
+#include "core/locale/localization_manager.h"
+#include "core/main.h"
+#include "engine/widgets/controls/slider.h"
+#include "events/progression/smelt_festival/smelt_festival_manager.h"
+#include "save/prefs.h"
+#include "save/records/device/almedia_prefs.h"
+#include "save/records/play_prefs.h"
+#include "stage/flow/game_continue_handler.h"
+#include "stage/results/ui_fail_page_view.h"
+#include "ui/base/ui_button.h"
+#include "ui/screens/ui_screen.h"
+#include "ui/widgets/ui_currency_info.h"
+#include "ui/widgets/ui_price.h"
+
+namespace wf {
+namespace {
+
+constexpr float kSliderDelay = 1.5f;
+constexpr float kSliderRun = 1.2f;
+constexpr float kSliderRest = 0.6f;
+
+} // namespace
+
+void UI_StageFailed_MainContent::Initialize() {
+    _panel = &GetNode().FindInParents<UI_Panel>()->GetNode();
+    _txtCurrency = &_panel->Need<UI_Price>("txtCurrency");
+    _btnContinue = &_panel->Need<UI_Button>("btnContinue");
+    _btnFreeCash = &_panel->Need<UI_Button>("btnFreeCash").SetEvent(this, [this] { OnFreeCashRequested(); });
+
+    UI_Button& holdToSee = _panel->Need<UI_Button>("btnHoldToSee");
+    holdToSee.OnButtonDown.Add(this, [this] { OnHoldDown(); });
+    holdToSee.OnButtonUp.Add(this, [this] { OnHoldUp(); });
+    // PENDING(stage): UI_Popup_FreeCash::OnRedDotChanged -> UpdateFreeCash.
+}
+
+void UI_StageFailed_MainContent::Set() {
+    SetShown(true);
+    // PENDING(stage): the carousel: Set(1), EnableButtons().
+    _panel->Need<UI_CurrencyInfo>().Set();
+    _txtCurrency->Set(GameContinueHandler::ContinueCurrency());
+    UpdateFreeCash();
+}
+
+void UI_StageFailed_MainContent::EnableButtons() {
+    _btnContinue->SetEvent(this, [this] { OnContinueRequested(); });
+}
+
+void UI_StageFailed_MainContent::DisableButtons() {
+    _btnContinue->RemoveEvent(this);
+}
+
+void UI_StageFailed_MainContent::UpdateFreeCash() {
+    const AlmediaPrefs& offerWall = Prefs::Get<AlmediaPrefs>();
+    const bool isUnlocked = Prefs::Get<PlayPrefs>().Stage.Value() >= Def::LEVEL_FREECASH_REVEAL;
+    _btnFreeCash->SetShown(isUnlocked && !offerWall.HadReward());
+    _btnFreeCash->GetNode().Need("imgRedDot").SetActive(offerWall.HasClickedLink());
+}
+
+void UI_StageFailed_RetryContent::Set() {
+    SetShown(true);
+    Need<UI_FailPageView>()->Set();
+}
+
+void UI_StageFailed_SmeltFestivalContent::Initialize() {
+    _slider = Need<Slider>("Slider");
+    _slider->SetRange(0, MULTIPLIER_STEPS.size() - 1);
+}
+
+void UI_StageFailed_SmeltFestivalContent::Set() {
+    SetShown(true);
+    const int multiplier = RoundToInt(Main::SmeltFestival().XPMultiplier());
+    Need<UI_Text>("txtFailed")->SetText(Main::Locale().Get("General", "SmeltFestivalDesc05", "amount", multiplier));
+
+    const auto found = std::ranges::find(MULTIPLIER_STEPS, multiplier);
+    const float reached = found == MULTIPLIER_STEPS.end() ? 0 : static_cast<float>(found - MULTIPLIER_STEPS.begin());
+    const auto show = [this](float step) { ShowStep(step); };
+    show(reached);
+    _sliderTween.Kill();
+    _sliderTween = Tween::Sequence(this)
+                       .AppendInterval(kSliderDelay)
+                       .Append(Tween::Value(this, reached, 0.0f, kSliderRun, show).SetEase(Ease::OutCubic))
+                       .AppendInterval(kSliderRest)
+                       .AppendCallback([show, reached] { show(reached); })
+                       .SetLoops(Tween::kForever);
+}
+
+void UI_StageFailed_SmeltFestivalContent::ShowStep(float step) {
+    _slider->SetValue(step);
+    Need<UI_Text>("txtHandle")->SetText(fmt::format("x{}", MULTIPLIER_STEPS.at(RoundToInt(_slider->Value()))));
+}
+
+} // namespace wf

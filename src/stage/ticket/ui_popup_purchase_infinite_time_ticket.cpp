@@ -1,0 +1,49 @@
+#include "stage/ticket/ui_popup_purchase_infinite_time_ticket.h"
+
+#include "core/def.h"
+#include "save/prefs.h"
+#include "save/records/currency_prefs.h"
+#include "save/records/guide_prefs.h"
+#include "ui/base/ui_button.h"
+#include "ui/base/ui_text.h"
+#include "ui/rewards/item_util.h"
+#include "ui/widgets/ui_info_page.h"
+
+namespace wf {
+
+void UI_Popup_PurchaseInfiniteTimeTicket::Initialize() {
+    _infoPage = Need<UI_InfoPage>();
+    Need<UI_Button>("Popup/btnClose")->SetEvent(this, &UI_Popup_PurchaseInfiniteTimeTicket::Close);
+    Need<UI_Button>("btnInfo")->SetEvent(this, &UI_Popup_PurchaseInfiniteTimeTicket::OnInfoButton);
+    Prefs::Get<CurrencyPrefs>().InfiniteTimeTicket.OnValueChanged.Add(this,
+                                                                      &UI_Popup_PurchaseInfiniteTimeTicket::ShowOwned);
+    // PENDING(stage): IAPCallback::OnPurchaseCompleted closes it.
+}
+
+void UI_Popup_PurchaseInfiniteTimeTicket::Set() {
+    // PENDING(stage): Set every UI_IAPButton.
+    ShowOwned();
+
+    GuidePrefs& guides = Prefs::Get<GuidePrefs>();
+    const bool isFirstVisit = !guides.GetGuide(Def::GUIDE_NAME_INFINITETIMETICKET);
+    _infoPage->SetShown(isFirstVisit);
+    if (isFirstVisit) {
+        _infoPage->OnClose.Add(this, &UI_Popup_PurchaseInfiniteTimeTicket::GetFirstReward);
+        guides.SetGuide(Def::GUIDE_NAME_INFINITETIMETICKET, true);
+    }
+}
+
+void UI_Popup_PurchaseInfiniteTimeTicket::ShowOwned() {
+    Need<UI_Text>("txtOwned")->SetText(Prefs::Get<CurrencyPrefs>().InfiniteTimeTicket.Value());
+}
+
+void UI_Popup_PurchaseInfiniteTimeTicket::OnInfoButton() {
+    _infoPage->SetShown(true);
+}
+
+void UI_Popup_PurchaseInfiniteTimeTicket::GetFirstReward() {
+    _infoPage->OnClose.Remove(this);
+    ItemUtil::SaveWithItemsData({CollectorItemType::InfiniteTimeTicket, 1}, GetRect().WorldPosition());
+}
+
+} // namespace wf
