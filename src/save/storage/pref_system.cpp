@@ -8,8 +8,8 @@
 namespace wf {
 namespace {
 
-// The purchase history is always written last. A purchase that it holds is never granted again, so whatever was
-// bought must have reached the disk before it does.
+// A purchase that the history holds is never granted again, so whatever was bought must reach the disk first. The
+// history is therefore written last, and not at all while the write of another record has failed.
 constexpr std::string_view kPurchaseHistory = AdditionalPrefs::kKey;
 
 } // namespace
@@ -76,10 +76,14 @@ void PrefSystem::Save(std::string_view key, bool forceSave) {
 
     entry.record->Flush();
     entry.isDirty = false;
-    _writer.Post([&io = IO(), &isDirty = entry.isDirty, key = entry.record->Key(),
-                  snapshot = PrefIO::SerializeToBytes(*entry.record)] {
-        if (!io.Serialize(key, snapshot))
-            isDirty = true;
+    _writer.Post([this, &entry, key = entry.record->Key(), snapshot = PrefIO::SerializeToBytes(*entry.record)] {
+        const bool mustWait = key == kPurchaseHistory && _unwritten.size() > _unwritten.count(key);
+        if (!mustWait && _io->Serialize(key, snapshot)) {
+            _unwritten.erase(key);
+        } else {
+            _unwritten.insert(key);
+            entry.isDirty = true;
+        }
     });
 }
 
