@@ -27,7 +27,9 @@ TEST_F(FilesTest, GzipRefusesCutStreamsAndBombs) {
     EXPECT_THROW(Gzip::Decompress(packed, 50'000), FileError);
 }
 
-TEST_F(FilesTest, Md5MatchesThePublishedDigest) { EXPECT_EQ(Crypto::Md5Hex("abc"), "900150983cd24fb0d6963f7d28e17f72"); }
+TEST_F(FilesTest, Md5MatchesThePublishedDigest) {
+    EXPECT_EQ(Crypto::Md5Hex("abc"), "900150983cd24fb0d6963f7d28e17f72");
+}
 
 TEST_F(FilesTest, SettingsLastOnceSavedAndABrokenFileIsSetAside) {
     const std::string home = Files::DataDir();

@@ -42,7 +42,9 @@ protected:
 
     static std::string Path() { return Files::DataPath("cloud/account_save.json"); }
     static int64_t CloudTick() { return Json::parse(Files::Read(Path()))["PlayPrefs"]["SaveTick"]; }
-    static void FailReads(std::optional<SavedGameStatus> status) { static_cast<FlakyCloud&>(Services::Get<SavedGames>()).readStatus = status; }
+    static void FailReads(std::optional<SavedGameStatus> status) {
+        static_cast<FlakyCloud&>(Services::Get<SavedGames>()).readStatus = status;
+    }
     static bool Finish(const Task<bool>& flow, float seconds = 1) {
         RunSeconds(seconds);
         EXPECT_FALSE(flow.IsRunning());
@@ -60,12 +62,17 @@ TEST_F(Cloud, TheTextListsThePublicPropertiesInTheirOrder) {
     const Json json = Json::parse(AccountData(true).ToJson());
     const auto names = [](const Json& object) {
         std::string list;
-        for (const auto& member : object.items()) list += member.key() + " ";
+        for (const auto& member : object.items())
+            list += member.key() + " ";
         return list;
     };
-    EXPECT_EQ(names(json), "PlayPrefs CurrencyPrefs LuckyPassPrefs MetaPrefs GuidePrefs PackagePrefs AdditionalPrefs ProfilePrefs StatPrefs PiggyBankPrefs CardPrefs ");
-    EXPECT_EQ(names(json["PlayPrefs"]), "IsAcceptedRating ProfileName FirstSessionTime LastSessionTime IsFirstClear RetryCount ZazeID IsInfiniteTime Stage SaveTick IsLevelClearMmpBackfilled Key ");
-    EXPECT_EQ(names(json["CurrencyPrefs"]), "Clock Balloon Churu Rocket Currency InfiniteTimeTicket LatestExitTime LivesUseTime LivesUnlimitedRemainTime Lives Key ");
+    EXPECT_EQ(names(json), "PlayPrefs CurrencyPrefs LuckyPassPrefs MetaPrefs GuidePrefs PackagePrefs AdditionalPrefs "
+                           "ProfilePrefs StatPrefs PiggyBankPrefs CardPrefs ");
+    EXPECT_EQ(names(json["PlayPrefs"]),
+              "IsAcceptedRating ProfileName FirstSessionTime LastSessionTime IsFirstClear RetryCount ZazeID "
+              "IsInfiniteTime Stage SaveTick IsLevelClearMmpBackfilled Key ");
+    EXPECT_EQ(names(json["CurrencyPrefs"]), "Clock Balloon Churu Rocket Currency InfiniteTimeTicket LatestExitTime "
+                                            "LivesUseTime LivesUnlimitedRemainTime Lives Key ");
     EXPECT_EQ(names(json["PackagePrefs"]), "TravelDealTier TravelDealLastSettleDate TravelDealVariantIndex Key ");
     EXPECT_EQ(json["CurrencyPrefs"]["Currency"].dump(), R"({"Value":400})");
     EXPECT_EQ(json["StatPrefs"]["AverageAttempts"].dump(), "1.1");
@@ -77,8 +84,9 @@ TEST_F(Cloud, TheTextListsThePublicPropertiesInTheirOrder) {
 }
 
 TEST_F(Cloud, TicksDecideAndStagesOnlyBetweenCopiesNeverSaved) {
-    const std::tuple<int, int, int, int, bool> cases[] = {
-        {90, 7, 1, 9, false}, {1, 9, 90, 9, true}, {40, 0, 40, 0, true}, {39, 0, 40, 0, false}, {900, 0, 1, 1, false}, {1, 2, 90, 1, true}};
+    const std::tuple<int, int, int, int, bool> cases[] = {{90, 7, 1, 9, false},  {1, 9, 90, 9, true},
+                                                          {40, 0, 40, 0, true},  {39, 0, 40, 0, false},
+                                                          {900, 0, 1, 1, false}, {1, 2, 90, 1, true}};
     for (const auto& [localStage, localTick, cloudStage, cloudTick, isLocalLatest] : cases) {
         const AccountData local = AccountData::FromJson(CopyAt(localStage, localTick));
         const AccountData cloud = AccountData::FromJson(CopyAt(cloudStage, cloudTick));
@@ -88,10 +96,19 @@ TEST_F(Cloud, TicksDecideAndStagesOnlyBetweenCopiesNeverSaved) {
 
 TEST_F(Cloud, UnreadableTextStandsForTheDevicesOwnRecords) {
     std::string wide = "{";
-    for (int i = 0; i < 200'000; ++i) wide += fmt::format("\"{}\":0,", i);
+    for (int i = 0; i < 200'000; ++i)
+        wide += fmt::format("\"{}\":0,", i);
     const std::pair<std::string, size_t> cases[] = {
-        {"", 0}, {"null", 0}, {"{}", 0}, {"{", 1}, {"[]", 1}, {"\xFF\xFE", 1}, {R"({"PlayPrefs": 5})", 1}, {CopyAt(1, 0).replace(34, 1, "1e99"), 1},
-        {"{\"a\":" + std::string(500'000, '[') + std::string(500'000, ']') + ",\"b\":1}", 1}, {wide + "\"end\":0}", 1}};
+        {"", 0},
+        {"null", 0},
+        {"{}", 0},
+        {"{", 1},
+        {"[]", 1},
+        {"\xFF\xFE", 1},
+        {R"({"PlayPrefs": 5})", 1},
+        {CopyAt(1, 0).replace(34, 1, "1e99"), 1},
+        {"{\"a\":" + std::string(500'000, '[') + std::string(500'000, ']') + ",\"b\":1}", 1},
+        {wide + "\"end\":0}", 1}};
     for (const auto& [text, errors] : cases) {
         EXPECT_EQ(AccountData::FromJson(text).Get<PlayPrefs>(), &_play) << text.substr(0, 50);
         EXPECT_EQ(Log::TakeProblems().size(), errors) << text.substr(0, 50);
@@ -99,7 +116,8 @@ TEST_F(Cloud, UnreadableTextStandsForTheDevicesOwnRecords) {
 }
 
 TEST_F(Cloud, ACopyDoesNothingUntilItIsAppliedAndThenMergesByKey) {
-    PrefTools::Set("MetaPrefs.ProgressInfoes", Json::parse(R"([{"Index": 0, "Progress": 5}, {"Index": 1, "Progress": 6}])"));
+    PrefTools::Set("MetaPrefs.ProgressInfoes",
+                   Json::parse(R"([{"Index": 0, "Progress": 5}, {"Index": 1, "Progress": 6}])"));
     PrefTools::Set("ProfilePrefs.UnlockedAvatars", {13, 14});
     PrefTools::Set("GuidePrefs.Guide", {{"Mine", true}, {"Both", true}});
     Prefs::Get<StatPrefs>().AddFTW();
@@ -122,7 +140,8 @@ TEST_F(Cloud, ACopyDoesNothingUntilItIsAppliedAndThenMergesByKey) {
     Prefs::WaitForWrites();
     EXPECT_EQ(heard, "Mochi10");
     EXPECT_EQ(OnDisk<CurrencyPrefs>()->Currency.Value(), 1200);
-    EXPECT_EQ(PrefTools::Get("MetaPrefs.ProgressInfoes").dump(), R"([{"Index":0,"Progress":5},{"Index":1,"Progress":60},{"Index":2,"Progress":70}])");
+    EXPECT_EQ(PrefTools::Get("MetaPrefs.ProgressInfoes").dump(),
+              R"([{"Index":0,"Progress":5},{"Index":1,"Progress":60},{"Index":2,"Progress":70}])");
     EXPECT_EQ(PrefTools::Get("ProfilePrefs.UnlockedAvatars").dump(), "[13,14,15]");
     EXPECT_EQ(PrefTools::Get("GuidePrefs.Guide").dump(), R"({"Both":false,"Mine":true})");
     EXPECT_EQ(PrefTools::Get("StatPrefs.FTW"), 1);

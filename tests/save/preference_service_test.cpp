@@ -31,7 +31,8 @@ TEST_F(PreferenceServiceTest, TheKeyHashNeverChanges) {
 }
 
 TEST_F(PreferenceServiceTest, ObjectsAreReadWhenAskedForAndTheOthersAreCarriedAlong) {
-    PreferenceIO().Serialize(kEncrypted, {{TextHash("mine"), R"({"Best":{"Value":7}})"}, {5, "never parsed"}, {TextHash("bad"), "{"}});
+    PreferenceIO().Serialize(
+        kEncrypted, {{TextHash("mine"), R"({"Best":{"Value":7}})"}, {5, "never parsed"}, {TextHash("bad"), "{"}});
     Prefs::Initialize({.PreferenceFileInfos = {kEncrypted, kPlain}});
     EXPECT_EQ(TimesLogged("Preference file name is duplicated: scores"), 1);
     Prefs::Save("scores", true); // before anything has loaded it
@@ -46,7 +47,8 @@ TEST_F(PreferenceServiceTest, ObjectsAreReadWhenAskedForAndTheOthersAreCarriedAl
     Runtime::SetFocus(true);
 
     std::vector<std::string> texts;
-    for (const StoredContainer& container : PreferenceIO().Deserialize(kEncrypted)) texts.push_back(container.json);
+    for (const StoredContainer& container : PreferenceIO().Deserialize(kEncrypted))
+        texts.push_back(container.json);
     EXPECT_THAT(texts, ElementsAre(R"({"Best":{"Value":8}})", "never parsed", R"({"Best":{"Value":1}})"));
 }
 
@@ -56,15 +58,19 @@ TEST_F(PreferenceServiceTest, TheStreamIsLaidOutAsTheReferenceSerialiserDoes) {
     const std::string info = "Fernwoodkit.Preference.PreferenceSettingSO+PreferenceFileInfo";
     const std::string list = "System.Collections.Generic.List`1[[" + container + ", " + library + "]]";
     const std::string arrayType = Text(container + "[]") + Int(2);
-    const auto array = [&](int id) { return B({7}) + Int(id) + B({0}) + Int(1) + Int(1) + B({4}) + Text(container) + Int(2) + Ref(6); };
+    const auto array = [&](int id) {
+        return B({7}) + Int(id) + B({0}) + Int(1) + Int(1) + B({4}) + Text(container) + Int(2) + Ref(6);
+    };
     EXPECT_EQ(PreferenceIO::SerializeToBytes(kPlain, {{-3, "{}"}}),
               Header() + Library(library) +
-                  Class(1, "Fernwoodkit.Preference.PreferenceService", {"_prefContainers", "_prefContainerList", "<Info>k__BackingField"},
+                  Class(1, "Fernwoodkit.Preference.PreferenceService",
+                        {"_prefContainers", "_prefContainerList", "<Info>k__BackingField"},
                         B({4, 3, 4}) + arrayType + Text(list) + Text(info) + Int(2)) +
-                  Ref(3) + Ref(4) + Ref(5) + array(3) + Class(4, list, {"_items", "_size", "_version"}, B({4, 0, 0}) + arrayType + B({8, 8}), true) +
-                  Ref(7) + Int(1) + Int(1) + Class(5, info, {"PreferenceFileName", "IsEncrypt"}, B({1, 0, 1})) + B({6}) + Int(8) +
-                  Text("scores") + B({0}) + Class(6, container, {"_hash", "_json"}, B({0, 1, 8})) + Int(-3) + B({6}) + Int(9) + Text("{}") +
-                  array(7) + End());
+                  Ref(3) + Ref(4) + Ref(5) + array(3) +
+                  Class(4, list, {"_items", "_size", "_version"}, B({4, 0, 0}) + arrayType + B({8, 8}), true) + Ref(7) +
+                  Int(1) + Int(1) + Class(5, info, {"PreferenceFileName", "IsEncrypt"}, B({1, 0, 1})) + B({6}) +
+                  Int(8) + Text("scores") + B({0}) + Class(6, container, {"_hash", "_json"}, B({0, 1, 8})) + Int(-3) +
+                  B({6}) + Int(9) + Text("{}") + array(7) + End());
 }
 
 TEST_F(PreferenceServiceTest, AFileDoesNotChooseWhereItIsWrittenAndAnUnreadableOneIsKept) {

@@ -24,12 +24,15 @@ using RecordFile = SaveTest;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-std::string Encrypted(const std::string& plain) { return Crypto::AesEncrypt(plain, "whiskfallsave001", "whiskfallsave001"); }
+std::string Encrypted(const std::string& plain) {
+    return Crypto::AesEncrypt(plain, "whiskfallsave001", "whiskfallsave001");
+}
 
 /// Every member, those that never leave the device too.
 Json Everything(PrefData& record) {
     Json json = Json::object();
-    for (const Member& member : FieldOfRecord(record).members) json[std::string(member.storedName)] = ToJson(member.field);
+    for (const Member& member : FieldOfRecord(record).members)
+        json[std::string(member.storedName)] = ToJson(member.field);
     return json;
 }
 
@@ -44,7 +47,8 @@ void PlayALot() {
         "AdditionalPrefs.PurchaseInfoes": [{"ProductID": "a", "CancelDate": "then"}, {"ProductID": "b", "PurchaseCount": 2}],
         "PackagePrefs._rewardReceiveStatus": {"7": {"1": true, "4": false}, "2": {}},
         "PackagePrefs._purchasedPackages": {"0": {"IsPurchased": true, "PurchaseDate": 5250000000000000000}}})");
-    for (const auto& [path, value] : values.items()) PrefTools::Set(path, value);
+    for (const auto& [path, value] : values.items())
+        PrefTools::Set(path, value);
     Prefs::Get<PlayPrefs>().SetZazeID(std::string(20'000, 'x')); // its length takes three bytes
 }
 
@@ -58,35 +62,43 @@ TEST_F(RecordFile, EveryRecordComesBackAsItWasSaved) {
 }
 
 TEST_F(RecordFile, OpensslFindsTheBytesThatTheFormatPrescribes) {
-    if (std::system("openssl version >/dev/null 2>&1") != 0) GTEST_SKIP() << "The openssl command is not installed.";
+    if (std::system("openssl version >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "The openssl command is not installed.";
     PiggyBankPrefs& bank = Prefs::Get<PiggyBankPrefs>();
     bank.Gold.SetValue(1200);
     bank.CountdownStartTime.SetValue(7);
     bank.SetShownPopup2(true);
     ASSERT_TRUE(Prefs::SaveAllAndWait());
-    const std::string command = fmt::format("cd '{0}' && openssl enc -d -aes-128-cbc -K {1} -iv {1} -in PiggyBankPrefs.dat -out plain",
-                                            Files::DataDir(), "776869736b66616c6c73617665303031");
+    const std::string command =
+        fmt::format("cd '{0}' && openssl enc -d -aes-128-cbc -K {1} -iv {1} -in PiggyBankPrefs.dat -out plain",
+                    Files::DataDir(), "776869736b66616c6c73617665303031");
     ASSERT_EQ(std::system(command.c_str()), 0);
 
     const auto valueOf = [](const std::string& type) {
-        return "Vormell.Preference.PrefValue`1[[System." + type + ", mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089]]";
+        return "Vormell.Preference.PrefValue`1[[System." + type +
+               ", mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089]]";
     };
     const std::string int32 = Text(valueOf("Int32")) + Int(2);
     EXPECT_EQ(Files::Read(Files::DataPath("plain")),
               Header() + Library("Whiskfall, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null") +
-                  Class(1, "PiggyBankPrefs", {"_gold", "_purchaseCount", "_countdownStartTime", "shownPopup1", "shownPopup2", "shownPopup3"},
+                  Class(1, "PiggyBankPrefs",
+                        {"_gold", "_purchaseCount", "_countdownStartTime", "shownPopup1", "shownPopup2", "shownPopup3"},
                         B({4, 4, 4, 0, 0, 0}) + int32 + int32 + Text(valueOf("Int64")) + Int(2) + B({1, 1, 1})) +
-                  Ref(3) + Ref(4) + Ref(5) + B({0, 1, 0}) + Class(3, valueOf("Int32"), {"_value"}, B({0, 8})) + Int(1200) +
-                  SameClass(4, 3) + Int(0) + Class(5, valueOf("Int64"), {"_value"}, B({0, 9})) + Int(7) + Int(0) + End());
+                  Ref(3) + Ref(4) + Ref(5) + B({0, 1, 0}) + Class(3, valueOf("Int32"), {"_value"}, B({0, 8})) +
+                  Int(1200) + SameClass(4, 3) + Int(0) + Class(5, valueOf("Int64"), {"_value"}, B({0, 9})) + Int(7) +
+                  Int(0) + End());
 }
 
 TEST_F(RecordFile, AnotherWritersArrangementIsRead) {
     // An unknown member that refers to the root, a list with spare room, and an entry that comes after its list.
     const std::string stream =
-        Header() + Library("Any") + Class(1, "MetaPrefs", {"_gone", "_progressInfoes", "_ratio", "_openedIndex"}, B({2, 2, 0, 0, 11, 8})) +
-        Ref(1) + Ref(9) + Int(0) + Int(4) + B({16}) + Int(8) + Int(4) + Ref(7) + B({13, 3}) +
-        Class(9, "System.Collections.Generic.List`1[[MetaProgressInfo, Any]]", {"_items", "_size", "_version"}, B({5, 0, 0, 8, 8}), true) +
-        Ref(8) + Int(1) + Int(1) + Class(7, "MetaProgressInfo", {"_index", "_progress"}, B({0, 0, 8, 8})) + Int(2) + Int(30) + End();
+        Header() + Library("Any") +
+        Class(1, "MetaPrefs", {"_gone", "_progressInfoes", "_ratio", "_openedIndex"}, B({2, 2, 0, 0, 11, 8})) + Ref(1) +
+        Ref(9) + Int(0) + Int(4) + B({16}) + Int(8) + Int(4) + Ref(7) + B({13, 3}) +
+        Class(9, "System.Collections.Generic.List`1[[MetaProgressInfo, Any]]", {"_items", "_size", "_version"},
+              B({5, 0, 0, 8, 8}), true) +
+        Ref(8) + Int(1) + Int(1) + Class(7, "MetaProgressInfo", {"_index", "_progress"}, B({0, 0, 8, 8})) + Int(2) +
+        Int(30) + End();
     Files::WriteAtomic(Files::DataPath("MetaPrefs.dat"), Encrypted(stream));
     EXPECT_EQ(OnDisk<MetaPrefs>()->OpenedIndex(), 4);
     EXPECT_EQ(OnDisk<MetaPrefs>()->GetProgress(2), 30);
@@ -95,7 +107,8 @@ TEST_F(RecordFile, AnotherWritersArrangementIsRead) {
 
 TEST_F(RecordFile, WhatAnOlderFileLacksGetsItsDefaultButPlainNumbersStayZero) {
     for (const std::string key : {"PlayPrefs", "CardPrefs", "AdditionalPrefs"})
-        Files::WriteAtomic(Files::DataPath(key + ".dat"), Encrypted(Header() + Library("Any") + Class(1, key, {}, "") + End()));
+        Files::WriteAtomic(Files::DataPath(key + ".dat"),
+                           Encrypted(Header() + Library("Any") + Class(1, key, {}, "") + End()));
     PlayPrefs& play = Prefs::Get<PlayPrefs>();
     EXPECT_EQ(play.Stage.Value(), 1);
     EXPECT_EQ(play.ProfileName(), "Player");
@@ -111,7 +124,8 @@ TEST_F(RecordFile, ABadFileIsLoggedAndSetAside) {
     const std::string root = Header() + Library("Any") + Class(1, "MetaPrefs", {"_progressInfoes"}, B({2}));
     const std::string list = Class(3, "System.Collections.Generic.List`1", {"_items", "_size"}, B({2, 0, 8}), true);
     std::string deep = root;
-    for (int id = 2; id < 100'000; ++id) deep += SameClass(id, 1);
+    for (int id = 2; id < 100'000; ++id)
+        deep += SameClass(id, 1);
     CurrencyPrefs other;
 
     constexpr char kUndecryptable[] = "[PrefIO] Failed to decrypt file: ";
@@ -147,7 +161,8 @@ TEST_F(RecordFile, ADamagedStreamIsRefusedOrGivesARecordThatCanBeSavedAgain) {
         const std::string sound = PrefIO::SerializeToBytes(*Prefs::Get(type.key));
         for (int round = 0; round < 60; ++round) {
             std::string stream = sound;
-            for (int hit = 0; hit < 3; ++hit) random.Pick(stream) = static_cast<char>(random.Range(0, random.Chance(0.5f) ? 19 : 256));
+            for (int hit = 0; hit < 3; ++hit)
+                random.Pick(stream) = static_cast<char>(random.Range(0, random.Chance(0.5f) ? 19 : 256));
             const auto record = PrefIO::DeserializeFromBytes(type, stream);
             refused += !record;
             EXPECT_TRUE(!record || PrefIO::DeserializeFromBytes(type, PrefIO::SerializeToBytes(*record)));
@@ -161,8 +176,9 @@ TEST_F(RecordFile, TheKeyIsASetting) {
     Settings::SetString(SaveCipher::kKeySetting, "0123456789abcdef");
     Prefs::Get<PlayPrefs>().Stage.SetValue(2);
     Prefs::SaveAllAndWait();
-    EXPECT_THAT(Crypto::AesDecrypt(Files::Read(Files::DataPath("PlayPrefs.dat")), "0123456789abcdef", "0123456789abcdef"),
-                testing::StartsWith(Header()));
+    EXPECT_THAT(
+        Crypto::AesDecrypt(Files::Read(Files::DataPath("PlayPrefs.dat")), "0123456789abcdef", "0123456789abcdef"),
+        testing::StartsWith(Header()));
 }
 
 TEST_F(RecordFile, AFullDiskHarmsNoOlderSaveAndTheRecordIsWrittenLater) {
@@ -205,7 +221,8 @@ TEST_F(RecordFile, APurchaseIsNotRecordedWhileItsGoodsCannotBeSaved) {
     for (;;) {
         Prefs::Get<PiggyBankPrefs>().PurchaseCount.Add(1);
         Prefs::Get<AdditionalPrefs>().AddPurchase("bank", "1");
-        if (!Prefs::SaveAllAndWait() || write(confirmations, "!", 1) != 1) _exit(1);
+        if (!Prefs::SaveAllAndWait() || write(confirmations, "!", 1) != 1)
+            _exit(1);
     }
 }
 
@@ -218,7 +235,8 @@ TEST_F(RecordFile, AKillAtAnyMomentLosesNoConfirmedPurchase) {
         ASSERT_EQ(pipe(channel), 0);
         const pid_t game = fork();
         ASSERT_GE(game, 0);
-        if (game == 0) KeepBuying(channel[1]);
+        if (game == 0)
+            KeepBuying(channel[1]);
         close(channel[1]);
 
         char mark;
@@ -226,7 +244,8 @@ TEST_F(RecordFile, AKillAtAnyMomentLosesNoConfirmedPurchase) {
         usleep(random.Range(0, 10'000));
         kill(game, SIGKILL);
         waitpid(game, nullptr, 0);
-        for (++confirmed; read(channel[0], &mark, 1) == 1;) ++confirmed;
+        for (++confirmed; read(channel[0], &mark, 1) == 1;)
+            ++confirmed;
         close(channel[0]);
 
         const int recorded = OnDisk<AdditionalPrefs>()->GetPurchaseCount("bank");

@@ -73,15 +73,24 @@ TEST_F(Records, SomeOperationsMarkTheirRecordOnlyTheFirstTime) {
     auto& packs = Prefs::Get<PackagePrefs>();
     auto& profile = Prefs::Get<ProfilePrefs>();
     auto& wall = Prefs::Get<AlmediaPrefs>();
-    check(play, [&] { play.SetRetryCount(-1); }, true, true);
-    check(currency, [&] { currency.SetLivesUseTime(9); }, true, false);
-    check(currency, [&] { currency.AddCurrency(-5); }, false, false);
-    check(guide, [&] { EXPECT_FALSE(guide.GetGuide("Save")); }, true, false);
-    check(guide, [&] { guide.SetGuide("Save", true); }, true, false);
-    check(pass, [&] { EXPECT_FALSE(pass.IsNormalRewardReceived(5)); }, true, false);
-    check(packs, [&] { EXPECT_FALSE(packs.GetPurchaseInfo(PackageType::Tiger).IsPurchased); }, false, false);
-    check(profile, [&] { profile.UnlockPremiumFrame(ProfileFrameType::Frame_Red); }, true, false);
-    check(wall, [&] { wall.Migrate(2); }, true, false);
+    check(
+        play, [&] { play.SetRetryCount(-1); }, true, true);
+    check(
+        currency, [&] { currency.SetLivesUseTime(9); }, true, false);
+    check(
+        currency, [&] { currency.AddCurrency(-5); }, false, false);
+    check(
+        guide, [&] { EXPECT_FALSE(guide.GetGuide("Save")); }, true, false);
+    check(
+        guide, [&] { guide.SetGuide("Save", true); }, true, false);
+    check(
+        pass, [&] { EXPECT_FALSE(pass.IsNormalRewardReceived(5)); }, true, false);
+    check(
+        packs, [&] { EXPECT_FALSE(packs.GetPurchaseInfo(PackageType::Tiger).IsPurchased); }, false, false);
+    check(
+        profile, [&] { profile.UnlockPremiumFrame(ProfileFrameType::Frame_Red); }, true, false);
+    check(
+        wall, [&] { wall.Migrate(2); }, true, false);
 }
 
 TEST_F(Records, ClearKeepsListenersParentsAndTheOnceOnlyFlags) {
@@ -110,7 +119,8 @@ TEST_F(Records, BuyingAgainUpdatesTheOneEntry) {
     EXPECT_EQ(Log::TakeProblems().size(), 1u);
     ASSERT_EQ(history.PurchaseInfoes().size(), 1u);
     const PurchaseInfo& info = *history.GetPurchaseInfo("coins");
-    EXPECT_EQ(std::tie(info.PurchaseCount, info.TransactionID, info.FirstPurchaseDate, info.LastPurchaseDate, info.CancelDate),
+    EXPECT_EQ(std::tie(info.PurchaseCount, info.TransactionID, info.FirstPurchaseDate, info.LastPurchaseDate,
+                       info.CancelDate),
               std::make_tuple(2, "second", "2026-03-02 09:00:00", "2026-03-04 21:05:09", std::nullopt));
 }
 
@@ -118,10 +128,15 @@ TEST_F(Records, ToolsSetAValueLoudlyOrNotAtAll) {
     PrefTools::SetOnLoad("PlayPrefs.Stage", 13);
     EXPECT_EQ(Prefs::Get<PlayPrefs>().Stage.DisplayValue(), 13);
 
-    const std::pair<const char*, Json> bad[] = {
-        {"NoPrefs.Stage", 1}, {"PlayPrefs", 1}, {"PlayPrefs.Stage", "2"}, {"PlayPrefs.Stage", 1.5}, {"LuckyPassPrefs.Level", 256},
-        {"StatPrefs.AverageAttempts", 1}, {"CardPrefs.ClaimedSetRewards", Json::array({1, "x"})}};
-    for (const auto& [path, value] : bad) EXPECT_THROW(PrefTools::Set(path, value), std::exception) << path;
+    const std::pair<const char*, Json> bad[] = {{"NoPrefs.Stage", 1},
+                                                {"PlayPrefs", 1},
+                                                {"PlayPrefs.Stage", "2"},
+                                                {"PlayPrefs.Stage", 1.5},
+                                                {"LuckyPassPrefs.Level", 256},
+                                                {"StatPrefs.AverageAttempts", 1},
+                                                {"CardPrefs.ClaimedSetRewards", Json::array({1, "x"})}};
+    for (const auto& [path, value] : bad)
+        EXPECT_THROW(PrefTools::Set(path, value), std::exception) << path;
     EXPECT_EQ(PrefTools::Get("PlayPrefs.Stage"), 13);
     EXPECT_EQ(PrefTools::Get("CardPrefs.ClaimedSetRewards"), Json::array());
 }

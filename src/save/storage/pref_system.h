@@ -50,8 +50,8 @@ private:
     std::function<void(std::string_view)> _onDataLoaded;
     std::map<std::string_view, Entry> _entries;
     std::set<std::string_view> _unwritten; ///< the records whose latest write failed; only the writer touches it
-    std::optional<PrefIO> _io;         ///< made on first use, by when the data folder has been chosen
-    SaveWriter _writer{SaveUseThread}; ///< last, so that it finishes while the rest still exists
+    std::optional<PrefIO> _io;             ///< made on first use, by when the data folder has been chosen
+    SaveWriter _writer{SaveUseThread};     ///< last, so that it finishes while the rest still exists
 };
 
 } // namespace wf
