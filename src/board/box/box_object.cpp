@@ -5,6 +5,8 @@
 #include "board/box/box.h"
 #include "board/box/box_part.h"
 #include "board/box/box_part_object.h"
+#include "board/cell/cell.h"
+#include "board/cell/cell_object.h"
 #include "board/input/input_controller.h"
 #include "board/nanno_katachi.h"
 #include "engine/render/canvas.h"
@@ -131,6 +133,10 @@ void BoxObject::OnGimmicksChanged() {
     SetCountText(_wantsCountText);
     ShowGimmicks(true);
     OpenColorPaths();
+    for (const BoxPart* part : _box->GetParts()) {
+        if (const Cell* floor = part->TargetCell(); floor && floor->TargetedBoxPart() == part)
+            floor->Object->SetOnBox(_box);
+    }
     // Another box in hand may be carrying a cat that this one takes now.
     InputController::RefreshSelection();
 }

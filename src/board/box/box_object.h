@@ -27,7 +27,7 @@ public:
     /// Lets it cross the colour paths of the colour that it has now. None is ever closed again: it may be standing on
     /// it.
     void OpenColorPaths() const;
-    /// A gimmick has gone. The badge, the colour paths and the cats that it passes over follow.
+    /// A gimmick has gone. The badge, the floor's glow, the colour paths and the cats that it passes over follow.
     void OnGimmicksChanged();
     /// Leaves its group's view, staying where it is.
     void ReturnToBoard();

@@ -4,10 +4,12 @@
 #include "board/box/box_manager.h"
 #include "board/box/box_object.h"
 #include "board/cell/cell.h"
+#include "board/nanno_katachi.h"
 #include "board/obstacles/arrow_craft.h"
 #include "core/data/data_manager.h"
 #include "core/def.h"
 #include "core/stage/box_katachi_data.h"
+#include "core/stage/stage_json.h"
 #include "core/stage/stage_state.h"
 #include "core/utilities.h"
 #include "engine/base/random.h"
@@ -80,6 +82,50 @@ protected:
         return paper;
     }
 
+    /// Gimmicks heaped on one another as no designer would, and boxes that fill up while their cats are still about.
+    void HeapGimmicks(StageData& stage) {
+        const auto anyColor = [&] { return _random.Pick(stage.Boxes).Color; };
+        for (CellData& cell : stage.Cells) {
+            while (cell.Cat && _random.Chance(0.4f)) {
+                const CatGimmickType type = static_cast<CatGimmickType>(_random.Range(0, 10));
+                cell.Cat->Gimmicks.push_back({type, anyColor(), type == CatGimmickType::Angry ? 40 : 2});
+            }
+        }
+        for (BoxData& box : stage.Boxes) {
+            box.Count = _random.Range(1, 4);
+            while (_random.Chance(0.65f))
+                box.Gimmicks.push_back(AnyGimmick(stage, box, anyColor()));
+        }
+        if (_random.Chance(0.3f))
+            stage.Groups = {{{stage.Boxes[0].Index, stage.Boxes[1].Index}}};
+    }
+
+    BoxGimmickData AnyGimmick(const StageData& stage, const BoxData& box, ColorType color) {
+        using enum BoxGimmickType;
+        // Those that move cats or boxes about come up more often.
+        constexpr BoxGimmickType kRestless[] = {Layer, CatGate, PermanentHole, Carrier};
+        const auto type =
+            _random.Chance(0.6f) ? _random.Pick(kRestless) : static_cast<BoxGimmickType>(_random.Range(0, 14));
+        BoxGimmickData gimmick{.Type = type, .Color = color, .Count = _random.Range(1, 3)};
+        for (const Vec2i part : box.Cells) {
+            gimmick.CatGates.push_back({part, _random.Range(0, 16)});
+            for (const CellData& cell : stage.Cells) {
+                if (cell.Cat && NannoKatachi::IsAdjacent(cell.Index, part))
+                    gimmick.Carriers = {{cell.Index, 0}};
+            }
+        }
+        return gimmick;
+    }
+
+    void HaulAbout() {
+        for (int haul = 0; haul < 60 && StageState::State() < GameState::Success; ++haul) {
+            HaulSomething();
+            ExpectLinksTrue();
+            for (const Box* box : Main::Box().Boxes())
+                ASSERT_EQ(box->Object->GetNode().WorldPosition(), box->GetCurrentSnappedPosition());
+        }
+    }
+
     /// Takes hold of any piece, hauls it about at any speed and lets go at any moment.
     void HaulSomething() {
         std::vector<Cell*> handles = Main::Board().Current()->GetAllCells();
@@ -126,12 +172,18 @@ TEST_F(BoardRandomPlay, HaulingAtEveryGimmickKeepsTheLinksTrue) {
     for (const int stage : stages) {
         SCOPED_TRACE(stage);
         Play(*Main::Data().GetStageData(stage));
-        for (int haul = 0; haul < 60 && StageState::State() < GameState::Success; ++haul) {
-            HaulSomething();
-            ExpectLinksTrue();
-            for (const Box* box : Main::Box().Boxes())
-                ASSERT_EQ(box->Object->GetNode().WorldPosition(), box->GetCurrentSnappedPosition());
-        }
+        HaulAbout();
+    }
+}
+
+TEST_F(BoardRandomPlay, HaulingAtHeapsOfGimmicksKeepsTheLinksTrue) {
+    Play(Draw({"R.r"}));
+    for (int round = 0; round < 50 && !HasFailure(); ++round) {
+        StageData stage = Draw(DrawAtRandom().rows);
+        HeapGimmicks(stage);
+        SCOPED_TRACE(StageToJson(stage)["Boxes"].dump() + StageToJson(stage)["Groups"].dump());
+        Play(stage);
+        HaulAbout();
     }
 }
 

@@ -5,7 +5,6 @@
 #include "core/utilities.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
-#include "gimmicks/cat/cat_object.h"
 
 namespace wf {
 namespace {
@@ -18,12 +17,14 @@ struct Bar {
     std::string_view sprite;
 };
 
+/// A bar ends where the part's corners are cut off, or it would catch on the corners of a gap.
+constexpr float kLength = 0.56f;
 /// By Direction.
 constexpr Bar kBars[] = {
-    {{0, 0.55f}, {0, -0.15f}, {0.9f, 0.1f}, "Catgate_Width"},
-    {{0.425f, 0.105f}, {0, -0.1f}, {0.1f, 0.9f}, "Catgate_Height"},
-    {{0, -0.325f}, {0, -0.1f}, {0.9f, 0.1f}, "Catgate_Width"},
-    {{-0.425f, 0.105f}, {0, -0.1f}, {0.1f, 0.9f}, "Catgate_Height"},
+    {{0, 0.55f}, {0, -0.15f}, {kLength, 0.1f}, "Catgate_Width"},
+    {{0.425f, 0.105f}, {0, -0.1f}, {0.1f, kLength}, "Catgate_Height"},
+    {{0, -0.325f}, {0, -0.1f}, {kLength, 0.1f}, "Catgate_Width"},
+    {{-0.425f, 0.105f}, {0, -0.1f}, {0.1f, kLength}, "Catgate_Height"},
 };
 
 /// Bodies at rest against one another are this far apart, and have not parted yet.
@@ -57,15 +58,11 @@ void BoxCatGatePartObject::Show(bool show) {
 }
 
 void BoxCatGatePartObject::OnContactBegin(const Contact& contact) {
-    const Node& other = contact.other.GetNode();
-    // All but cats are the box's business. A bar's square ends would only catch on the corners of a gap.
-    const bool isCat = other.Get<CatObject>();
-    const bool isOutside = glm::dot(other.WorldPosition() - GetNode().WorldPosition(), _outwards) >= 0;
-    if (isCat && isOutside)
+    const Vec2 offset = contact.other.GetNode().WorldPosition() - GetNode().WorldPosition();
+    if (glm::dot(offset, _outwards) >= 0)
         return;
     _collider->IgnoreCollision(contact.other, true);
-    if (isCat)
-        _passing.emplace_back(&contact.other);
+    _passing.emplace_back(&contact.other);
 }
 
 void BoxCatGatePartObject::OnFixedUpdate() {
