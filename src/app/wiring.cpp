@@ -68,7 +68,7 @@ void ConnectInterface() {
     UiLinks::OnElixirWon.Add(&Main::MeowChef(), &MeowChefManager::AddElixir);
     UiLinks::Lives = &Main::Lives();
     UiLinks::OnLivesRefillWanted.Add([] { Main::UI().OpenPopup<UI_Popup_LivesRefill>()->Set(); });
-    // PENDING(lobby): UiLinks::HasFrame and UiLinks::OnProfileWon.
+    // PENDING(journey): UiLinks::HasFrame and UiLinks::OnProfileWon.
     // PENDING(shop): UiLinks::OnStoreWanted.
     // PENDING(monetize): UiLinks::OnLoadingScreenShown sends "te_view_loading_screen" with "loading_step".
 }

@@ -5,7 +5,7 @@
 
 namespace wf {
 
-// PENDING(lobby): the whole manager.
+// PENDING(journey): the whole manager.
 class ProfileManager final : public ContentManager {};
 
 } // namespace wf

@@ -12,6 +12,7 @@
 #include "events/competitive/ufo_race/ui_ufo_race_completed.h"
 #include "events/progression/sky_catsle/sky_catsle_manager.h"
 #include "events/progression/sky_catsle/ui_sky_catsle_completed.h"
+#include "lobby/home/ui_lobby_panel_home.h"
 #include "save/prefs.h"
 #include "save/records/currency_prefs.h"
 #include "save/records/play_prefs.h"
@@ -55,7 +56,7 @@ Tween Appear(Node& node, float fromScale) {
 }
 
 void GoToLobby() {
-    // PENDING(lobby): if (!StageState::IsEndlessMode) UI_LobbyPanel_Home::PlayEnterAnimation = true;
+    UI_LobbyPanel_Home::PlayEnterAnimation = !StageState::IsEndlessMode;
     Main::Scene().SwitchAsync(SceneName::Lobby);
 }
 

@@ -1,0 +1,76 @@
+#include "lobby/lobby_scene.h"
+
+#include "core/audio/audio_manager.h"
+#include "core/boot/loading.h"
+#include "core/boot/version_update_checker.h"
+#include "core/def.h"
+#include "core/main.h"
+#include "core/scenes/screen_manager.h"
+#include "core/stage/stage_state.h"
+#include "lobby/root/ui_lobby_scene.h"
+#include "save/prefs.h"
+#include "save/records/guide_prefs.h"
+#include "save/records/meta_prefs.h"
+#include "save/records/play_prefs.h"
+#include "ui/screens/annoy_manager.h"
+
+namespace wf {
+namespace {
+
+void ReportVisit() {
+    // PENDING(monetize): Main::Event().SendEvent("view_home", {{"user_level", the saved stage}});
+}
+
+/// An ad or a purchase that is under way keeps its page.
+void HideLoader() {
+    LoadingOverlay* loader = Main::Loader();
+    const LoadingType page = loader ? loader->CurrentLoadingType() : LoadingType::None;
+    if (page == LoadingType::Splash || page == LoadingType::Transition)
+        loader->Hide(true, ReportVisit);
+}
+
+bool HasSeen(std::string_view guide) {
+    return Prefs::Get<GuidePrefs>().GetGuide(guide);
+}
+
+} // namespace
+
+bool LobbyScene::Initialize() {
+    if (!SceneBase::Initialize())
+        return false;
+    StageState::SetState(GameState::None);
+    _currentStage = Prefs::Get<PlayPrefs>().Stage.Value();
+    SceneUI = SceneNode().Find<UI_LobbyScene>();
+    if (!SceneUI)
+        SceneUI = Main::UI().OpenSceneUI<UI_LobbyScene>();
+    SceneUI->Set(*this);
+    Main::Screen().SetCamera();
+    HideLoader();
+    // PENDING(monetize): Main::Ads().DisableBanner();
+    Main::Audio().PlayBGM(BGM::Lobby);
+    VersionUpdateChecker::OpenUpdatePanel();
+    SceneUI->RefreshGuideState();
+    InitializeAnnoying();
+    Main::Annoy().Annoy();
+    return true;
+}
+
+void LobbyScene::InitializeAnnoying() {
+    Main::EnqueueAllAnnoying();
+}
+
+bool LobbyScene::ShouldShowMetaGuide() const {
+    const MetaPrefs& journey = Prefs::Get<MetaPrefs>();
+    return _currentStage >= Def::LEVEL_META_REVEAL && !journey.ShownMetaGuide() && journey.MetaCurrency.Value() > 0;
+}
+
+bool LobbyScene::ShouldShowSaveGuide() const {
+    return _currentStage >= Def::LEVEL_SAVE_REVEAL && !HasSeen(Def::GUIDE_NAME_SAVE);
+}
+
+bool LobbyScene::ShouldShowTapjoyGuide() const {
+    // PENDING(monetize): && Main::Tapjoy().isOfferwallReady
+    return _currentStage >= Def::LEVEL_TAPJOY_REVEAL && !HasSeen(Def::GUIDE_NAME_TAPJOY);
+}
+
+} // namespace wf
