@@ -24,16 +24,20 @@ TEST_F(GimmickTiming, AnAngryCatLosesTheStageAndAfterMoreTimeLosesItAgain) {
     Wait(5);
     EXPECT_EQ(AngryCat().Timer->Current(), 3) << "it waits for the first touch";
     Drag({{0, 0}});
+    Set("CurrencyPrefs.Currency", 10000);
     for (int round = 0; round < 2; ++round) {
-        Wait(3.1);
+        WaitUntil(
+            "its time is up", [] { return AngryCat().Timer->Current() <= 0; }, 21);
         Drag({{0, 0}, {2, 0}});
         EXPECT_EQ(Look(), Rows({"R.r"})) << "it is too late once the cat has lost its temper";
         EXPECT_TRUE(StageState::IsPlaying());
-        WaitUntil(
-            "the stage is lost", [] { return IsLostTo(GameFailureType::AngryOver); }, 2);
-        Main::Time().AddAllTime(3);
-        StageState::SetState(GameState::Playing);
+        WaitForScreen("UI_Panel_StageFailed");
+        EXPECT_TRUE(IsLostTo(GameFailureType::AngryOver));
+        Tap("btnContinue");
+        WaitForScreenToClose("UI_Panel_StageFailed");
     }
+    Drag({{0, 0}, {2, 0}});
+    EXPECT_TRUE(IsWon());
 }
 
 TEST_F(GimmickTiming, AnAngryCatWaitsWhileCoveredOrWhileTimeIsFrozen) {
