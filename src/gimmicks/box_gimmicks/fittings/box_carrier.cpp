@@ -5,6 +5,7 @@
 #include "board/cell/cell.h"
 #include "board/cell/cell_object.h"
 #include "core/audio/audio_manager.h"
+#include "core/utilities.h"
 #include "gimmicks/cat/cat.h"
 #include "gimmicks/cat/cat_object.h"
 
@@ -25,7 +26,7 @@ void BoxCarrier::PlacePlatform() {
     if (!view)
         return;
     const Cell* cell = _data.Carriers.empty() ? nullptr : (*Box()->Board)[_data.Carriers.front().Cell];
-    view->Refresh(cell);
+    view->Refresh(cell, cell ? static_cast<Direction>(_data.Carriers.front().Value) : Direction::None);
     if (Cat* cat = cell ? cell->Cat : nullptr; cat && cat->Object && !cat->Spawner && !cat->Carrier()) {
         cat->Object->PlaceUnder(view->GetNode());
         _cachedCat = cat;
@@ -55,10 +56,14 @@ void BoxCarrier::RemoveData() {
     PlacePlatform();
 }
 
-void BoxCarrierObject::Refresh(const Cell* cell) {
+void BoxCarrierObject::Refresh(const Cell* cell, Direction side) {
     SetSprite("Carrier", fmt::format("Carrier_{}", Box()->Color())).SetActive(cell != nullptr);
     if (cell)
         GetNode().SetWorldPosition(cell->Position);
+    const Vec2 towardsBox = Utilities::GetIndex(side);
+    Node& hitch = SetSprite("Hitch", towardsBox.x == 0 ? "Kesha_Horizontal" : "Kesha_Vertical");
+    hitch.SetPosition(towardsBox / 2.0f);
+    hitch.SetActive(towardsBox != Vec2(0));
 }
 
 // However the platform goes, it does not take the cat along into its pool.

@@ -32,8 +32,8 @@ private:
 
 class BoxCarrierObject final : public BoxGimmickObjectOf<BoxCarrier> {
 public:
-    /// Shows the platform on that cell, or none for null.
-    void Refresh(const Cell* cell);
+    /// Shows the platform on that cell, hitched to the box on that side; or none for null.
+    void Refresh(const Cell* cell, Direction side);
     void OnRelease() override;
 };
 
