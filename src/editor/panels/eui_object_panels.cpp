@@ -182,10 +182,10 @@ void EUI_Panel_BlockProperties::Initialize() {
     _dropdownType->OnValueChanged.Add(this, [this](int type) { OnTypeChanged(type + 1); });
 }
 
-void EUI_Panel_BlockProperties::OnDisable() {
+void EUI_Panel_BlockProperties::OnRelease() {
     // Cats added to the queue and never applied are no cats of the stage.
     _catSelector->Discard();
-    EUI_ObjectPanel::OnDisable();
+    EUI_ObjectPanel::OnRelease();
 }
 
 void EUI_Panel_BlockProperties::Set(Block* block) {

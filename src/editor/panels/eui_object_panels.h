@@ -87,7 +87,7 @@ public:
 
 protected:
     void Initialize() override;
-    void OnDisable() override;
+    void OnRelease() override;
     bool AppliesOnEnter() const override { return false; }
     std::string_view DeleteButtonName() const override { return "btnDelete"; }
     void OnButtonApply() override;
