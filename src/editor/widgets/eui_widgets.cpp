@@ -8,6 +8,7 @@
 #include "engine/base/log.h"
 #include "engine/widgets/controls/dropdown.h"
 #include "engine/widgets/controls/input_field.h"
+#include "engine/widgets/controls/scroll_view.h"
 #include "engine/widgets/image.h"
 #include "gimmicks/cat/cat.h"
 #include "gimmicks/cat/cat_manager.h"
@@ -135,6 +136,7 @@ void GimmickListEditor<Record, Element>::Rebuild() {
         if (Element* row = Main::UI().CreateComponent<Element>(_elementParent))
             row->Set(static_cast<typename Element::EditorType*>(this), &gimmick);
     }
+    Need<ScrollView>("List")->SetVerticalPosition(1);
 }
 
 template class GimmickListEditor<BoxData, EUI_BoxGimmickElement>;
