@@ -6,6 +6,7 @@
 #include "ui/rewards/ui_collector_item.h"
 #include "ui/rewards/ui_panel_reward_page.h"
 #include "ui/ui_test.h"
+#include "ui/widgets/ui_lives_info.h"
 
 namespace wf {
 namespace {
@@ -27,6 +28,16 @@ TEST_F(UiTest, ARewardIsSavedAtOnceAndABoosterShowsOnLanding) {
     EXPECT_EQ(wallet.Clock.DisplayValue(), 0);
     Wait(0.3);
     EXPECT_EQ(wallet.Clock.DisplayValue(), 3);
+}
+
+TEST_F(UiTest, LivesShowAtOnceAndABonusGrantsThreeWhateverItSays) {
+    Templates::Load(R"(<T><Canvas name="Lives" order="300"><Use template="UI_LivesInfo"/></Canvas></T>)", "lives.xml");
+    Templates::Instantiate("Lives")->Need<UI_LivesInfo>().Set();
+    Set("CurrencyPrefs.Lives", 1);
+    ItemUtil::SaveWithItemsData({MaxLives, 10}, kMiddle);
+    Wait(0.05);
+    EXPECT_EQ(Get("CurrencyPrefs.Lives"), 4);
+    EXPECT_EQ(Text("txtCount"), "4");
 }
 
 TEST_F(UiTest, ExtraTimeIsAddedOnLandingButNeverToTheNextStage) {
@@ -62,10 +73,12 @@ TEST_F(UiTest, TheRewardPageGrantsOnceAndStaysOpenWhenItIsFilledAgain) {
     EXPECT_EQ(Get("CurrencyPrefs.Clock"), 2);
     EXPECT_EQ(Get("CurrencyPrefs.Rocket"), 1);
 
-    Main::UI().OpenPanel<UI_Panel_RewardPage>()->Set(nullptr, {});
+    bool wasCalledBack = false;
+    Main::UI().OpenPanel<UI_Panel_RewardPage>()->Set([&] { wasCalledBack = true; }, {});
     WaitForScreen("UI_Panel_RewardPage");
     Tap("UI_Panel_RewardPage/Background");
     WaitForScreenToClose("UI_Panel_RewardPage");
+    EXPECT_FALSE(wasCalledBack);
 }
 
 TEST_F(UiTest, AGiftBoxListsItsContentsInABubbleThatStaysOnTheScreen) {
