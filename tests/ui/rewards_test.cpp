@@ -45,6 +45,22 @@ TEST_F(LobbyRewards, EveryKindThatTheLobbyCountsHasACounterThere) {
     EXPECT_EQ(Landings(kinds, [this](double seconds) { Wait(seconds); }), std::set<CollectorItemType>(kinds));
 }
 
+TEST_F(UiTest, IconsGoToTheCounterShownLastAndBackToTheOneBelowWhenItCloses) {
+    Node& below = Templates::Instantiate("Counters")->Need("Counter");
+    Node& above = Templates::Instantiate("Counters")->Need("Counter");
+    above.SetPosition({-300, -600});
+    for (Node* const receiver : {&above, &below}) {
+        ItemCollector::Collect({Clock, 1}, kMiddle);
+        Wait(0.08);
+        ItemCollector::Collect({Clock, 1}, kMiddle); // Lands during the pulse, which it does not prolong.
+        WaitUntil("a pulse", [receiver] { return receiver->Scale().x > 1; });
+        EXPECT_EQ((receiver == &above ? below : above).Scale(), Vec2(1));
+        Wait(0.22);
+        EXPECT_EQ(receiver->Scale(), Vec2(1));
+        above.SetActive(false);
+    }
+}
+
 TEST_F(UiTest, ARewardIsSavedAtOnceAndABoosterShowsOnLanding) {
     Templates::Instantiate("Counters");
     CurrencyPrefs& wallet = Prefs::Get<CurrencyPrefs>();
