@@ -14,6 +14,7 @@
 #include "engine/runtime/runtime.h"
 #include "events/progression/meow_chef/meow_chef_manager.h"
 #include "lobby/alerts/ui_panel_update_alert.h"
+#include "monetize/analytics/event_manager.h"
 #include "save/account/account_manager.h"
 #include "save/prefs.h"
 #include "save/records/currency_prefs.h"
@@ -70,7 +71,8 @@ void ConnectInterface() {
     UiLinks::OnLivesRefillWanted.Add([] { Main::UI().OpenPopup<UI_Popup_LivesRefill>()->Set(); });
     // PENDING(journey): UiLinks::HasFrame and UiLinks::OnProfileWon.
     // PENDING(shop): UiLinks::OnStoreWanted.
-    // PENDING(monetize): UiLinks::OnLoadingScreenShown sends "te_view_loading_screen" with "loading_step".
+    UiLinks::OnLoadingScreenShown.Add(
+        [](std::string_view page) { Main::Event().SendEvent("te_view_loading_screen", "loading_step", page); });
 }
 
 } // namespace
