@@ -3,8 +3,8 @@
 
 #include "board/box/box_manager.h"
 #include "board/cell/cell.h"
-#include "core/main.h"
 #include "core/locale/localization_manager.h"
+#include "core/main.h"
 #include "engine/scene/templates.h"
 #include "gimmicks/cat/cat_manager.h"
 #include "stage/boosters/item_manager.h"
