@@ -87,7 +87,7 @@ TEST_F(Monetize, MilestonesAreTheStagesThatCampaignsAreMeasuredBy) {
 
 TEST_F(Monetize, OneFailingActionInTheFacadesQueueLeavesTheOthersTheirTurn) {
     ADS::Reset();
-    ADS::Configure({.AdsSetting = AdsSettingSO{}});
+    ADS::Configure(MonetizationSettingSO{});
     std::vector<bool> answers;
     ADS::CallEventInMainThread([] { throw std::runtime_error("hairball"); });
     ADS::CallEventInMainThread([&] { answers.push_back(true); });
