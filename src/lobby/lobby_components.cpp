@@ -8,8 +8,15 @@
 #include "lobby/home/outside_scroll.h"
 #include "lobby/home/ui_lobby_cat.h"
 #include "lobby/home/ui_lobby_panel_home.h"
+#include "lobby/journey/ui_lobby_panel_journey.h"
+#include "lobby/journey/ui_meta.h"
+#include "lobby/journey/ui_meta_feed_button.h"
+#include "lobby/journey/ui_panel_metta.h"
 #include "lobby/lobby_scene.h"
+#include "lobby/review/ui_popup_review.h"
 #include "lobby/root/ui_lobby_scene.h"
+#include "lobby/settings/ui_panel_settings.h"
+#include "lobby/settings/ui_popup_settings.h"
 #include "lobby/tabs/ui_lobby_panel_leaderboard.h"
 #include "lobby/tabs/ui_lobby_panel_store.h"
 #include "lobby/tabs/ui_lobby_tab_button.h"
@@ -24,8 +31,22 @@ void RegisterLobbyComponents() {
                         UI_LobbyPanel_Card, UI_LobbyPanel_Card_V2>();
     Templates::Register<UI_LobbyPanel_Home, UI_LobbyCat, OutSideScroll>();
 
+    Templates::Register<UI_LobbyPanel_Journey, UI_Meta, UI_Meta_Cat, UI_MetaFeedButton, UI_Meta_Fish, UI_MetaReward>();
+    Screens::Register<UI_Panel_MettaInfo>();
+    Screens::Register<UI_Panel_MettaReward>([](UI_Panel_MettaReward& panel) {
+        panel.Set({{CollectorItemType::Currency, 500},
+                   {CollectorItemType::Rocket, 2},
+                   {CollectorItemType::UnlimitedLives, 30}});
+    });
+
     Templates::Register<UI_AccountAlert, UI_ApologizeAlert>();
     Screens::Register<UI_Panel_UpdateAlert>([](UI_Panel_UpdateAlert& panel) { panel.Set(false); });
+
+    Screens::Register<UI_Popup_Settings>([](UI_Popup_Settings& popup) { popup.Set(false); });
+    Screens::Register<UI_Panel_Settings>([](UI_Panel_Settings& panel) { panel.Set(); });
+
+    Templates::Register<RatingStar, UI_ButtonReviewAccept>();
+    Screens::Register<UI_Popup_Review>([](UI_Popup_Review& popup) { popup.Set(); });
 }
 
 } // namespace wf

@@ -2,6 +2,12 @@
 
 #include "events/competitive/ufo_race/ui_ufo_race_completed.h"
 #include "events/progression/sky_catsle/ui_sky_catsle_completed.h"
+#include "stage/boosters/balloon_object.h"
+#include "stage/boosters/churu_object.h"
+#include "stage/boosters/rocket_object.h"
+#include "stage/boosters/ui_clock_item_fx.h"
+#include "stage/boosters/ui_item_description.h"
+#include "stage/boosters/ui_items.h"
 #include "stage/flow/game_continue_handler.h"
 #include "stage/flow/game_event_handler.h"
 #include "stage/flow/game_guide_handler.h"
@@ -28,8 +34,10 @@ namespace wf {
 
 void RegisterStageComponents() {
     Templates::Register<GameScene, GameContinueHandler, GameEventHandler, GameGuideHandler>();
-    Templates::Register<UI_GameScene, UI_StageHUD, TimerWarnings, UI_IncreaseTime, UI_InfiniteTimeTicket_Fx,
-                        UI_Guide>();
+    Templates::Register<UI_GameScene, UI_StageHUD, TimerWarnings, UI_IncreaseTime, UI_InfiniteTimeTicket_Fx, UI_Guide,
+                        UI_Focus>();
+    Templates::Register<UI_Items, UI_ItemButton, UI_ItemDescription, UI_ClockItem_Fx, BalloonObject, ChuruObject,
+                        RocketObject>();
 
     Screens::Register<UI_Panel_StageCompleted>();
     Templates::Register<UI_SkyCatsleCompleted, UI_UFORaceCompleted>();

@@ -10,6 +10,7 @@
 #include "events/competitive/endless_league/endless_league_manager.h"
 #include "lobby/cross_promotion/cross_promotion_manager.h"
 #include "lobby/home/ui_lobby_cat.h"
+#include "lobby/settings/ui_popup_settings.h"
 #include "save/prefs.h"
 #include "save/records/guide_prefs.h"
 #include "save/records/play_prefs.h"
@@ -122,7 +123,7 @@ void UI_LobbyPanel_Home::StartStage(bool isEndless) {
 }
 
 void UI_LobbyPanel_Home::OnButtonSetting() {
-    // PENDING(lobby): SETTING
+    Main::UI().OpenPopup<UI_Popup_Settings>()->Set(!Prefs::Get<GuidePrefs>().GetGuide(Def::GUIDE_NAME_SAVE));
 }
 
 void UI_LobbyPanel_Home::OnButtonCrossPromotion() {

@@ -9,6 +9,7 @@
 #include "platform/cloud/anonymous_auth.h"
 #include "platform/cloud/saved_games.h"
 #include "platform/device/device_ids.h"
+#include "platform/device/in_app_review.h"
 #include "platform/device/link_opener.h"
 #include "platform/device/vibrator.h"
 #include "platform/network/connectivity.h"
@@ -35,6 +36,7 @@ void Services::InstallStandIns() {
     Provide<Backend>(std::make_unique<BackendStandIn>());
     Provide<Connectivity>(std::make_unique<ConnectivityStandIn>());
     Provide<DeviceIds>(std::make_unique<DeviceIdsStandIn>());
+    Provide<InAppReview>(std::make_unique<InAppReviewStandIn>());
     Provide<LinkOpener>(std::make_unique<LinkOpenerStandIn>());
     Provide<SavedGames>(std::make_unique<SavedGamesStandIn>());
     Provide<Vibrator>(std::make_unique<VibratorStandIn>());
