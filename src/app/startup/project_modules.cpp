@@ -6,7 +6,7 @@
 #include "engine/runtime/runtime.h"
 #include "monetize/ads/ads.h"
 #include "monetize/analytics/analysis.h"
-#include "monetize/iap/monetization.h"
+#include "monetize/framework/monetization.h"
 #include "save/service/preference_prefs.h"
 
 namespace wf {
@@ -40,7 +40,7 @@ void ProjectModules::Configure(const Json& module) {
     if (name == "Analysis Event") {
         Analysis::Initialize({module.value("autoSendADSRevenue", true), module.value("autoSendIAPRevenue", true)});
     } else if (name == "Monetization") {
-        const MonetizationSettingSO setting = LoadMonetizationSetting().value_or(MonetizationSettingSO{});
+        const MonetizationSettingSO setting = MonetizationSettingSO::Load();
         Monetization::Configure(setting);
         ADS::Configure(setting);
         // PENDING(shop): IAP::Configure(setting).
