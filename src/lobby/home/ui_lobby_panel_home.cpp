@@ -11,6 +11,7 @@
 #include "lobby/cross_promotion/cross_promotion_manager.h"
 #include "lobby/cross_promotion/ui_popup_cross_promotion.h"
 #include "lobby/home/ui_lobby_cat.h"
+#include "lobby/home/ui_lobby_stage_list.h"
 #include "lobby/settings/ui_popup_settings.h"
 #include "save/prefs.h"
 #include "save/records/guide_prefs.h"
@@ -136,7 +137,7 @@ void UI_LobbyPanel_Home::OnButtonCrossPromotion() {
 }
 
 void UI_LobbyPanel_Home::OnButtonStageList() {
-    // PENDING(lobby): LIST
+    Main::UI().OpenPopup<UI_Popup_StageList>()->Set();
 }
 
 } // namespace wf
