@@ -6,6 +6,7 @@
 #include "engine/scene/templates.h"
 #include "gimmicks/gimmicks_components.h"
 #include "lobby/lobby_components.h"
+#include "shop/shop_components.h"
 #include "stage/stage_components.h"
 #include "ui/ui_components.h"
 
@@ -18,6 +19,7 @@ void RegisterComponents() {
     RegisterGimmicksComponents();
     RegisterStageComponents();
     RegisterLobbyComponents();
+    RegisterShopComponents();
     Templates::Register<MainInitializer>();
 }
 

@@ -18,6 +18,7 @@
 #include "save/prefs.h"
 #include "save/records/currency_prefs.h"
 #include "shop/packages/package_manager.h"
+#include "shop/store/ui_panel_store.h"
 #include "stage/lives/lives_manager.h"
 #include "stage/lives/ui_popup_lives_refill.h"
 #include "ui/screens/ui_manager.h"
@@ -69,7 +70,10 @@ void ConnectInterface() {
     UiLinks::Lives = &Main::Lives();
     UiLinks::OnLivesRefillWanted.Add([] { Main::UI().OpenPopup<UI_Popup_LivesRefill>()->Set(); });
     // PENDING(journey): UiLinks::HasFrame and UiLinks::OnProfileWon.
-    // PENDING(shop): UiLinks::OnStoreWanted.
+    UiLinks::OnStoreWanted.Add([] {
+        if (UI_Panel_Store* store = Main::UI().OpenPanel<UI_Panel_Store>())
+            store->Set();
+    });
     // PENDING(monetize): UiLinks::OnLoadingScreenShown sends "te_view_loading_screen" with "loading_step".
 }
 

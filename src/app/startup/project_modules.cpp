@@ -4,6 +4,8 @@
 #include "core/audio/haptic.h"
 #include "core/data/config.h"
 #include "engine/runtime/runtime.h"
+#include "monetize/framework/monetization.h"
+#include "monetize/iap/iap.h"
 #include "save/service/preference_prefs.h"
 
 namespace wf {
@@ -38,7 +40,10 @@ void ProjectModules::Configure(const Json& module) {
         // PENDING(monetize): Analysis::Initialize({module.value("autoSendADSRevenue", true),
         // module.value("autoSendIAPRevenue", true)});
     } else if (name == "Monetization") {
-        // PENDING(monetize): Monetization::Configure, ADS::Configure and IAP::Configure, in that order.
+        const MonetizationSettingSO setting = MonetizationSettingSO::Load();
+        Monetization::Configure(setting);
+        // PENDING(monetize): ADS::Configure(setting), between the two.
+        IAP::Configure(setting);
     } else if (name == "Haptic") {
         Haptic::Initialize();
     } else if (name == "Device") {

@@ -32,6 +32,5 @@ private:
 class AdMediation : public Sdk {};
 class Attribution : public Sdk {};
 class GameAnalytics : public Sdk {};
-class Store : public Sdk {};
 
 } // namespace wf

@@ -10,6 +10,7 @@
 #include "platform/network/connectivity.h"
 #include "platform/sdk/backend.h"
 #include "platform/sdk/sdk.h"
+#include "platform/store/store_stand_in.h"
 
 #include <utility>
 
@@ -22,7 +23,7 @@ void Services::InstallStandIns() {
     Provide<AdMediation>(std::make_unique<SdkStandIn<AdMediation>>("ads"));
     Provide<Attribution>(std::make_unique<SdkStandIn<Attribution>>("attribution"));
     Provide<GameAnalytics>(std::make_unique<SdkStandIn<GameAnalytics>>("analytics"));
-    Provide<Store>(std::make_unique<SdkStandIn<Store>>("store"));
+    Provide<Store>(std::make_unique<StoreStandIn>());
     Provide<AnonymousAuth>(std::make_unique<AnonymousAuthStandIn>());
     Provide<Backend>(std::make_unique<BackendStandIn>());
     Provide<Connectivity>(std::make_unique<ConnectivityStandIn>());
