@@ -21,6 +21,7 @@
 #include "save/prefs.h"
 #include "save/records/currency_prefs.h"
 #include "shop/packages/package_manager.h"
+#include "shop/store/ui_panel_store.h"
 #include "stage/lives/lives_manager.h"
 #include "stage/lives/ui_popup_lives_refill.h"
 #include "ui/screens/ui_manager.h"
@@ -76,7 +77,10 @@ void ConnectInterface() {
     };
     UiLinks::OnProfileWon.Add(
         [](ProfileGroup group) { Main::UI().OpenPanel<UI_Panel_GetProfile_InfoPage>()->Set(group); });
-    // PENDING(shop): UiLinks::OnStoreWanted.
+    UiLinks::OnStoreWanted.Add([] {
+        if (UI_Panel_Store* store = Main::UI().OpenPanel<UI_Panel_Store>())
+            store->Set();
+    });
     UiLinks::OnLoadingScreenShown.Add(
         [](std::string_view page) { Main::Event().SendEvent("te_view_loading_screen", "loading_step", page); });
 }

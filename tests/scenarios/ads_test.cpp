@@ -22,7 +22,13 @@ protected:
         }
     };
 
+    /// Past whatever offers the lobby queues first.
     void EnterStage() {
+        for (int screen = 0; !OpenScreens().empty() && screen < 8; ++screen) {
+            WaitForWidget("btnClose");
+            Tap("btnClose"); // the topmost
+            Wait(1);
+        }
         Tap("btnGameStart");
         WaitForScene("GameScene");
     }
