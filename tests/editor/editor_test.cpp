@@ -10,6 +10,7 @@
 #include "board/box/box_manager.h"
 #include "board/cell/cell.h"
 #include "board/obstacles/rocat.h"
+#include "board/obstacles/scratcher.h"
 #include "core/main.h"
 #include "core/scenes/scene_manager_ex.h"
 #include "core/stage/stage_json.h"
@@ -195,6 +196,20 @@ TEST_F(Editor, SelectsTheTopmostPieceOfACell) {
     // While a panel is open the board ignores clicks.
     Click({0, 2});
     EXPECT_FALSE(IsOpen("EUI_Panel_BoxProperties"));
+}
+
+TEST_F(Editor, OpensAScratcherFromItsBadgeAndACountOfNoneTakesItAway) {
+    StageData stage = SmallStage();
+    stage.Scratchers.push_back({.Cells = {{3, 3}}, .Count = 2});
+    Load(stage);
+    Click({3, 3}); // where its count stands
+    Wait(0.3);
+    ASSERT_TRUE(IsOpen("EUI_Panel_ScratcherProperties"));
+    Do("type 0");
+    Do("key Return");
+    Wait(0.3);
+    EXPECT_TRUE(Main::Board().Scratchers().empty());
+    EXPECT_EQ(CellAt({3, 3})->Scratcher, nullptr);
 }
 
 TEST_F(Editor, RemovesACatWithoutSettingOffItsGimmicks) {
