@@ -1,5 +1,6 @@
 // A new player's first twenty-five stages, by pointer alone: the swipe guide, the introductions, the four boosters'
-// reveals and tutorials, the completed panel and the lobby, with the coins, lives and boosters counted at every step.
+// reveals and tutorials, the completed panel, the store rating, the lobby and the first interstitial, with the coins,
+// lives and boosters counted at every step.
 #include "scenarios/scenario.h"
 
 #include "board/board.h"
@@ -104,10 +105,11 @@ protected:
     void EnterFromLobby() {
         WaitForScene("LobbyScene");
         // Whatever the lobby greets the player with is put aside.
-        for (int i = 0; i < 5 && !OpenScreens().empty(); ++i) {
+        Wait(1.5);
+        for (int i = 0; i < 8 && !OpenScreens().empty(); ++i) {
+            WaitForWidget("btnClose");
+            Tap("btnClose"); // the topmost
             Wait(1);
-            if (IsVisible("btnClose"))
-                Tap("btnClose");
         }
         Tap("btnGameStart");
         WaitForScene("GameScene");
@@ -159,7 +161,14 @@ TEST_F(Journey, AFreshPlayerPlaysTheFirstTwentyFiveStagesByPointerAlone) {
         EXPECT_EQ(Get("PlayPrefs.Stage"), stage + 1);
         EXPECT_EQ(Get("CurrencyPrefs.Lives"), lives) << "a win gives back the life that it cost";
         EXPECT_EQ(IsVisible("btnAdReward"), stage > 12);
+        EXPECT_EQ(IsOpen("UI_Popup_Review"), stage == 15) << "the store rating is asked for once";
+        CloseIfOpen("UI_Popup_Review");
         Tap("btnContinue");
+        if (stage == 24) {
+            // The first interstitial, on the way to the lobby; the player closes it early.
+            WaitUntil("the ad card", [this] { return IsVisible("btnCloseAd"); });
+            Tap("btnCloseAd");
+        }
         coins += kCoinsPerWin;
         Wait(2);
         EXPECT_EQ(Get("CurrencyPrefs.Currency"), coins);
