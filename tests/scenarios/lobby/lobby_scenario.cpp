@@ -1,0 +1,46 @@
+#include "scenarios/lobby/lobby_scenario.h"
+
+#include "core/main.h"
+#include "save/prefs.h"
+#include "save/records/meta_prefs.h"
+#include "ui/screens/annoy_manager.h"
+
+namespace wf {
+
+void LobbyScenario::StartInLobby(int stage, DriverOptions options) {
+    StartAtStage(stage, std::move(options));
+    WaitForScene("LobbyScene");
+    WaitUntil("the lobby's queue to empty", [] { return Main::Annoy().IsEmpty(); });
+}
+
+void LobbyScenario::Hold(std::string_view widget, double seconds) {
+    const Json nodes = Do("ui")["nodes"];
+    for (const Json& node : nodes) {
+        const std::string path = node["path"];
+        if (!path.ends_with("/" + std::string(widget)))
+            continue;
+        const Json& rect = node["rect"];
+        Do(fmt::format("press {} {}", rect[0].get<float>() + rect[2].get<float>() / 2,
+                       rect[1].get<float>() + rect[3].get<float>() / 2));
+        Wait(seconds);
+        Do("release");
+        return;
+    }
+    FAIL() << widget << " is not on the screen";
+}
+
+void LobbyScenario::CloseJourneyInfo() {
+    WaitForScreen("UI_Panel_MettaInfo");
+    while (IsOpen("UI_Panel_MettaInfo")) {
+        Tap("UI_Panel_MettaInfo/Panel/UI_InfoPage/btnClose");
+        Wait(0.5);
+    }
+}
+
+void LobbyScenario::OpenJourney() {
+    Prefs::Get<MetaPrefs>().SetShownMetaGuide(true);
+    Tap("btnTabJourney");
+    Wait(0.5);
+}
+
+} // namespace wf
