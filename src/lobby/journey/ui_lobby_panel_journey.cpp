@@ -118,7 +118,10 @@ void UI_LobbyPanel_Journey::ShowButtons() {
 }
 
 void UI_LobbyPanel_Journey::ShowSeasonBox() {
-    _seasonBox->Set(_rewards ? _rewards->RewardsOf(_currentIndex) : std::vector<CollectorItem>{}, std::nullopt, 2);
+    std::vector<CollectorItem> rewards = _rewards ? _rewards->RewardsOf(_currentIndex) : std::vector<CollectorItem>{};
+    // A country that pays nothing, as the teaser at the end, has no box to show.
+    _seasonBox->SetShown(!rewards.empty());
+    _seasonBox->Set(std::move(rewards), std::nullopt, 2);
 }
 
 void UI_LobbyPanel_Journey::PlaceViews() {
