@@ -2,10 +2,12 @@
 
 #include "app/boot/main_initializer.h"
 #include "board/board_components.h"
+#include "editor/editor_components.h"
 #include "engine/engine_components.h"
 #include "engine/scene/templates.h"
 #include "gimmicks/gimmicks_components.h"
 #include "lobby/lobby_components.h"
+#include "shop/shop_components.h"
 #include "stage/stage_components.h"
 #include "ui/ui_components.h"
 
@@ -18,6 +20,8 @@ void RegisterComponents() {
     RegisterGimmicksComponents();
     RegisterStageComponents();
     RegisterLobbyComponents();
+    RegisterEditorComponents();
+    RegisterShopComponents();
     Templates::Register<MainInitializer>();
 }
 

@@ -16,10 +16,12 @@
 #include "lobby/alerts/ui_panel_update_alert.h"
 #include "lobby/profile/profile_manager.h"
 #include "lobby/profile/ui_panel_profile_selector.h"
+#include "monetize/analytics/event_manager.h"
 #include "save/account/account_manager.h"
 #include "save/prefs.h"
 #include "save/records/currency_prefs.h"
 #include "shop/packages/package_manager.h"
+#include "shop/store/ui_panel_store.h"
 #include "stage/lives/lives_manager.h"
 #include "stage/lives/ui_popup_lives_refill.h"
 #include "ui/screens/ui_manager.h"
@@ -75,8 +77,12 @@ void ConnectInterface() {
     };
     UiLinks::OnProfileWon.Add(
         [](ProfileGroup group) { Main::UI().OpenPanel<UI_Panel_GetProfile_InfoPage>()->Set(group); });
-    // PENDING(shop): UiLinks::OnStoreWanted.
-    // PENDING(monetize): UiLinks::OnLoadingScreenShown sends "te_view_loading_screen" with "loading_step".
+    UiLinks::OnStoreWanted.Add([] {
+        if (UI_Panel_Store* store = Main::UI().OpenPanel<UI_Panel_Store>())
+            store->Set();
+    });
+    UiLinks::OnLoadingScreenShown.Add(
+        [](std::string_view page) { Main::Event().SendEvent("te_view_loading_screen", "loading_step", page); });
 }
 
 } // namespace

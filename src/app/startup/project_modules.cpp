@@ -4,6 +4,10 @@
 #include "core/audio/haptic.h"
 #include "core/data/config.h"
 #include "engine/runtime/runtime.h"
+#include "monetize/ads/ads.h"
+#include "monetize/analytics/analysis.h"
+#include "monetize/framework/monetization.h"
+#include "monetize/iap/iap.h"
 #include "save/service/preference_prefs.h"
 
 namespace wf {
@@ -35,10 +39,12 @@ void ProjectModules::ConfigureInitialize() {
 void ProjectModules::Configure(const Json& module) {
     const std::string name = module.at("Module");
     if (name == "Analysis Event") {
-        // PENDING(monetize): Analysis::Initialize({module.value("autoSendADSRevenue", true),
-        // module.value("autoSendIAPRevenue", true)});
+        Analysis::Initialize({module.value("autoSendADSRevenue", true), module.value("autoSendIAPRevenue", true)});
     } else if (name == "Monetization") {
-        // PENDING(monetize): Monetization::Configure, ADS::Configure and IAP::Configure, in that order.
+        const MonetizationSettingSO setting = MonetizationSettingSO::Load();
+        Monetization::Configure(setting);
+        ADS::Configure(setting);
+        IAP::Configure(setting);
     } else if (name == "Haptic") {
         Haptic::Initialize();
     } else if (name == "Device") {
