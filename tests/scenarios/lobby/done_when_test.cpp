@@ -88,6 +88,7 @@ TEST_F(LobbyScenario, FiveStarsGoToTheStoresReviewSheet) {
     StartInLobby(15);
     Tap("btnGameStart");
     WaitForScene("GameScene");
+    CloseAllBut("");
     PlaySolution();
     WaitForScreen("UI_Popup_Review");
     Wait(1);
@@ -115,7 +116,8 @@ TEST_F(LobbyScenario, TheSupportButtonWritesToSupport) {
 TEST_F(LobbyScenario, AnotherGameOpenedForAMinutePaysItsCoinsOnce) {
     StartAtStage(75);
     WaitForScene("LobbyScene");
-    // It opens by itself, once a day.
+    // It opens by itself, once a day, among the lobby's other greetings.
+    CloseAllBut("UI_Popup_CrossPromotion");
     WaitForScreen("UI_Popup_CrossPromotion");
     const int coins = Coins();
     Calls("links");
@@ -126,8 +128,9 @@ TEST_F(LobbyScenario, AnotherGameOpenedForAMinutePaysItsCoinsOnce) {
     Do("clock 61");
     Do("focus off");
     Do("focus on");
-    Tap("btnClose");
+    Tap("UI_Popup_CrossPromotion/Popup/btnClose");
     WaitForScreenToClose("UI_Popup_CrossPromotion");
+    CloseAllBut("");
     Tap("btnCrossPromotion");
     WaitForScreen("UI_Popup_CrossPromotion");
     EXPECT_EQ(Text("UI_CrossPromotionItem/btnGo"), "CLAIM");

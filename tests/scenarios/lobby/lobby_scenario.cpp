@@ -4,13 +4,27 @@
 #include "save/prefs.h"
 #include "save/records/meta_prefs.h"
 #include "ui/screens/annoy_manager.h"
+#include "ui/screens/ui_manager.h"
+#include "ui/screens/ui_screen.h"
 
 namespace wf {
 
 void LobbyScenario::StartInLobby(int stage, DriverOptions options) {
     StartAtStage(stage, std::move(options));
     WaitForScene("LobbyScene");
-    WaitUntil("the lobby's queue to empty", [] { return Main::Annoy().IsEmpty(); });
+    // The offers that greet a player are another feature's: they are closed as a player would.
+    CloseAllBut("");
+}
+
+void LobbyScenario::CloseAllBut(std::string_view wanted) {
+    Wait(1);
+    WaitUntil(wanted.empty() ? "the screens to close" : wanted, [this, wanted] {
+        if (!wanted.empty() && IsOpen(wanted))
+            return true;
+        for (UI_Screen* screen : Main::UI().OpenScreens())
+            screen->Close();
+        return wanted.empty() && Main::Annoy().IsEmpty() && !Main::UI().UIOpened();
+    });
 }
 
 void LobbyScenario::Hold(std::string_view widget, double seconds) {

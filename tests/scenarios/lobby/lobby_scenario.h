@@ -10,6 +10,8 @@ class LobbyScenario : public Scenario {
 protected:
     /// In the lobby, at that stage, with no popup in the way.
     void StartInLobby(int stage, DriverOptions options = {});
+    /// Closes, as a player would, every screen that the game opens by itself until that one is open.
+    void CloseAllBut(std::string_view screen);
     /// Holds the pointer down on a widget for a while, as a player holds the feed button.
     void Hold(std::string_view widget, double seconds);
     /// Taps the info page's close until its panel has gone.
