@@ -2,11 +2,11 @@
 
 #include "core/locale/localization_manager.h"
 #include "core/main.h"
-#include "engine/base/log.h"
 #include "lobby/journey/meta_config.h"
 #include "lobby/journey/ui_meta.h"
 #include "lobby/journey/ui_meta_feed_button.h"
 #include "lobby/journey/ui_panel_metta.h"
+#include "monetize/analytics/event_manager.h"
 #include "save/prefs.h"
 #include "save/records/meta_prefs.h"
 #include "ui/base/ui_button.h"
@@ -226,9 +226,8 @@ void UI_LobbyPanel_Journey::OnFeedCompleted() {
 }
 
 void UI_LobbyPanel_Journey::ReportCompletion(const struct MetaInfo& country) const {
-    // PENDING(monetize): Main::Event().SendFirebaseEvent("bpw_meta_country_complete", {{"country_id",
-    // std::to_string(country.Index)}}) and Main::Event().SendEvent("bpw_meta_country_complete", "country_id", Index).
-    Log::Info("[Journey] Country {} complete.", country.Index);
+    Main::Event().SendFirebaseEvent("bpw_meta_country_complete", {{"country_id", std::to_string(country.Index)}});
+    Main::Event().SendEvent("bpw_meta_country_complete", "country_id", country.Index);
 }
 
 void UI_LobbyPanel_Journey::GrantQuietly(const struct MetaInfo& country) {

@@ -9,6 +9,7 @@
 #include "core/time/time_manager.h"
 #include "engine/base/frame_clock.h"
 #include "engine/base/random.h"
+#include "lobby/settings/ui_panel_settings.h"
 #include "save/pref_value.h"
 #include "save/prefs.h"
 #include "save/records/play_prefs.h"
@@ -18,6 +19,7 @@
 #include "stage/guide/ui_guide.h"
 #include "stage/hud/ui_game_scene.h"
 #include "ui/base/ui_text.h"
+#include "ui/screens/ui_manager.h"
 
 namespace wf {
 namespace {
@@ -178,9 +180,7 @@ void UI_ItemButton::OnItemButtonDown() {
 void UI_Items::Initialize() {
     _itemButtons = GetNode().FindAll<UI_ItemButton>();
     _imgBar = Need<UI_Image>("imgBar");
-    _btnPause = &Need<UI_Button>("btnPause")->SetEvent(this, [] {
-        // PENDING(lobby): Main::UI().OpenPanel<UI_Panel_Settings>()->Set();
-    });
+    _btnPause = &Need<UI_Button>("btnPause")->SetEvent(this, [] { Main::UI().OpenPanel<UI_Panel_Settings>()->Set(); });
 }
 
 void UI_Items::Set() {

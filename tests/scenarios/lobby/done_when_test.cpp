@@ -163,5 +163,17 @@ TEST_F(LobbyScenario, TwentyTapsAndTheCodeOpenTheCheatPanel) {
     WaitForScreen("UI_Panel_StageCompleted");
 }
 
+TEST_F(LobbyScenario, BeforeTheFirstMoveTheStagesSettingsGoStraightHome) {
+    StartInLobby(13);
+    Tap("btnGameStart");
+    WaitForScene("GameScene");
+    CloseAllBut("");
+    Tap("btnPause");
+    WaitForScreen("UI_Panel_Settings");
+    Tap("btnHome");
+    WaitForScene("LobbyScene");
+    EXPECT_FALSE(IsOpen("UI_Popup_LeaveGame"));
+}
+
 } // namespace
 } // namespace wf
