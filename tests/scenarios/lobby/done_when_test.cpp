@@ -84,7 +84,7 @@ TEST_F(LobbyScenario, ProgressSavedToTheCloudIsTakenBackOntoALowerStage) {
     EXPECT_EQ(Text("btnRestore"), "Restored");
 }
 
-TEST_F(LobbyScenario, FiveStarsGoToTheStoresReviewSheet) {
+TEST_F(LobbyScenario, FiveStarsGoToTheStoresReviewSheetAndFewerToSupport) {
     StartInLobby(15);
     Tap("btnGameStart");
     WaitForScene("GameScene");
@@ -92,6 +92,18 @@ TEST_F(LobbyScenario, FiveStarsGoToTheStoresReviewSheet) {
     PlaySolution();
     WaitForScreen("UI_Popup_Review");
     Wait(1);
+    EXPECT_EQ(Text("btnApply"), "Good!");
+
+    Tap("Star3");
+    EXPECT_EQ(Text("btnApply"), "Sorry");
+    Calls("links");
+    Tap("btnApply");
+    const std::vector<Json> links = Calls("links");
+    ASSERT_THAT(links, testing::SizeIs(1));
+    EXPECT_THAT(std::string(links[0]["args"]["url"]), testing::StartsWith("mailto:"));
+    EXPECT_TRUE(IsOpen("UI_Popup_Review"));
+
+    Tap("Star5");
     EXPECT_EQ(Text("btnApply"), "Good!");
     Tap("btnApply");
     Wait(1);

@@ -147,6 +147,15 @@ TEST_F(LobbyScenario, TheCheatPanelKeepsToStagesThatHaveAFile) {
     Set("PlayPrefs.Stage", 1);
     Tap("Cheats/btnPrev");
     EXPECT_EQ(Get("PlayPrefs.Stage"), 1);
+
+    // A second auto button only stops the first.
+    Tap("btnAutoNext");
+    Wait(0.35);
+    Tap("btnAutoPrev");
+    const Json reached = Get("PlayPrefs.Stage");
+    EXPECT_GT(reached, 2);
+    Wait(1);
+    EXPECT_EQ(Get("PlayPrefs.Stage"), reached);
 }
 
 } // namespace
