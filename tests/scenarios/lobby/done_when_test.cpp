@@ -44,6 +44,30 @@ TEST_F(LobbyScenario, FeedingACountryToItsEndPaysItsRewardAndMovesOn) {
     EXPECT_EQ(Get("MetaPrefs.OpenedIndex"), 1);
 }
 
+TEST_F(LobbyScenario, TheJourneyHoldsThePlayerOnlyUntilItsFirstFishAreSpent) {
+    StartInLobby(14);
+    Tap("btnTabJourney");
+    Wait(0.5);
+    EXPECT_TRUE(IsVisible("UI_LobbyPanel_Journey/UI_UnlockBox"));
+    Tap("btnTabHome");
+    Wait(0.5);
+    EXPECT_TRUE(IsVisible("btnGameStart")) << "a locked journey holds nobody";
+
+    Set("PlayPrefs.Stage", 25);
+    Set("MetaPrefs.MetaCurrency", 3);
+    Tap("btnTabJourney");
+    CloseJourneyInfo();
+    Tap("btnTabHome");
+    Wait(0.5);
+    EXPECT_FALSE(IsVisible("btnGameStart"));
+    Hold("btnFeed", 1);
+    EXPECT_EQ(Get("MetaPrefs.MetaCurrency"), 0);
+    EXPECT_EQ(Get("MetaPrefs.ShownMetaGuide"), true);
+    Tap("btnTabHome");
+    Wait(0.5);
+    EXPECT_TRUE(IsVisible("btnGameStart"));
+}
+
 TEST_F(LobbyScenario, ThePlayerRenamesThemselvesInKoreanAndDressesUp) {
     StartInLobby(25, {.lang = "ko"});
     Tap("UI_ProfileInfo");
