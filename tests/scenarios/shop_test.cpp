@@ -15,6 +15,8 @@
 #include "save/storage/pref_io.h"
 #include "scenarios/scenario.h"
 #include "shop/store/ui_panel_purchase_item.h"
+#include "shop/widgets/ui_horizontal_scroll_view.h"
+#include "shop/widgets/ui_iap_button.h"
 #include "ui/screens/ui_manager.h"
 
 #include <filesystem>
@@ -255,6 +257,77 @@ TEST_F(ShopScenario, BoostersAreBoughtWithCoinsOrTheStoreOpensAndThePanelComesBa
     Tap("UI_Panel_Store/Panel/UI_Store/btnClose");
     Wait(1);
     EXPECT_TRUE(IsOpen("UI_Panel_PurchaseItem"));
+}
+
+TEST_F(ShopScenario, TheCarouselShowsItsStartPageForASecondAndThenMovesOnEveryThreeSeconds) {
+    StartAtStage(20);
+    auto* carousel = Main::UI().CreateComponentByName<UI_HorizontalScrollView>("FailOfferCarousel");
+    ASSERT_NE(carousel, nullptr);
+    carousel->Set(1);
+    carousel->EnableButtons();
+    EXPECT_EQ(carousel->PageCount(), 3); // the pass is not sold while it is closed
+    struct Sample {
+        double at;
+        int page;
+    };
+    double now = 0;
+    for (const Sample sample :
+         {Sample{0.9, 1}, {1.1, 0}, {3.9, 0}, {4.2, 1}, {7.3, 1}, {7.5, 2}, {10.7, 2}, {10.9, 0}}) {
+        Wait(sample.at - now);
+        now = sample.at;
+        EXPECT_EQ(carousel->CurrentPage(), sample.page) << "at " << sample.at << " s";
+    }
+}
+
+TEST_F(ShopScenario, OnePurchaseIsAnnouncedOnceByTheNewestButtonOfItsProduct) {
+    StartAtStage(20, {.services = {"store=ok"}});
+    WaitUntil("the store", IAP::IsInitialized);
+    auto* older = Main::UI().CreateComponentByName<UI_HorizontalScrollView>("FailOfferCarousel");
+    older->Set(0);
+    older->EnableButtons();
+    Wait(0.5);
+    auto* newer = Main::UI().CreateComponentByName<UI_HorizontalScrollView>("FailOfferCarousel");
+    newer->GetNode().SetPosition(newer->GetNode().Position() + Vec2(0, 500));
+    newer->Set(0);
+    newer->EnableButtons();
+    std::vector<Vec2> announcements;
+    Handle<Node> listener(&Node::Create("listener"));
+    UI_IAPButton::OnPurchaseComplete.Add(listener.Get(), [&](const Sku& sku, Vec2 at) {
+        if (sku == Sku("FailOffer"))
+            announcements.push_back(at);
+    });
+    const auto page = [](UI_HorizontalScrollView* carousel) {
+        return carousel->GetNode().Find<UI_IAPButton>("FailOffer");
+    };
+
+    IAP::PurchaseProduct(Sku("FailOffer")); // as a press on the older button would
+    Wait(1);
+    ASSERT_EQ(announcements.size(), 1u);
+    EXPECT_EQ(announcements[0], page(newer)->GetNode().WorldPosition());
+
+    newer->SetShown(false);
+    page(older)->ComponentButton().OnClick();
+    Wait(1);
+    ASSERT_EQ(announcements.size(), 2u);
+    EXPECT_EQ(announcements[1], page(older)->GetNode().WorldPosition());
+    EXPECT_EQ(Main::IAP().CurrentPurchaseRoute(), "popup");
+    EXPECT_EQ(Coins(), 400 + 2 * 2400); // granted once each
+}
+
+TEST_F(ShopScenario, AButtonOfAProductThatTheStoreDoesNotSellWaitsAndTakesNoPresses) {
+    StartAtStage(20, {.services = {"store=ok"}});
+    WaitUntil("the store", IAP::IsInitialized);
+    auto* carousel = Main::UI().CreateComponentByName<UI_HorizontalScrollView>("FailOfferCarousel");
+    carousel->Set(0);
+    UI_IAPButton* page = carousel->GetNode().Find<UI_IAPButton>("FailOffer");
+    page->Set(Sku("NoSuchThing"));
+    EXPECT_TRUE(page->GetNode().Need("Loading").IsActive());
+    EXPECT_FALSE(page->GetNode().Need("txtCost").IsActive());
+    Calls("store");
+    page->ComponentButton().OnClick();
+    Wait(1);
+    EXPECT_THAT(Calls("store"), testing::IsEmpty());
+    EXPECT_FALSE(IsLoaderUp());
 }
 
 } // namespace
