@@ -6,6 +6,8 @@
 #include "save/prefs.h"
 #include "save/records/guide_prefs.h"
 #include "shop/widgets/ui_iap_button.h"
+#include "ui/rewards/item_util.h"
+#include "ui/widgets/ui_info_page.h"
 
 namespace wf {
 namespace {
@@ -197,6 +199,51 @@ void UI_Popup_PurchaseCheerUpPack::StopDecorations() {
         deco->KillTweens();
         deco->SetScale(1);
     }
+}
+
+void UI_Popup_PurchaseChristmasPack::Initialize() {
+    UI_Popup_Offer::Initialize();
+    // The Christmas pack takes the starter pack's place: the lobby no longer offers that by itself.
+    MarkSeen("StarterPack");
+}
+
+void UI_Popup_PurchaseChristmasParty::Set() {
+    UI_Popup_Offer::Set();
+    for (size_t i = 0; i < 4; ++i)
+        Button(i).SetActive(false);
+    MarkSeen("ChristmasPartyBuy");
+}
+
+void UI_Popup_PurchaseChristmasParty::OnOpenComplete() {
+    UI_Popup_Offer::OnOpenComplete();
+    for (size_t i = 0; i < 4; ++i)
+        Button(i).SetActive(true);
+}
+
+void UI_Popup_PurchaseHalloweenPack::Initialize() {
+    UI_Popup_Offer::Initialize();
+    MarkSeen("HalloweenPack");
+}
+
+void UI_Popup_PurchaseHalloweenPack::OnPurchased(const Sku&) {
+    RevalidateLobbyIcons();
+    auto* infoPage = Need<UI_InfoPage>("UI_HalloweenPackage_InfoPage");
+    infoPage->OnClose.Add(this, [this] {
+        ItemUtil::CollectProfileItems(ProfileGroup::HalloweenPack, GetNode().WorldPosition());
+        Close();
+    });
+    infoPage->SetShown(true);
+}
+
+void UI_Popup_PurchaseNewYearPack::Set() {
+    UI_Popup_Offer::Set();
+    MarkSeen("NewYearPackBuy");
+}
+
+void UI_Popup_PurchaseNewYearPack::OnPurchased(const Sku&) {
+    Button().SetActive(false);
+    ItemUtil::UnlockAndShowProfile(ProfileGroup::NewYearPack);
+    Close();
 }
 
 } // namespace wf

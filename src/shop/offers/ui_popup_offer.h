@@ -95,4 +95,38 @@ private:
     Task<> _decorations;
 };
 
+/// The season's popups. Their lobby buttons come with the packs.
+class UI_Popup_PurchaseChristmasPack final : public UI_Popup_Offer {
+protected:
+    void Initialize() override;
+    void OnPurchased(const Sku&) override { CloseNextFrame(); }
+};
+
+/// Four parts of one party, each with a button of its own, which wake only once the popup has come in.
+class UI_Popup_PurchaseChristmasParty final : public UI_Popup_Offer {
+public:
+    UI_Popup_PurchaseChristmasParty()
+        : UI_Popup_Offer({"btnPurchase01", "btnPurchase02", "btnPurchase03", "btnPurchaseAll"}) {}
+    void Set();
+
+protected:
+    void OnOpenComplete() override;
+    void OnPurchased(const Sku&) override { CloseNextFrame(); }
+};
+
+/// Bought, it presents its avatar and frame before it closes.
+class UI_Popup_PurchaseHalloweenPack final : public UI_Popup_Offer {
+protected:
+    void Initialize() override;
+    void OnPurchased(const Sku&) override;
+};
+
+class UI_Popup_PurchaseNewYearPack final : public UI_Popup_Offer {
+public:
+    void Set();
+
+protected:
+    void OnPurchased(const Sku&) override;
+};
+
 } // namespace wf
