@@ -2,6 +2,7 @@
 
 #include "app/boot/main_initializer.h"
 #include "board/board_components.h"
+#include "editor/editor_components.h"
 #include "engine/engine_components.h"
 #include "engine/scene/templates.h"
 #include "gimmicks/gimmicks_components.h"
@@ -19,6 +20,7 @@ void RegisterComponents() {
     RegisterGimmicksComponents();
     RegisterStageComponents();
     RegisterLobbyComponents();
+    RegisterEditorComponents();
     RegisterShopComponents();
     Templates::Register<MainInitializer>();
 }

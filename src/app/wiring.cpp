@@ -14,6 +14,9 @@
 #include "engine/runtime/runtime.h"
 #include "events/progression/meow_chef/meow_chef_manager.h"
 #include "lobby/alerts/ui_panel_update_alert.h"
+#include "lobby/profile/profile_manager.h"
+#include "lobby/profile/ui_panel_profile_selector.h"
+#include "monetize/analytics/event_manager.h"
 #include "save/account/account_manager.h"
 #include "save/prefs.h"
 #include "save/records/currency_prefs.h"
@@ -69,12 +72,17 @@ void ConnectInterface() {
     UiLinks::OnElixirWon.Add(&Main::MeowChef(), &MeowChefManager::AddElixir);
     UiLinks::Lives = &Main::Lives();
     UiLinks::OnLivesRefillWanted.Add([] { Main::UI().OpenPopup<UI_Popup_LivesRefill>()->Set(); });
-    // PENDING(journey): UiLinks::HasFrame and UiLinks::OnProfileWon.
+    UiLinks::HasFrame = [](ProfileGroup group) {
+        return ProfileExtensions::GetFrameType(group) != ProfileFrameType::Frame_None;
+    };
+    UiLinks::OnProfileWon.Add(
+        [](ProfileGroup group) { Main::UI().OpenPanel<UI_Panel_GetProfile_InfoPage>()->Set(group); });
     UiLinks::OnStoreWanted.Add([] {
         if (UI_Panel_Store* store = Main::UI().OpenPanel<UI_Panel_Store>())
             store->Set();
     });
-    // PENDING(monetize): UiLinks::OnLoadingScreenShown sends "te_view_loading_screen" with "loading_step".
+    UiLinks::OnLoadingScreenShown.Add(
+        [](std::string_view page) { Main::Event().SendEvent("te_view_loading_screen", "loading_step", page); });
 }
 
 } // namespace

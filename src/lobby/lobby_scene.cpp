@@ -8,6 +8,8 @@
 #include "core/scenes/screen_manager.h"
 #include "core/stage/stage_state.h"
 #include "lobby/root/ui_lobby_scene.h"
+#include "monetize/ads/ads_manager.h"
+#include "monetize/analytics/event_manager.h"
 #include "save/prefs.h"
 #include "save/records/guide_prefs.h"
 #include "save/records/meta_prefs.h"
@@ -18,7 +20,7 @@ namespace wf {
 namespace {
 
 void ReportVisit() {
-    // PENDING(monetize): Main::Event().SendEvent("view_home", {{"user_level", the saved stage}});
+    Main::Event().SendEvent("view_home", "user_level", Prefs::Get<PlayPrefs>().Stage.Value());
 }
 
 /// An ad or a purchase that is under way keeps its page.
@@ -46,7 +48,7 @@ bool LobbyScene::Initialize() {
     SceneUI->Set(*this);
     Main::Screen().SetCamera();
     HideLoader();
-    // PENDING(monetize): Main::Ads().DisableBanner();
+    Main::Ads().DisableBanner();
     Main::Audio().PlayBGM(BGM::Lobby);
     VersionUpdateChecker::OpenUpdatePanel();
     SceneUI->RefreshGuideState();

@@ -11,6 +11,7 @@
 #include "core/boot/version_update_checker.h"
 #include "core/data/data_manager.h"
 #include "core/def.h"
+#include "lobby/review/ui_popup_review.h"
 #include "core/main.h"
 #include "core/scenes/scene_manager_ex.h"
 #include "core/scenes/screen_manager.h"
@@ -206,8 +207,8 @@ void GameScene::FailGame() {
 Task<> GameScene::ShowCompleted() {
     co_await Seconds(kResultDelay);
     Main::UI().OpenPanel<UI_Panel_StageCompleted>()->Set();
-    // PENDING(lobby): if (StageState::CurrentStage->Index == Def::LEVEL_REVIEW_REVEAL)
-    // OpenPopup<UI_Popup_Review>()->Set();
+    if (StageState::CurrentStage && StageState::CurrentStage->Index == Def::LEVEL_REVIEW_REVEAL)
+        Main::UI().OpenPopup<UI_Popup_Review>()->Set();
     Main::Audio().PlaySFX(SFX::GameClear);
 }
 

@@ -7,6 +7,9 @@ namespace {
 
 enum class Fate { Destroyed, Pooled };
 WF_ENUM_NAMES(Fate, Destroyed, Pooled);
+void PrintTo(Fate fate, std::ostream* out) {
+    *out << NameOf(fate);
+}
 
 struct Actor : Component {
     Event<> OnPoke;
@@ -26,7 +29,8 @@ class Lifetime : public WorldTest, public testing::WithParamInterface<Fate> {
 protected:
     Handle<Actor> actor = &Node::Create("Actor").Add<Actor>();
 };
-INSTANTIATE_TEST_SUITE_P(Engine, Lifetime, testing::Values(Fate::Destroyed, Fate::Pooled));
+INSTANTIATE_TEST_SUITE_P(Engine, Lifetime, testing::Values(Fate::Destroyed, Fate::Pooled),
+                         [](const auto& info) { return std::string(NameOf(info.param)); });
 
 TEST_P(Lifetime, EndsInsideItsOwnEvent) {
     Event<> tick;

@@ -2,10 +2,13 @@
 #include "core/time/time_manager.h"
 #include "save/prefs.h"
 #include "save/records/currency_prefs.h"
+#include "ui/rewards/item_collector.h"
+#include "ui/rewards/item_display.h"
 #include "ui/rewards/item_util.h"
 #include "ui/rewards/ui_collector_item.h"
 #include "ui/rewards/ui_panel_reward_page.h"
 #include "ui/ui_test.h"
+#include "ui/widgets/ui_lives_info.h"
 
 namespace wf {
 namespace {
@@ -14,6 +17,49 @@ using enum CollectorItemType;
 
 constexpr Vec2 kMiddle{540, 960};
 constexpr double kFlightSeconds = 1.2;
+
+/// The kinds of reward whose icons landed, each once.
+std::set<CollectorItemType> Landings(std::initializer_list<CollectorItemType> types,
+                                     const std::function<void(double)>& wait) {
+    std::set<CollectorItemType> landed;
+    Scope listener;
+    ItemDisplay::OnItemReceived.Add(&listener, [&](CollectorItemType type, int) { landed.insert(type); });
+    for (const CollectorItemType type : types)
+        ItemCollector::Collect({type, 1, ProfileGroup::TigerPack}, kMiddle);
+    wait(kFlightSeconds);
+    return landed;
+}
+
+TEST_F(UiTest, OnTheBoardTheClockAndTheCoinsReceive) {
+    const auto kinds = {Currency, ExtraTime};
+    EXPECT_EQ(Landings(kinds, [this](double seconds) { Wait(seconds); }), std::set<CollectorItemType>(kinds));
+}
+
+class LobbyRewards : public Scenario {};
+
+TEST_F(LobbyRewards, EveryKindThatTheLobbyCountsHasACounterThere) {
+    StartAtStage(30);
+    WaitForScene("LobbyScene");
+    const auto kinds = {Currency, Lives,  UnlimitedLives,     MaxLives,     Clock,         Balloon,
+                        Churu,    Rocket, InfiniteTimeTicket, MetaCurrency, ProfileAvatar, ProfileFrame};
+    EXPECT_EQ(Landings(kinds, [this](double seconds) { Wait(seconds); }), std::set<CollectorItemType>(kinds));
+}
+
+TEST_F(UiTest, IconsGoToTheCounterShownLastAndBackToTheOneBelowWhenItCloses) {
+    Node& below = Templates::Instantiate("Counters")->Need("Counter");
+    Node& above = Templates::Instantiate("Counters")->Need("Counter");
+    above.SetPosition({-300, -600});
+    for (Node* const receiver : {&above, &below}) {
+        ItemCollector::Collect({Clock, 1}, kMiddle);
+        Wait(0.08);
+        ItemCollector::Collect({Clock, 1}, kMiddle); // Lands during the pulse, which it does not prolong.
+        WaitUntil("a pulse", [receiver] { return receiver->Scale().x > 1; });
+        EXPECT_EQ((receiver == &above ? below : above).Scale(), Vec2(1));
+        Wait(0.22);
+        EXPECT_EQ(receiver->Scale(), Vec2(1));
+        above.SetActive(false);
+    }
+}
 
 TEST_F(UiTest, ARewardIsSavedAtOnceAndABoosterShowsOnLanding) {
     Templates::Instantiate("Counters");
@@ -27,6 +73,16 @@ TEST_F(UiTest, ARewardIsSavedAtOnceAndABoosterShowsOnLanding) {
     EXPECT_EQ(wallet.Clock.DisplayValue(), 0);
     Wait(0.3);
     EXPECT_EQ(wallet.Clock.DisplayValue(), 3);
+}
+
+TEST_F(UiTest, LivesShowAtOnceAndABonusGrantsThreeWhateverItSays) {
+    Templates::Load(R"(<T><Canvas name="Lives" order="300"><Use template="UI_LivesInfo"/></Canvas></T>)", "lives.xml");
+    Templates::Instantiate("Lives")->Need<UI_LivesInfo>().Set();
+    Set("CurrencyPrefs.Lives", 1);
+    ItemUtil::SaveWithItemsData({MaxLives, 10}, kMiddle);
+    Wait(0.05);
+    EXPECT_EQ(Get("CurrencyPrefs.Lives"), 4);
+    EXPECT_EQ(Text("txtCount"), "4");
 }
 
 TEST_F(UiTest, ExtraTimeIsAddedOnLandingButNeverToTheNextStage) {
@@ -62,10 +118,12 @@ TEST_F(UiTest, TheRewardPageGrantsOnceAndStaysOpenWhenItIsFilledAgain) {
     EXPECT_EQ(Get("CurrencyPrefs.Clock"), 2);
     EXPECT_EQ(Get("CurrencyPrefs.Rocket"), 1);
 
-    Main::UI().OpenPanel<UI_Panel_RewardPage>()->Set(nullptr, {});
+    bool wasCalledBack = false;
+    Main::UI().OpenPanel<UI_Panel_RewardPage>()->Set([&] { wasCalledBack = true; }, {});
     WaitForScreen("UI_Panel_RewardPage");
     Tap("UI_Panel_RewardPage/Background");
     WaitForScreenToClose("UI_Panel_RewardPage");
+    EXPECT_FALSE(wasCalledBack);
 }
 
 TEST_F(UiTest, AGiftBoxListsItsContentsInABubbleThatStaysOnTheScreen) {

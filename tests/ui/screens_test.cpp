@@ -32,6 +32,21 @@ TEST_F(UiTest, ScreensStackAndHoldTheStageUntilTheLastHasClosed) {
     EXPECT_EQ(events, "pause pause pause pause resume ");
 }
 
+TEST_F(UiTest, TheStageClockStandsWhileAScreenIsOpen) {
+    const auto timeLeft = [this] { return State()["time_left"].get<double>(); };
+    Drag({{0, 0}, {0, 1}}); // The clock starts with the first move.
+    Wait(1);
+    const double atOpening = timeLeft();
+    Main::UI().OpenPopup<PopupP>();
+    WaitForScreen("PopupP");
+    Wait(2);
+    EXPECT_EQ(timeLeft(), atOpening);
+    Tap("PopupP/Popup/btnClose");
+    WaitForScreenToClose("PopupP");
+    Wait(1);
+    EXPECT_LT(timeLeft(), atOpening - 0.5);
+}
+
 TEST_F(UiTest, ADoubleTapClosesOnceAndAClosingInTheOpeningFrameNotAtAll) {
     int closings = 0;
     for (int opening = 1; opening <= 2; ++opening) { // The second comes from the pool.

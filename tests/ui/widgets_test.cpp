@@ -1,4 +1,5 @@
 #include "engine/widgets/layout/layout_group.h"
+#include "ui/base/ui_button.h"
 #include "ui/effects/layout_widgets.h"
 #include "ui/effects/tween_tmp_wave.h"
 #include "ui/ui_test.h"
@@ -6,6 +7,10 @@
 
 namespace wf {
 namespace {
+
+class HeldButton final : public UI_Button {
+    bool Transition() const override { return true; }
+};
 
 Node& Build(std::string_view xml) {
     Templates::Load(fmt::format(R"(<T><Canvas name="Sample" order="300">{}</Canvas></T>)", xml), "sample.xml");
@@ -24,6 +29,21 @@ TEST_F(UiTest, AWaveThatIsHiddenDuringItsPauseResumesWhenShown) {
     EXPECT_GT(label.CharacterOffset(0).y, label.CharacterOffset(2).y);
     EXPECT_GT(label.CharacterOffset(2).y, 0);
     EXPECT_EQ(label.CharacterOffset(1).y, 0);
+}
+
+TEST_F(UiTest, AButtonThatShrinksWhileHeldDoesNotWhileItCannotBePressed) {
+    Templates::Register<HeldButton>();
+    auto& button = Build(R"(<HeldButton size="200 100"/>)").Need<HeldButton>();
+    const Node& node = button.GetNode();
+    for (const bool isActive : {false, true}) {
+        SCOPED_TRACE(isActive);
+        button.SetActive(isActive);
+        Do("press 270 480");
+        EXPECT_EQ(node.Scale(), Vec2(isActive ? 0.95f : 1));
+        Do("release");
+        Wait(0.15);
+        EXPECT_EQ(node.Scale(), Vec2(1));
+    }
 }
 
 TEST_F(UiTest, ATapHurriesAHowToPageAndTheLastClosesIt) {

@@ -9,6 +9,7 @@
 #include "engine/base/log.h"
 #include "lobby/alerts/ui_account_alert.h"
 #include "lobby/alerts/ui_apologize_alert.h"
+#include "monetize/attribution/level_clear_mmp_helper.h"
 #include "save/prefs.h"
 #include "save/records/events/endless_league_prefs.h"
 #include "save/records/guide_prefs.h"
@@ -72,7 +73,7 @@ Task<> MainInitializer::Boot() {
         Log::Warning("[MainInitializer] Start-up stopped at step {}. Going on without the rest.",
                      LoadingProgress::LoadingStep());
 
-    // PENDING(monetize): LevelClearMmpHelper::BackfillIfNeeded();
+    LevelClearMmpHelper::BackfillIfNeeded();
     co_await RepairSave();
     Main::Scene().LoadSceneAsync(FirstScene());
 }

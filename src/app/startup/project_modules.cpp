@@ -4,6 +4,8 @@
 #include "core/audio/haptic.h"
 #include "core/data/config.h"
 #include "engine/runtime/runtime.h"
+#include "monetize/ads/ads.h"
+#include "monetize/analytics/analysis.h"
 #include "monetize/framework/monetization.h"
 #include "monetize/iap/iap.h"
 #include "save/service/preference_prefs.h"
@@ -37,12 +39,11 @@ void ProjectModules::ConfigureInitialize() {
 void ProjectModules::Configure(const Json& module) {
     const std::string name = module.at("Module");
     if (name == "Analysis Event") {
-        // PENDING(monetize): Analysis::Initialize({module.value("autoSendADSRevenue", true),
-        // module.value("autoSendIAPRevenue", true)});
+        Analysis::Initialize({module.value("autoSendADSRevenue", true), module.value("autoSendIAPRevenue", true)});
     } else if (name == "Monetization") {
         const MonetizationSettingSO setting = MonetizationSettingSO::Load();
         Monetization::Configure(setting);
-        // PENDING(monetize): ADS::Configure(setting), between the two.
+        ADS::Configure(setting);
         IAP::Configure(setting);
     } else if (name == "Haptic") {
         Haptic::Initialize();

@@ -9,8 +9,11 @@
 #include "engine/base/frame_clock.h"
 #include "engine/base/log.h"
 #include "engine/scene/node.h"
+#include "monetize/analytics/event_manager.h"
+#include "monetize/attribution/attribution_cache.h"
 #include "monetize/iap/iap.h"
 #include "monetize/platform/platform_services.h"
+#include "platform/analytics/analytics_services.h"
 #include "platform/device/device_ids.h"
 #include "save/prefs.h"
 #include "save/records/device/id_prefs.h"
@@ -67,10 +70,12 @@ Task<FlowResult> SDKInitializer() {
     co_await StartSdk<PlatformFirebase>("PlatformFirebase");
     LoadingProgress::Advance();
 
-    // PENDING(monetize): ThinkingDataInitializer::Initialize(); Main::Event().LateInitialize(); and a distinct id that
-    // is not empty becomes the attribution SDK's custom user id.
+    ThinkingDataInitializer::Initialize();
+    Main::Event().LateInitialize();
+    if (const std::string distinctId = ThinkingDataInitializer::GetDistinctId(); !distinctId.empty())
+        Services::Get<Attribution>().SetCustomUserId(distinctId);
     co_await StartSdk<PlatformSingular>("PlatformSingular");
-    // PENDING(monetize): AttributionCache::Load();
+    AttributionCache::Load();
     LoadingProgress::Advance();
     co_await StartSdk<PlatformGameAnalytics>("PlatformGameAnalytics");
     LoadingProgress::Advance();

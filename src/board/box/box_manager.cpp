@@ -89,9 +89,12 @@ BoxPart* BoxManager::GetClosestBoxPart(Vec2 position, const Cat& cat) const {
     BoxPart* closest = nullptr;
     float least = std::numeric_limits<float>::infinity();
     for (const Box* box : _boxes) {
-        if (!box->Object || !box->Takes(cat))
+        // A full box takes no more: a filled hole would swallow the cat for nothing.
+        if (!box->Object || box->Count() <= 0 || !box->Takes(cat))
             continue;
         for (BoxPart* part : box->GetParts()) {
+            if (!part->Object)
+                continue;
             const float distance = glm::distance(part->Object->GetNode().WorldPosition(), position);
             if (distance < least) {
                 least = distance;

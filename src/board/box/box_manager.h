@@ -34,7 +34,7 @@ public:
     std::vector<BoxData> GetBoxesData() const { return RecordsOf(_boxes); }
     /// How many cats of each colour the boxes want, layers and what lies beneath them alike.
     std::map<ColorType, int> GetCountColors() const;
-    /// The nearest part of any box that takes the cat, or null.
+    /// The nearest part of any box that takes the cat and still wants one, or null.
     BoxPart* GetClosestBoxPart(Vec2 position, const Cat& cat) const;
     /// The first lock of that colour, or null.
     IBoxGimmick* GetLock(ColorType color) const;

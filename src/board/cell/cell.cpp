@@ -45,7 +45,8 @@ CellData Cell::GetData() const {
     // The cat on offer at a lift or tower is in that block's record.
     if (Cat && !Cat->Spawner)
         data.Cat = Cat->GetData();
-    if (Block)
+    // The level editor's placeholder block has no type yet, and is no part of the stage.
+    if (Block && Block->Type != BlockType::None)
         data.Block = Block->GetData();
     return data;
 }

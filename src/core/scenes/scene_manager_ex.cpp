@@ -20,6 +20,9 @@ void UnloadPlayScenes() {
 } // namespace
 
 void SceneManagerEx::SwitchAsync(std::string sceneName) {
+    // A play test has no lobby to go home to: whatever ends it, the designer is back in the editor.
+    if (Main::IsEditorMode && sceneName == SceneName::Lobby)
+        return Load(SceneName::Editor);
     if (IsSwitching())
         Log::Warning("[SceneManagerEx] Already switching. Ignored: {}", sceneName);
     else

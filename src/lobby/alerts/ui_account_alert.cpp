@@ -2,6 +2,9 @@
 
 #include "core/main.h"
 #include "engine/base/log.h"
+#include "save/account/account_manager.h"
+#include "save/prefs.h"
+#include "save/records/play_prefs.h"
 #include "ui/base/ui_button.h"
 
 namespace wf {
@@ -22,7 +25,15 @@ Task<> UI_AccountAlert::Confirm() {
     const bool synced = co_await Main::Account().SyncLocalFromCloud();
     Log::Info("[UI_AccountAlert] Sync {}.", synced ? "completed" : "failed");
     _isProcessing = false;
-    Answer(true);
+    // A copy that is on this device counts as taken even when it could not be sent up again; one that never arrived
+    // must not be reported as restored.
+    Answer(synced || IsCloudCopyApplied());
+}
+
+bool UI_AccountAlert::IsCloudCopyApplied() {
+    // The alert only asks when the cloud is ahead, so the stages agree once its copy has been taken.
+    const AccountData* cloud = Main::Account().CloudData();
+    return cloud && cloud->Stage() == Prefs::Get<PlayPrefs>().Stage.Value();
 }
 
 void UI_AccountAlert::Close() {

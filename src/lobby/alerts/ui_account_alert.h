@@ -15,6 +15,7 @@ private:
     Task<> Confirm();
     void Close();
     void Answer(bool confirmed);
+    static bool IsCloudCopyApplied();
 
     bool _isProcessing = false;
 };

@@ -9,7 +9,10 @@
 #include "core/stage/stage_state.h"
 #include "events/competitive/endless_league/endless_league_manager.h"
 #include "lobby/cross_promotion/cross_promotion_manager.h"
+#include "lobby/cross_promotion/ui_popup_cross_promotion.h"
 #include "lobby/home/ui_lobby_cat.h"
+#include "lobby/home/ui_lobby_stage_list.h"
+#include "lobby/settings/ui_popup_settings.h"
 #include "save/prefs.h"
 #include "save/records/guide_prefs.h"
 #include "save/records/play_prefs.h"
@@ -96,7 +99,11 @@ void UI_LobbyPanel_Home::SetStartButton(Difficulty difficulty) {
 }
 
 void UI_LobbyPanel_Home::SetCrossPromotionButton() {
-    // PENDING(lobby): CROSS
+    const bool isOpen = PlayerStage() >= Def::LEVEL_CROSSPROMOTION_REVEAL;
+    _btnCrossPromotion->GetNode().SetOpacity(isOpen ? 1 : 0);
+    _btnCrossPromotion->SetActive(isOpen, false);
+    _btnCrossPromotion->GetImage().SetCatchesPointer(isOpen);
+    Need("imgRedDot")->SetActive(isOpen && Main::CrossPromotion().HasAnyClaimableReward());
 }
 
 bool UI_LobbyPanel_Home::TakesStartPress() const {
@@ -122,15 +129,15 @@ void UI_LobbyPanel_Home::StartStage(bool isEndless) {
 }
 
 void UI_LobbyPanel_Home::OnButtonSetting() {
-    // PENDING(lobby): SETTING
+    Main::UI().OpenPopup<UI_Popup_Settings>()->Set(!Prefs::Get<GuidePrefs>().GetGuide(Def::GUIDE_NAME_SAVE));
 }
 
 void UI_LobbyPanel_Home::OnButtonCrossPromotion() {
-    // PENDING(lobby): PROMO
+    Main::UI().OpenPopup<UI_Popup_CrossPromotion>()->Set();
 }
 
 void UI_LobbyPanel_Home::OnButtonStageList() {
-    // PENDING(lobby): LIST
+    Main::UI().OpenPopup<UI_Popup_StageList>()->Set();
 }
 
 } // namespace wf

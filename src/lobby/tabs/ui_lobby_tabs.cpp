@@ -3,6 +3,7 @@
 #include "collection/cards/card_manager.h"
 #include "collection/cards/ui_lobby_panel_card.h"
 #include "core/def.h"
+#include "lobby/journey/meta_config.h"
 #include "lobby/root/ui_lobby_scene.h"
 #include "lobby/tabs/ui_lobby_tab_button.h"
 #include "save/prefs.h"
@@ -98,13 +99,14 @@ void UI_LobbyTabs::UpdateButtonLayout(bool animate) {
 }
 
 void UI_LobbyTabs::RefreshJourneyAlert() {
-    _metaAlert->SetActive(Prefs::Get<PlayPrefs>().Stage.Value() >= Def::LEVEL_META_REVEAL &&
+    _metaAlert->SetActive(Prefs::Get<PlayPrefs>().Stage.Value() >= Def::LEVEL_META_REVEAL && MetaConfigSO::Loaded() &&
                           Prefs::Get<MetaPrefs>().MetaCurrency.Value() > 0 && HasMoreMetaLevel());
 }
 
 bool UI_LobbyTabs::HasMoreMetaLevel() {
-    // PENDING(journey): the config's GetCurrentProgressMeta exists and its Index is below Count - 1.
-    return true;
+    MetaConfigSO* config = MetaConfigSO::Loaded();
+    const MetaInfo* current = config ? config->GetCurrentProgressMeta(&Prefs::Get<MetaPrefs>()) : nullptr;
+    return current && current->Index < config->Count() - 1;
 }
 
 void UI_LobbyTabs::RefreshCardPanel() {

@@ -7,11 +7,14 @@
 
 namespace wf {
 
+struct PurchaseReport;
+
 /// A stage number as the cloud back-end wants its "level": at least three digits.
 std::string LevelText(int stage);
 
 class EventManager final : public ContentManager {
 public:
+    bool Initialize() override;
     /// Describes the player to the second client, once that has been started.
     void LateInitialize();
 
@@ -29,6 +32,8 @@ public:
     void OnProfileNameChanged(const std::string& profileName);
     void OnClaimPassReward(bool isPremium, int level);
     void OnFirstPurchased();
+    /// Every completed store purchase. Tells of a continue bought with a fail offer.
+    void OnPurchaseCompletedWithArgs(const PurchaseReport& purchase);
     void OnStageChanged(int stage);
     void OnCurrencyChanged(int currency);
     void OnLivesChanged(int lives);
@@ -38,6 +43,8 @@ public:
     void OnMinute();
 
 private:
+    void SetUserProperty(EventParam property);
+
     bool _lateInitialized = false;
 };
 

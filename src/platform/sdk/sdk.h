@@ -28,9 +28,7 @@ private:
     bool _isStarted = false;
 };
 
-// PENDING(monetize): give each of these its own header, operations and stand-in.
-class AdMediation : public Sdk {};
-class Attribution : public Sdk {};
-class GameAnalytics : public Sdk {};
+// The ad, attribution and analytics services have their own headers under platform/ads and platform/analytics,
+// and the store under platform/store.
 
 } // namespace wf

@@ -9,6 +9,9 @@ void LevelCleared() {}
 void StageCompleted(float) {}
 void ArenaCleared() {}
 void StageFinished(GameResult) {}
+void ItemUsed(ItemType) {}
+void TutorialStarted(std::string_view) {}
+void TutorialCompleted(std::string_view) {}
 void RewardedAdWatched(std::string_view) {}
 void LifeEarnedByAd() {}
 

@@ -18,6 +18,13 @@ void ArenaCleared();
 /// Tells the service that decides on ads how an attempt ended.
 void StageFinished(GameResult result);
 
+/// A reveal panel has opened, and has been closed.
+void TutorialStarted(std::string_view tutorialId);
+void TutorialCompleted(std::string_view tutorialId);
+
+/// A booster has been spent in the stage being played.
+void ItemUsed(ItemType type);
+
 /// "Double" for the coins of a win, "Heart" for a life.
 void RewardedAdWatched(std::string_view watchingType);
 void LifeEarnedByAd();

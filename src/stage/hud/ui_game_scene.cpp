@@ -9,6 +9,8 @@
 #include "gimmicks/cat/cat_object.h"
 #include "save/prefs.h"
 #include "save/records/play_prefs.h"
+#include "stage/boosters/ui_item_description.h"
+#include "stage/boosters/ui_items.h"
 #include "stage/game_scene.h"
 #include "stage/guide/ui_guide.h"
 #include "stage/hud/ui_stage_hud.h"
@@ -37,19 +39,24 @@ void UI_GameScene::Initialize() {
     StageHUD = Need<UI_StageHUD>();
     CurrencyInfo = Need<UI_CurrencyInfo>();
     Guide = Need<UI_Guide>();
+    Items = Need<UI_Items>();
+    ItemDescription = Need<UI_ItemDescription>();
 }
 
 void UI_GameScene::Set(GameScene& scene) {
     Scene = &scene;
     Main::Scene().SceneUI = this;
     ShowTopBar(true);
-    // PENDING(boosters): Items->Set(); ItemDescription->SetShown(false);
+    Items->Set();
+    ItemDescription->SetShown(false);
     Guide->SetShown(false);
 }
 
 void UI_GameScene::ShowItemDescription(ItemType type) {
     const bool isArmed = type != ItemType::None;
-    // PENDING(boosters): ItemDescription->SetShown(isArmed); if (isArmed) ItemDescription->Set(type);
+    ItemDescription->SetShown(isArmed);
+    if (isArmed)
+        ItemDescription->Set(type);
     ShowTopBar(!isArmed);
     if (!isArmed && StageState::IsFrozen)
         StageHUD->TimerEffect->SetActive(true);
@@ -58,9 +65,13 @@ void UI_GameScene::ShowItemDescription(ItemType type) {
 void UI_GameScene::ShowGuide(ItemType type) {
     if (Main::IsEditorMode)
         return;
-    if (type == ItemType::None)
+    if (type == ItemType::None) {
         ShowSwipeGuide();
-    // PENDING(boosters): else { Guide->SetShown(true); Guide->Set(); Guide->UseItemGuide(type); }
+        return;
+    }
+    Guide->SetShown(true);
+    Guide->Set();
+    Guide->UseItemGuide(type);
 }
 
 void UI_GameScene::ShowTopBar(bool isShown) {

@@ -9,6 +9,8 @@ namespace wf {
 class GameScene;
 class UI_CurrencyInfo;
 class UI_Guide;
+class UI_ItemDescription;
+class UI_Items;
 class UI_StageHUD;
 
 class UI_GameScene final : public UI_Scene {
@@ -27,7 +29,8 @@ public:
     UI_StageHUD* StageHUD = nullptr;
     UI_CurrencyInfo* CurrencyInfo = nullptr;
     UI_Guide* Guide = nullptr;
-    // PENDING(boosters): UI_Items* Items, UI_ItemDescription* ItemDescription.
+    UI_Items* Items = nullptr;
+    UI_ItemDescription* ItemDescription = nullptr;
 
 private:
     void Initialize() override;

@@ -35,7 +35,8 @@ void UI_Panel_RewardPage::CreateItemIcon(const std::vector<CollectorItem>& items
 
 void UI_Panel_RewardPage::OnButtonClaim() {
     const Handle<UI_Panel_RewardPage> self = this;
-    if (const auto rewards = std::exchange(_rewardsToClaim, std::nullopt)) {
+    // An empty page grants nothing and calls nobody back, but the tap still closes it.
+    if (const auto rewards = std::exchange(_rewardsToClaim, std::nullopt); rewards && !rewards->empty()) {
         for (const CollectorItem& item : *rewards)
             ItemUtil::SaveWithItemsData(item, Screen::Bounds().Center());
         if (const Action onClaim = std::exchange(_onClaim, nullptr))

@@ -1,4 +1,5 @@
 // Each thing that stands in a box's way, on a stage of its own.
+#include "board/block/block_object.h"
 #include "board/block/lift.h"
 #include "board/board.h"
 #include "board/board_manager.h"
@@ -10,7 +11,13 @@
 #include "board/obstacles/arrow_craft_object.h"
 #include "board/obstacles/rocat.h"
 #include "board/obstacles/scratcher.h"
+#include "board/obstacles/scratcher_object.h"
+#include "engine/physics/collider.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
+#include "engine/widgets/label.h"
+#include "gimmicks/cat/cat.h"
+#include "gimmicks/cat/cat_object.h"
 #include "scenarios/board_scenario.h"
 
 namespace wf {
@@ -64,6 +71,21 @@ TEST_F(BoardObstacles, ATowerServesEverySideAndALiftOnlyTheOneItFaces) {
         Wait(1);
         EXPECT_EQ(Main::Box().Count(), type == BlockType::Tower ? 0 : 3);
     }
+}
+
+TEST_F(BoardObstacles, ATowerShowsItsCountUntilItsLastCatIsTakenInPlay) {
+    StageData stage = Draw({"R..", "...", "B.b"});
+    CellOf(stage, {2, 2}).Block = BlockData{.Type = BlockType::Tower, .Cats = {{Red}}};
+    CellOf(stage, {2, 1}).Block = BlockData{.Type = BlockType::Tower};
+    Play(stage);
+    const auto badge = [](Vec2i tower) -> Node& {
+        return (*Main::Board().Current())[tower]->Block->BlockObject->GetNode();
+    };
+    EXPECT_TRUE(badge({2, 2}).Find("Canvas")->IsActiveInHierarchy());
+    EXPECT_TRUE(badge({2, 1}).Find("Canvas")->IsActiveInHierarchy()) << "an empty tower says so before play";
+    EXPECT_EQ(badge({2, 1}).Find<Label>("txtCount")->Text(), "0");
+    Drag({{0, 2}, {1, 2}});
+    EXPECT_FALSE(badge({2, 2}).Find("Canvas")->IsActiveInHierarchy());
 }
 
 TEST_F(BoardObstacles, ASpawnerHandsOverOnlyWhatTheBoxTakes) {
@@ -136,6 +158,31 @@ TEST_F(BoardObstacles, AScratcherHidesAndGuardsWhatItCoversUntilItBreaks) {
     EXPECT_EQ(CountSounds("ScratcherBreak"), 2);
 }
 
+TEST_F(BoardObstacles, APieceWithNoCellOnTheBoardDrawsNothing) {
+    StageData stage = Draw({"R.r"});
+    stage.ArrowCrafts = {{.Cells = {{9, 9}}, .Orientation = Orientation::Horizontal}};
+    stage.Scratchers = {{.Cells = {{9, 9}}, .Count = 1}};
+    Play(stage);
+    Node& craft = Main::Board().ArrowCrafts()[0]->Object->GetNode();
+    EXPECT_TRUE(craft.FindAll<Collider>().empty());
+    EXPECT_EQ(craft.Need<SpriteRenderer>("AxisLock").GetSprite(), nullptr);
+    EXPECT_FALSE(Main::Board().Scratchers()[0]->Object->GetNode().Need("Canvas").IsActive());
+    Drag({{0, 0}, {2, 0}});
+    EXPECT_TRUE(IsWon());
+}
+
+TEST_F(BoardObstacles, ALiftFacingNoSideHandsNothingOverAndStillShowsItsCats) {
+    StageData stage = Draw({"R.r"});
+    CellOf(stage, {1, 0}).Block = BlockData{BlockType::Lift, static_cast<Direction>(7), {{Red}, {Red}}};
+    BoxOf(stage, Red).Count = 3;
+    Play(stage);
+    const auto* lift = dynamic_cast<const Lift*>((*Main::Board().Current())[{1, 0}]->Block);
+    ASSERT_TRUE(lift && lift->CurrentCat() && lift->CurrentCat()->Object);
+    Drag({{0, 0}, {0.4f, 0}});
+    Wait(1);
+    EXPECT_EQ(lift->Count(), 2);
+}
+
 TEST_F(BoardObstacles, ALandingBlockIsSolidUntilItIsStruck) {
     StageData stage = Draw({"R..r"});
     stage.Rocats = {{.Cell = {2, 0}, .Color = Blue}, {.Cell = {9, 9}, .Color = Blue}};
@@ -187,6 +234,22 @@ TEST_F(BoardObstacles, ClaspedBoxesThatReachTheirCatsTogetherBothTakeThem) {
     stage.Groups = {{.Indexes = {1, 3}}};
     Play(stage);
     Drag({{0, 1}, {2, 1}});
+    EXPECT_TRUE(IsWon());
+}
+
+TEST_F(BoardObstacles, AViewFromThePoolForgetsTheBoxItShowedBefore) {
+    StageData stage = Draw({"R.b"});
+    BoxOf(stage, Red).Gimmicks = {{.Type = BoxGimmickType::SandLock}};
+    Play(stage);
+    LiveBox(Red)->RemoveBox(true, true);
+    Wait(0.1);
+    // As a box cut in two by a rocket gets its new pieces.
+    Box& box = *Main::Board().Create<Box>(Main::Board().Current(), BoxData{3, Blue, {{0, 0}}, 1});
+    box.GenerateObject();
+    EXPECT_EQ(box.Object->Controller(), nullptr);
+    EXPECT_EQ(box.Object->GetNode().Need<SpriteRenderer>("View").GetMaterial(), nullptr);
+    box.Object->AddController();
+    Drag({{0, 0}, {2, 0}});
     EXPECT_TRUE(IsWon());
 }
 

@@ -1,7 +1,9 @@
 // Gates and carriers, which add bodies to their box, and what gimmicks show of one another.
 #include "scenarios/gimmicks/gimmick_scenario.h"
 
+#include "board/board_manager.h"
 #include "board/box/box_object.h"
+#include "board/obstacles/scratcher.h"
 #include "gimmicks/box_gimmicks/fittings/box_carrier.h"
 #include "gimmicks/box_gimmicks/fittings/box_cat_gate.h"
 #include "gimmicks/cat/cat_manager.h"
@@ -57,6 +59,21 @@ TEST_F(GimmickFittings, IceHidesTheOtherGimmicksUntilItBreaks) {
     EXPECT_FALSE(fishbone.IsActiveInHierarchy());
     Drag({{0, 0}, {1, 0}});
     EXPECT_TRUE(fishbone.IsActiveInHierarchy());
+}
+
+TEST_F(GimmickFittings, ACoveredCountStaysHiddenWhenAScratcherUncoversItsBox) {
+    const std::pair<BoxGimmickData, bool> cases[] = {{{.Type = BoxType::AxisLock}, true},
+                                                     {{.Type = BoxType::Ice, .Count = 1}, false},
+                                                     {{.Type = BoxType::Hidden, .Count = 1}, false},
+                                                     {{.Type = BoxType::Mice, .Color = Sky}, false}};
+    for (const auto& [cover, isCountShown] : cases) {
+        StageData stage = Draw({"Rr"}, {{Red, cover}});
+        stage.Scratchers = {{.Cells = {{0, 0}}, .Count = 1}};
+        Play(stage);
+        Main::Board().Scratchers().at(0)->SetCount(0);
+        EXPECT_EQ(LiveBox(Red)->Object->GetNode().Need("CountCanvas").IsActive(), isCountShown)
+            << fmt::format("{}", cover.Type);
+    }
 }
 
 } // namespace

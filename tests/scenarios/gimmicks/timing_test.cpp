@@ -198,5 +198,13 @@ TEST_F(GimmickTiming, GatesAndCarriersAreRecordedWhereTheirBoxIsNow) {
     EXPECT_EQ(records[1].Carriers, CellValues({{{2, 2}, 3}}));
 }
 
+TEST_F(GimmickTiming, ALayeredBoxRecordsItsOwnCountBesideItsLayers) {
+    Play(Draw({"rRbbb"}, {{Red, {.Type = BoxType::Layer, .Color = Blue, .Count = 3}}}));
+    Drag({{1, 0}, {2, 0}});
+    const BoxData record = LiveBox(Red)->GetData();
+    EXPECT_EQ(record.Count, 1);
+    EXPECT_EQ(record.Gimmicks.at(0).Count, 2);
+}
+
 } // namespace
 } // namespace wf

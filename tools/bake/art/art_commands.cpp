@@ -26,6 +26,13 @@ void AddArtCommands(CLI::App& app) {
     preview->add_option("--width", contact->Width, "The picture's width")->check(CLI::Range(100, 8000));
     preview->add_option("--background", contact->Background, "A CSS colour");
     preview->callback([contact] { DrawContactSheet(*contact); });
+
+    auto single = std::make_shared<SpriteExportDef>();
+    CLI::App* sprite = app.add_subcommand("sprite", "Draw one sprite by itself into a PNG");
+    sprite->add_option("sheet", single->Sheet, "The sheet that holds it")->required()->check(CLI::ExistingFile);
+    sprite->add_option("name", single->Name, "The sprite's name")->required();
+    sprite->add_option("-o,--output", single->Output, "The PNG to write")->required();
+    sprite->callback([single] { ExportSprite(*single); });
 }
 
 } // namespace wf::bake

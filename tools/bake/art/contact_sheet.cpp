@@ -70,4 +70,16 @@ void DrawContactSheet(const ContactSheetDef& def) {
     picture.SavePng(def.Output);
 }
 
+void ExportSprite(const SpriteExportDef& def) {
+    for (const SpriteSource& sprite : ReadSheet(def.Sheet, ArtFolderOf(def.Sheet))) {
+        if (sprite.Name != def.Name)
+            continue;
+        Bitmap picture(sprite.Width, sprite.Height);
+        picture.Draw(sprite.Svg, {0, 0, double(sprite.Width), double(sprite.Height)}, sprite.Where);
+        picture.SavePng(def.Output);
+        return;
+    }
+    throw std::runtime_error(fmt::format("{}: there is no sprite {}", def.Sheet.string(), def.Name));
+}
+
 } // namespace wf::bake

@@ -1,4 +1,5 @@
-// Draws the sprites of some sheets side by side, each with its outline and name, for an artist to look over.
+// Draws the sprites of some sheets side by side, each with its outline and name, for an artist to look over; or one
+// sprite by itself, for use outside the game.
 #pragma once
 
 #include <filesystem>
@@ -17,5 +18,14 @@ struct ContactSheetDef {
 };
 
 void DrawContactSheet(const ContactSheetDef& def);
+
+/// One sprite alone, at its own size on a clear ground: the desktop's icon is one.
+struct SpriteExportDef {
+    std::filesystem::path Sheet;
+    std::string Name;
+    std::filesystem::path Output;
+};
+
+void ExportSprite(const SpriteExportDef& def);
 
 } // namespace wf::bake

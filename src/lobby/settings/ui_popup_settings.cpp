@@ -1,0 +1,88 @@
+#include "lobby/settings/ui_popup_settings.h"
+
+#include "core/def.h"
+#include "core/locale/localization_manager.h"
+#include "core/main.h"
+#include "lobby/root/ui_lobby_scene.h"
+#include "save/account/account_manager.h"
+#include "save/prefs.h"
+#include "save/records/guide_prefs.h"
+#include "ui/base/ui_button.h"
+#include "ui/base/ui_text.h"
+
+namespace wf {
+namespace {
+
+constexpr std::string_view kGreen = "UI_Button_Green";
+constexpr std::string_view kRed = "UI_Button_Red";
+
+void RemoveGuide() {
+    if (UI_LobbyScene* lobby = UI_LobbyScene::Current())
+        lobby->SetDim(nullptr);
+}
+
+} // namespace
+
+void UI_Popup_Settings::CloudButton::ShowBusy(bool busy) {
+    isBusy = busy;
+    loading->SetActive(busy);
+    button->ContextText()->SetShown(!busy);
+}
+
+void UI_Popup_Settings::Initialize() {
+    _switches.Bind(*this);
+    _save = {Need<UI_Button>("btnSave"), Need("LoadingSave")};
+    _restore = {Need<UI_Button>("btnRestore"), Need("LoadingRestore")};
+    _save.button->SetEvent(this, &UI_Popup_Settings::OnButtonSave);
+    _restore.button->SetEvent(this, &UI_Popup_Settings::OnButtonRestore);
+    Need<UI_Button>("btnClose")->SetEvent(this, &UI_Popup_Settings::Close);
+}
+
+void UI_Popup_Settings::Set(bool showGuide) {
+    _switches.Show();
+    _showGuide = showGuide;
+    // A popup closed while the cloud was busy comes back from the pool with its spinner still turning.
+    for (CloudButton* cloud : {&_save, &_restore}) {
+        cloud->ShowBusy(false);
+        cloud->button->SetSprite(kGreen);
+    }
+}
+
+void UI_Popup_Settings::OnOpenComplete() {
+    if (!_showGuide)
+        return;
+    if (UI_LobbyScene* lobby = UI_LobbyScene::Current()) {
+        lobby->SetDim(_save.button, "Lobby/GuideSaveButton");
+        Prefs::Get<GuidePrefs>().SetGuide(Def::GUIDE_NAME_SAVE, true);
+    }
+}
+
+void UI_Popup_Settings::Close() {
+    RemoveGuide();
+    UI_Popup::Close();
+}
+
+Task<> UI_Popup_Settings::OnButtonSave() {
+    if (_save.isBusy)
+        co_return;
+    RemoveGuide();
+    co_await RunCloud(_save, Main::Account().ProcessSave(), "Saved");
+}
+
+Task<> UI_Popup_Settings::OnButtonRestore() {
+    if (!_restore.isBusy)
+        co_await RunCloud(_restore, Main::Account().ProcessLoad(), "Restored");
+}
+
+// The routine ends with the popup: one that closes meanwhile is put right by its next Set.
+Task<> UI_Popup_Settings::RunCloud(CloudButton& cloud, Task<bool> operation, std::string_view doneKey) {
+    cloud.ShowBusy(true);
+    const bool succeeded = co_await operation;
+    if (succeeded)
+        cloud.button->ContextText()->SetText(Main::Locale().Get("General", doneKey));
+    else
+        cloud.button->SetSprite(kRed);
+    cloud.ShowBusy(false);
+}
+
+} // namespace wf

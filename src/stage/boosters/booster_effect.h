@@ -1,0 +1,26 @@
+// What the effects of the boosters share: a booster's button rests while its effect plays, and the routine that gives
+// the pointer back outlives the effect, but must not reach into the next stage.
+#pragma once
+
+#include "core/enums/reward_enums.h"
+
+#include <memory>
+
+namespace wf {
+
+struct StageData;
+
+/// The play of a stage during which it was made. A stage that is restarted is another play.
+class StagePlay {
+public:
+    StagePlay();
+    bool IsCurrent() const;
+
+private:
+    std::weak_ptr<const StageData> _stage;
+};
+
+/// Greys the booster's button on the bar, or makes it usable again.
+void SetItemButtonActive(ItemType type, bool active);
+
+} // namespace wf
