@@ -330,5 +330,65 @@ TEST_F(ShopScenario, AButtonOfAProductThatTheStoreDoesNotSellWaitsAndTakesNoPres
     EXPECT_FALSE(IsLoaderUp());
 }
 
+// What a purchase button's announcement grants, line by line from the catalogue.
+TEST_F(ShopScenario, TheCatalogueGrantsWhatEachProductHolds) {
+    StartAtStage(20);
+    struct Case {
+        std::string_view sku;
+        int coins, clocks, balloons, churus, rockets, tickets;
+        bool hasEndlessLives;
+    };
+    CurrencyPrefs& currency = Prefs::Get<CurrencyPrefs>();
+    for (const Case& c :
+         {Case{"Coin_25000", 25000, 0, 0, 0, 0, 0, false}, Case{"MediumBundle", 10000, 5, 5, 5, 5, 0, true},
+          Case{"CheerUpPack", 1000, 3, 0, 0, 0, 0, true}, Case{"InfiniteTimeTicket04", 0, 0, 0, 0, 0, 15, false},
+          Case{"NoAds", 0, 0, 0, 0, 0, 0, false}, // owned by its record alone
+          Case{"endless03", 0, 0, 0, 0, 0, 0, false}, Case{"WeekendRocket ", 0, 0, 0, 0, 0, 0, false}}) {
+        Set("CurrencyPrefs.LivesUnlimitedRemainTime", 0);
+        const int coins = Coins(), clocks = currency.Clock.Value(), balloons = currency.Balloon.Value();
+        const int churus = currency.Churu.Value(), rockets = currency.Rocket.Value();
+        const int tickets = currency.InfiniteTimeTicket.Value();
+        UI_IAPButton::OnPurchaseComplete(Sku(c.sku), Vec2(0));
+        EXPECT_EQ(Coins() - coins, c.coins) << c.sku;
+        EXPECT_EQ(currency.Clock.Value() - clocks, c.clocks) << c.sku;
+        EXPECT_EQ(currency.Balloon.Value() - balloons, c.balloons) << c.sku;
+        EXPECT_EQ(currency.Churu.Value() - churus, c.churus) << c.sku;
+        EXPECT_EQ(currency.Rocket.Value() - rockets, c.rockets) << c.sku;
+        EXPECT_EQ(currency.InfiniteTimeTicket.Value() - tickets, c.tickets) << c.sku;
+        EXPECT_EQ(currency.LivesUnlimitedRemainTime.Value() > 0, c.hasEndlessLives) << c.sku;
+    }
+    EXPECT_THAT(TakeProblems(), testing::IsEmpty());
+    // A product that the catalogue does not hold is granted by the popup that sells it.
+    UI_IAPButton::OnPurchaseComplete(Sku("FamilyPack"), Vec2(0));
+    EXPECT_THAT(TakeProblems(), testing::ElementsAre(testing::HasSubstr("OnPurchaseCompleteButton(FamilyPack)")));
+}
+
+TEST_F(ShopScenario, APackSoundsOtherwiseThanCoinsAndOnlyTheFirstAndFifthPurchaseAreMilestones) {
+    StartAtStage(20, {.services = {"store=ok"}});
+    WaitUntil("the store", IAP::IsInitialized);
+    Calls("audio");
+    Calls("attribution");
+    std::vector<std::string> sounds;
+    std::vector<int> milestones;
+    for (const std::string_view sku :
+         {"StarterPack", "Coin_1000", "Coin_1000", "Coin_5000", "Coin_1000", "Coin_1000"}) {
+        IAP::PurchaseProduct(Sku(sku));
+        Wait(0.5);
+        for (const Json& call : Calls("audio")) {
+            if (call["args"]["clip"].get<std::string>().starts_with("SFX_Buy"))
+                sounds.push_back(call["args"]["clip"]);
+        }
+        for (const Json& call : Calls("attribution")) {
+            if (call["args"]["name"] == "bpw_purchase_milestone")
+                milestones.push_back(call["args"]["attributes"]["milestone"]);
+        }
+    }
+    EXPECT_THAT(sounds,
+                testing::ElementsAre("SFX_Buy02", "SFX_Buy01", "SFX_Buy01", "SFX_Buy01", "SFX_Buy01", "SFX_Buy01"));
+    EXPECT_THAT(milestones, testing::ElementsAre(1, 5));
+    EXPECT_EQ(Prefs::Get<AdditionalPrefs>().ProductPurchaseCount(), 5);
+    EXPECT_EQ(Prefs::Get<AdditionalPrefs>().DaroridPurchaseCount(), 6);
+}
+
 } // namespace
 } // namespace wf
