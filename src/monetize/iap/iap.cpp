@@ -227,11 +227,4 @@ const StoreProduct* IAP::GetProductWithSku(const Sku& sku) {
     return entry ? TheStore().WithId(entry->androidID.Value()) : nullptr;
 }
 
-void IAP::Reset() {
-    _isInitialized = false;
-    _iapSetting.reset();
-    gSkuToCatalogMap.clear();
-    gIapStore.reset();
-}
-
 } // namespace wf
