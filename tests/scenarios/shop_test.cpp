@@ -14,6 +14,7 @@
 #include "save/records/record_list.h"
 #include "save/storage/pref_io.h"
 #include "scenarios/scenario.h"
+#include "shop/offers/ui_popup_offer.h"
 #include "shop/store/ui_panel_purchase_item.h"
 #include "shop/widgets/ui_horizontal_scroll_view.h"
 #include "shop/widgets/ui_iap_button.h"
@@ -388,6 +389,42 @@ TEST_F(ShopScenario, APackSoundsOtherwiseThanCoinsAndOnlyTheFirstAndFifthPurchas
     EXPECT_THAT(milestones, testing::ElementsAre(1, 5));
     EXPECT_EQ(Prefs::Get<AdditionalPrefs>().ProductPurchaseCount(), 5);
     EXPECT_EQ(Prefs::Get<AdditionalPrefs>().DaroridPurchaseCount(), 6);
+}
+
+TEST_F(ShopScenario, OpeningTheStoreTabReportsTheNoAdsBundleOnShowEachTimeUntilItIsOwned) {
+    StartAtStage(25);
+    const auto shownReports = [this] {
+        return std::ranges::count_if(Calls("decision"), [](const Json& call) {
+            return call["call"] == "TrackEvent" && call["args"]["name"] == "showInAppProducts";
+        });
+    };
+    EXPECT_EQ(shownReports(), 0); // building the lobby shows nothing
+    OpenStoreTab();
+    Tap("btnTabHome");
+    Wait(0.5);
+    OpenStoreTab();
+    EXPECT_EQ(shownReports(), 2);
+    Buy("ProductField_NoAds/btnPurchase");
+    Tap("btnTabHome");
+    Wait(0.5);
+    OpenStoreTab();
+    EXPECT_EQ(shownReports(), 0);
+}
+
+TEST_F(ShopScenario, TheHardLevelPackQuitsTheStageWhenClosedAndGoesBackWhenBought) {
+    StartAtStage(20, {.services = {"store=ok"}});
+    WaitUntil("the store", IAP::IsInitialized);
+    for (const bool buys : {false, true}) {
+        std::vector<std::string> outcome;
+        auto* popup = Main::UI().OpenPopup<UI_Popup_PurchaseHardLevelPack>();
+        popup->Set([&] { outcome.push_back("quit"); }, [&] { outcome.push_back("back"); });
+        WaitForScreen("UI_Popup_PurchaseHardLevelPack");
+        Tap(buys ? "UI_Popup_PurchaseHardLevelPack/Popup/Content/btnPurchase"
+                 : "UI_Popup_PurchaseHardLevelPack/Popup/btnClose");
+        WaitForScreenToClose("UI_Popup_PurchaseHardLevelPack");
+        EXPECT_THAT(outcome, testing::ElementsAre(buys ? "back" : "quit"));
+    }
+    EXPECT_EQ(Coins(), 400 + 3600);
 }
 
 } // namespace
