@@ -1,6 +1,9 @@
 #include "shop/offers/ui_popup_offer.h"
 
+#include "engine/base/frame_clock.h"
 #include "engine/tween/tween.h"
+#include "engine/widgets/layout/layout_group.h"
+
 #include "lobby/root/ui_lobby_scene.h"
 #include "monetize/iap/iap.h"
 #include "save/prefs.h"
@@ -8,6 +11,7 @@
 #include "shop/widgets/ui_iap_button.h"
 #include "ui/rewards/item_util.h"
 #include "ui/widgets/ui_info_page.h"
+#include <numbers>
 
 namespace wf {
 namespace {
@@ -100,9 +104,48 @@ void UI_Popup_PurchaseStarterPack::Initialize() {
     MarkSeen("StarterPack");
 }
 
+void UI_Popup_RemoveAds::Initialize() {
+    UI_Popup_Offer::Initialize();
+    _star1 = Need("star1");
+    _star2 = Need("star2");
+    _startTransform = Need("startTransform");
+}
+
 void UI_Popup_RemoveAds::Set() {
     UI_Popup_Offer::Set();
     MarkSeen("RemoveAds");
+    _stars.Stop();
+    _star1->SetOpacity(0);
+    _star2->SetOpacity(0);
+}
+
+void UI_Popup_RemoveAds::OnOpenComplete() {
+    UI_Popup_Offer::OnOpenComplete();
+    _stars = PlayAnimation();
+}
+
+Task<> UI_Popup_RemoveAds::PlayAnimation() {
+    constexpr float kSeconds = 0.5f;
+    constexpr float kArc = 200;
+    LayoutGroup* row = _star1->Parent()->Get<LayoutGroup>();
+    const Vec2 targets[] = {_star1->AnchoredPosition(), _star2->AnchoredPosition()};
+    if (row)
+        row->SetEnabled(false);
+    const Vec2 start = _star1->Parent()->WorldToLocal(_startTransform->WorldPosition());
+    for (float elapsed = 0;; elapsed += FrameClock::Delta()) {
+        const float t = std::clamp(elapsed / kSeconds, 0.0f, 1.0f);
+        const float s = t * t * (3 - 2 * t);
+        const float arc = std::sin(std::numbers::pi_v<float> * t) * kArc;
+        _star1->SetAnchoredPosition(Lerp(start, targets[0], s) - Vec2(0, arc));
+        _star2->SetAnchoredPosition(Lerp(start, targets[1], s) + Vec2(0, arc));
+        _star1->SetOpacity(s);
+        _star2->SetOpacity(s);
+        if (t >= 1)
+            break;
+        co_await NextFrame();
+    }
+    if (row)
+        row->SetEnabled(true);
 }
 
 void UI_Popup_RemoveAds::OnEnable() {

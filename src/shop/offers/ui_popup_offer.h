@@ -53,15 +53,25 @@ protected:
     void OnPurchased(const Sku&) override { CloseNextFrame(); }
 };
 
-/// Offers the removal of ads; it closes on any purchase that a button announces.
+/// Offers the removal of ads; it closes on any purchase that a button announces. As it comes in, its two stars fly
+/// out of "startTransform" to their places in the row of "star1" and "star2", one arcing below and one above.
 class UI_Popup_RemoveAds final : public UI_Popup_Offer {
 public:
     void Set();
+    Task<> PlayAnimation();
 
 protected:
+    void Initialize() override;
+    void OnOpenComplete() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnPurchased(const Sku&) override {}
+
+private:
+    Node* _star1 = nullptr;
+    Node* _star2 = nullptr;
+    Node* _startTransform = nullptr;
+    Task<> _stars;
 };
 
 /// After a lost hard stage, when the player has chosen to leave it: `onQuit` finishes the failure, `onCancel` goes back
