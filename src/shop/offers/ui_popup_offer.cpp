@@ -188,9 +188,17 @@ Task<> UI_Popup_PurchaseHardLevelPack::CloseAfterPurchase() {
     UI_Popup_Offer::Close();
 }
 
+void UI_Popup_PurchaseCheerUpPack::Initialize() {
+    UI_Popup_PurchaseHardLevelPack::Initialize();
+    _decorations = {Need("imgDeco01"), Need("imgDeco02")};
+    for (size_t i = 0; i < _decorations.size(); ++i)
+        _restingPositions[i] = _decorations[i]->AnchoredPosition();
+}
+
 void UI_Popup_PurchaseCheerUpPack::OnOpenComplete() {
     UI_Popup_PurchaseHardLevelPack::OnOpenComplete();
-    _decorations = PlayDecorations();
+    StopDecorations();
+    _loop = PlayDecorations();
 }
 
 void UI_Popup_PurchaseCheerUpPack::OnPurchased(const Sku& sku) {
@@ -203,6 +211,7 @@ void UI_Popup_PurchaseCheerUpPack::OnDisable() {
     UI_Popup_PurchaseHardLevelPack::OnDisable();
 }
 
+// Each decoration hops in turn; then both turn over together, front to back and back again on the next round.
 Task<> UI_Popup_PurchaseCheerUpPack::PlayDecorations() {
     constexpr float DECO_POP_HEIGHT = 30;
     constexpr float DECO_POP_UP_DURATION = 0.18f;
@@ -210,23 +219,22 @@ Task<> UI_Popup_PurchaseCheerUpPack::PlayDecorations() {
     constexpr float DECO_BETWEEN_DELAY = 0.08f;
     constexpr float DECO_FLIP_DURATION = 0.5f;
     constexpr float DECO_PHASE_PAUSE = 0.4f;
-    Node* decorations[] = {Need("imgDeco01"), Need("imgDeco02")};
-    const Vec2 resting[] = {decorations[0]->AnchoredPosition(), decorations[1]->AnchoredPosition()};
     for (;;) {
-        for (int i = 0; i < 2; ++i) {
-            Node& deco = *decorations[i];
-            co_await deco.TweenAnchoredY(resting[i].y + DECO_POP_HEIGHT, DECO_POP_UP_DURATION)
+        for (size_t i = 0; i < _decorations.size(); ++i) {
+            Node& deco = *_decorations[i];
+            const float restingY = _restingPositions[i].y;
+            co_await deco.TweenAnchoredY(restingY + DECO_POP_HEIGHT, DECO_POP_UP_DURATION)
                 .SetEase(Ease::OutQuad)
                 .SetUnscaled();
-            co_await deco.TweenAnchoredY(resting[i].y, DECO_POP_DOWN_DURATION).SetEase(Ease::InQuad).SetUnscaled();
+            co_await deco.TweenAnchoredY(restingY, DECO_POP_DOWN_DURATION).SetEase(Ease::InQuad).SetUnscaled();
             co_await RealSeconds(DECO_BETWEEN_DELAY);
         }
-        // A turn about the upright axis: the width folds to nothing and opens again, the picture mirrored.
-        for (Node* deco : decorations) {
-            const float flipped = -deco->Scale().x;
+        // A half turn about the upright axis: the width folds to nothing and opens again, mirrored.
+        for (Node* deco : _decorations) {
+            const float turned = -deco->Scale().x;
             Tween::Sequence(deco)
                 .Append(deco->TweenScaleX(0, DECO_FLIP_DURATION / 2).SetEase(Ease::InCubic))
-                .Append(deco->TweenScaleX(flipped, DECO_FLIP_DURATION / 2).SetEase(Ease::OutCubic))
+                .Append(deco->TweenScaleX(turned, DECO_FLIP_DURATION / 2).SetEase(Ease::OutCubic))
                 .SetUnscaled();
         }
         co_await RealSeconds(DECO_FLIP_DURATION + DECO_PHASE_PAUSE);
@@ -234,13 +242,13 @@ Task<> UI_Popup_PurchaseCheerUpPack::PlayDecorations() {
 }
 
 void UI_Popup_PurchaseCheerUpPack::StopDecorations() {
-    _decorations.Stop();
-    for (const char* name : {"imgDeco01", "imgDeco02"}) {
-        Node* deco = Find(name);
-        if (!deco)
-            continue;
-        deco->KillTweens();
-        deco->SetScale(1);
+    _loop.Stop();
+    for (size_t i = 0; i < _decorations.size(); ++i) {
+        if (Node* deco = _decorations[i]) {
+            deco->KillTweens();
+            deco->SetAnchoredPosition(_restingPositions[i]);
+            deco->SetScale(1);
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include "monetize/iap/product_ids.h"
 #include "ui/screens/ui_screen.h"
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -94,6 +95,7 @@ private:
 /// As the hard-level pack, with its two decorations bobbing and turning.
 class UI_Popup_PurchaseCheerUpPack final : public UI_Popup_PurchaseHardLevelPack {
 protected:
+    void Initialize() override;
     void OnOpenComplete() override;
     void OnDisable() override;
     void OnPurchased(const Sku& sku) override;
@@ -102,7 +104,9 @@ private:
     Task<> PlayDecorations();
     void StopDecorations();
 
-    Task<> _decorations;
+    std::array<Node*, 2> _decorations{};
+    std::array<Vec2, 2> _restingPositions{};
+    Task<> _loop;
 };
 
 /// The season's popups. Their lobby buttons come with the packs.
