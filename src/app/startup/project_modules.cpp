@@ -6,7 +6,8 @@
 #include "engine/runtime/runtime.h"
 #include "monetize/ads/ads.h"
 #include "monetize/analytics/analysis.h"
-#include "monetize/iap/monetization.h"
+#include "monetize/framework/monetization.h"
+#include "monetize/iap/iap.h"
 #include "save/service/preference_prefs.h"
 
 namespace wf {
@@ -40,10 +41,10 @@ void ProjectModules::Configure(const Json& module) {
     if (name == "Analysis Event") {
         Analysis::Initialize({module.value("autoSendADSRevenue", true), module.value("autoSendIAPRevenue", true)});
     } else if (name == "Monetization") {
-        const MonetizationSettingSO setting = LoadMonetizationSetting().value_or(MonetizationSettingSO{});
+        const MonetizationSettingSO setting = MonetizationSettingSO::Load();
         Monetization::Configure(setting);
         ADS::Configure(setting);
-        // PENDING(shop): IAP::Configure(setting).
+        IAP::Configure(setting);
     } else if (name == "Haptic") {
         Haptic::Initialize();
     } else if (name == "Device") {

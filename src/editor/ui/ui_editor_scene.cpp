@@ -2,6 +2,7 @@
 
 #include "core/main.h"
 #include "editor/editor_scene.h"
+#include "editor/ui/editor_panels.h"
 #include "editor/ui/eui_cat_box_button_panel.h"
 #include "editor/ui/eui_panel_confirm.h"
 #include "editor/ui/eui_panel_stage_properties.h"
@@ -27,16 +28,21 @@ void UI_EditorScene::Set(EditorScene* scene) {
     _scene = scene;
     _btnConfirmEditCells->SetShown(false);
     _catBoxButtonPanel->SetShown(false);
-    _txtNowEdit->SetShown(false);
+    ShowTextNowEdit(false);
+}
+
+// The name of the stage stands on a card of its own.
+void UI_EditorScene::ShowTextNowEdit(bool show) {
+    _txtNowEdit->GetNode().Parent()->SetActive(show);
 }
 
 void UI_EditorScene::SetTextNowEdit(const StageData& data) {
-    _txtNowEdit->SetShown(true);
+    ShowTextNowEdit(true);
     _txtNowEdit->SetText(fmt::format("{} Stage\nTimer: {}", data.Index, data.TimeLimit));
 }
 
 void UI_EditorScene::OpenStageProperties(bool openBoardInfo) {
-    if (auto* panel = Main::UI().OpenPanel<EUI_Panel_StageProperties>())
+    if (auto* panel = OpenEditorPanel<EUI_Panel_StageProperties>())
         panel->Set(openBoardInfo);
     _btnPrev->SetShown(false);
     _btnNext->SetShown(!openBoardInfo);
@@ -57,7 +63,7 @@ void UI_EditorScene::ShowCatBoxPanel() {
 }
 
 void UI_EditorScene::OpenConfirmInfoPanel() {
-    if (auto* panel = Main::UI().OpenPanel<EUI_Panel_Confirm>())
+    if (auto* panel = OpenEditorPanel<EUI_Panel_Confirm>())
         panel->Set();
     _btnNext->SetShown(false);
     _btnPrev->SetShown(true);

@@ -1,5 +1,6 @@
 #include "monetize/ads/ads.h"
 
+#include "core/data/config.h"
 #include "engine/base/frame_clock.h"
 #include "engine/base/log.h"
 #include "engine/scene/node.h"
@@ -25,7 +26,7 @@ float Now() {
 }
 
 bool IsOn(bool isConfigure) {
-    return Monetization::IsActivate() && isConfigure;
+    return Monetization::IsActivate && isConfigure;
 }
 
 } // namespace
@@ -45,9 +46,9 @@ void ADSCallback::RaiseAppOpenClosed(AdProviderType provider) {
 
 // ---- Providers
 
-void AdProvider::LinkSettings(const MonetizationSettingSO& monetizationSetting) {
+void AdProvider::LinkSettings(const MonetizationSettingSO& monetizationSetting, const AdsSettingSO& adsSetting) {
     MonetizationSetting = monetizationSetting;
-    AdsSetting = monetizationSetting.AdsSetting.value_or(AdsSettingSO{});
+    AdsSetting = adsSetting;
 }
 
 Task<bool> AdProvider::InitializeAsync() {
@@ -64,21 +65,21 @@ Task<bool> AdProvider::InitializeAsync() {
 void ADS::Configure(const MonetizationSettingSO& monetizationSetting) {
     if (std::exchange(_isConfigure, true))
         return;
-    if (!monetizationSetting.AdsSetting)
+    const std::optional<Json> adsSetting = Config::Load<Json>(monetizationSetting.AdsSetting);
+    if (!adsSetting)
         return;
-    _setting = *monetizationSetting.AdsSetting;
+    _setting = ReadAdsSetting(*adsSetting);
     _adProviders.clear();
     _adProviders.push_back(std::make_unique<AppLovinProvider>());
     _adProviders.push_back(std::make_unique<AdMobProvider>());
     _lastInterstitialTime = Now() + _setting.InterstitialStartDelay;
     _advertisementProviders.clear();
-    Executor::Initialize();
     if (!World::Persistent().FindDirect(kDispatcherName))
         Node::Create(kDispatcherName, &World::Persistent()).Add<AdsEventDispatcher>();
     for (const std::unique_ptr<AdProvider>& provider : _adProviders) {
         if (!IsProviderEnabled(provider->ProviderType))
             continue;
-        provider->LinkSettings(monetizationSetting);
+        provider->LinkSettings(monetizationSetting, _setting);
         _advertisementProviders.push_back(provider.get());
     }
     InitializeProviders();
@@ -149,7 +150,7 @@ void ADS::DestroyBanner() {
 
 // ---- Interstitials
 
-void ADS::ShowAfterDelay(Executor::RunHandle& delayedShow, Action show) {
+void ADS::ShowAfterDelay(Executor::Run& delayedShow, Action show) {
     if (_setting.DelayInvokeDuration <= 0)
         return show();
     // A second request in the meantime takes the place of the first.

@@ -6,8 +6,10 @@
 #pragma once
 
 #include "engine/base/event.h"
+#include "engine/routine/task.h"
 #include "monetize/ads/ads_setting.h"
-#include "monetize/iap/monetization.h"
+#include "monetize/framework/executor.h"
+#include "monetize/framework/monetization.h"
 
 #include <functional>
 #include <map>
@@ -51,7 +53,7 @@ public:
     AdProvider(AdProviderType type) : ProviderType(type) {}
     virtual ~AdProvider() = default;
 
-    void LinkSettings(const MonetizationSettingSO& monetizationSetting);
+    void LinkSettings(const MonetizationSettingSO& monetizationSetting, const AdsSettingSO& adsSetting);
     /// True once up; raises OnAdProviderInitialized the first time.
     Task<bool> InitializeAsync();
 
@@ -129,7 +131,7 @@ private:
     static AdProvider* ProviderOf(AdProviderType type);
     static Task<> InitializeProviders();
     /// Shows at once, or after the settings' delay with the loading page up.
-    static void ShowAfterDelay(Executor::RunHandle& delayedShow, Action show);
+    static void ShowAfterDelay(Executor::Run& delayedShow, Action show);
 
     static inline std::vector<std::unique_ptr<AdProvider>> _adProviders;
     static inline AdsSettingSO _setting;
@@ -140,10 +142,10 @@ private:
     static inline bool _isBannerActive = false;
     static inline bool _isInitialize = false;
     static inline AdProvider::AdvertisementCallback _interstitialCallback;
-    static inline Executor::RunHandle _interstitialDelayedShow;
+    static inline Executor::Run _interstitialDelayedShow = 0;
     static inline float _lastInterstitialTime = 0;
     static inline AdProvider::AdvertisementCallback _rewardedCallback;
-    static inline Executor::RunHandle _rewardedDelayedShow;
+    static inline Executor::Run _rewardedDelayedShow = 0;
     static inline bool _waitingForRewardVideoCallback = false;
     static inline std::vector<Action> MainThreadEvents;
     static inline std::mutex _queueLock;

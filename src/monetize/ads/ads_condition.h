@@ -33,6 +33,10 @@ public:
     bool IsMatched() const override;
 };
 
+/// The player has bought the removal of ads: interstitials and the banner stop, rewarded ads stay. Judged from the
+/// local purchase history, never by asking the store.
+bool IsNoAdsOwned();
+
 /// An empty list passes; otherwise every condition, or at least one, must hold.
 bool ValidateConditions(const AdConditions& conditions, AdConditionType type);
 

@@ -10,8 +10,8 @@
 #include "engine/base/frame_clock.h"
 #include "engine/base/log.h"
 #include "monetize/ads/ads.h"
+#include "monetize/ads/ads_condition.h"
 #include "monetize/attribution/attribution_cache.h"
-#include "monetize/iap/iap_group_data.h"
 #include "platform/ads/ad_decision.h"
 #include "platform/ads/ad_mediation.h"
 #include "save/prefs.h"
@@ -126,7 +126,7 @@ void AdsManager::ShowInterstitial(const std::string& placementID, const std::str
 }
 
 bool AdsManager::CanShowInterstitial(bool isClear, bool isAIRecommended) {
-    if (IAPGroupData::IsNoAdsOwned())
+    if (IsNoAdsOwned())
         return false;
     if (isAIRecommended)
         return true;
@@ -229,7 +229,7 @@ void AdsManager::OnHideLoading() {
 // ---- The banner
 
 bool AdsManager::CanShowBanner() const {
-    return !IAPGroupData::IsNoAdsOwned() && !_isBannerEnabled && NextStage() >= kBannerStage;
+    return !IsNoAdsOwned() && !_isBannerEnabled && NextStage() >= kBannerStage;
 }
 
 void AdsManager::EnableBanner() {

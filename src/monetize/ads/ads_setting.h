@@ -1,5 +1,5 @@
 // How the ads are set up: which service serves each kind of ad, their unit ids, the retry limit and the delays, and
-// the conditions under which ads are shown. Read from assets/config/MonetizationSetting.json, under "AdsSetting".
+// the conditions under which ads are shown. Read from the asset that the monetisation settings name (AdsSetting.json).
 #pragma once
 
 #include "engine/base/enum_names.h"

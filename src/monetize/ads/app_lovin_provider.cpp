@@ -66,7 +66,7 @@ void BaseAppLovinAdvertisement::HandleAdFailure(const std::string& unitId) {
     if (_setting.UseNetworkValidate && _isNetworkOnce)
         return;
     const int attempt = _loadAttempts++;
-    if (_loadAttempts > _setting.AdsSetting.value_or(AdsSettingSO{}).LoadAdsMaxAttempts)
+    if (_loadAttempts > _adsSetting.LoadAdsMaxAttempts)
         return;
     RetryLoadAfterDelay(this, unitId, std::pow(2.0f, static_cast<float>(attempt)), _generation);
 }
@@ -223,8 +223,8 @@ Task<bool> AppLovinProvider::InitializeProviderAsync() {
     co_await Until([&] { return PlatformMax::Initialized() || FrameClock::Now() > end; });
     if (!PlatformMax::Initialized())
         co_return false;
-    _interstitial = std::make_unique<AppLovinInterstitial>(MonetizationSetting);
-    _reward = std::make_unique<AppLovinReward>(MonetizationSetting);
+    _interstitial = std::make_unique<AppLovinInterstitial>(MonetizationSetting, AdsSetting);
+    _reward = std::make_unique<AppLovinReward>(MonetizationSetting, AdsSetting);
     _banner = std::make_unique<AppLovinBanner>();
     RequestInterstitial();
     RequestRewardedVideo();

@@ -13,7 +13,8 @@ class AdMediation;
 /// One full-screen kind of the mediation service: its loading, with retries, and its show.
 class BaseAppLovinAdvertisement : public Object {
 public:
-    explicit BaseAppLovinAdvertisement(const MonetizationSettingSO& setting) : _setting(setting) {}
+    BaseAppLovinAdvertisement(const MonetizationSettingSO& setting, const AdsSettingSO& adsSetting)
+        : _setting(setting), _adsSetting(adsSetting) {}
     virtual ~BaseAppLovinAdvertisement() = default;
 
     virtual void RegisterEvents() = 0;
@@ -35,6 +36,7 @@ protected:
     AdMediation& Sdk() const;
 
     const MonetizationSettingSO _setting;
+    const AdsSettingSO _adsSetting;
     Action _successCallback;
     Action _failureCallback;
 

@@ -196,6 +196,7 @@ public:
                 this, [](const AdValue& value) { Analysis::LogAdMobRevenue(value, AdvertisementType::AppOpen); });
             ADSCallback::OnAdRevenueAppLovin.Add(this, &Analysis::LogAppLovinRevenue);
         }
+        // PENDING(shop): with AutoSendIAPRevenue, IAPCallback::OnPurchaseCompletedWithArgs -> OnPurchaseCompleted.
     }
 
 private:

@@ -62,6 +62,8 @@ bool EventManager::Initialize() {
         return false;
     // The records are read where they are needed: each is the one live record of its kind.
     PlayPrefs::OnProfileNameChanged.Add(this, &EventManager::OnProfileNameChanged);
+    // PENDING(shop): IAPManager::OnFirstPurchased -> OnFirstPurchased, and IAPCallback::OnPurchaseCompletedWithArgs ->
+    // OnPurchaseCompletedWithArgs, once the store's facade has landed.
     return true;
 }
 

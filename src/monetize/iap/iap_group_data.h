@@ -1,27 +1,29 @@
-// Products sold under several store ids: owning any id of a group is owning the group. Ownership is read from the
-// local purchase history, never asked of the store.
+// Products that the store sells under several ids: owning any one of a group counts as owning them all.
 #pragma once
 
-#include <span>
-#include <string_view>
+#include "monetize/iap/product_ids.h"
+
+#include <vector>
 
 namespace wf {
 
 struct IAPGroupData {
-    static constexpr std::string_view ChristmasPartyGroup[] = {"bpw_christmas_party_01", "bpw_christmas_party_02",
-                                                               "bpw_christmas_party_03", "bpw_christmas_party_all"};
-    /// The removal of ads, alone or in its two bundles.
-    static constexpr std::string_view NoAdsGroup[] = {"bpw_no_ads", "bpw_no_ads_bundle", "bpw_no_ads_bundle_test"};
-    static constexpr std::span<const std::string_view> AllGroups[] = {ChristmasPartyGroup, NoAdsGroup};
+    static inline const std::vector<StoreId> ChristmasPartyGroup{
+        StoreId("bpw_christmas_party_01"), StoreId("bpw_christmas_party_02"), StoreId("bpw_christmas_party_03"),
+        StoreId("bpw_christmas_party_all")};
+    /// The no-ads product and the two bundles that include it.
+    static inline const std::vector<StoreId> NoAdsGroup{StoreId("bpw_no_ads"), StoreId("bpw_no_ads_bundle"),
+                                                        StoreId("bpw_no_ads_bundle_test")};
+    static inline const std::vector<const std::vector<StoreId>*> AllGroups{&ChristmasPartyGroup, &NoAdsGroup};
 
-    /// The group that holds the store id, or an empty one.
-    static std::span<const std::string_view> GetGroup(std::string_view skuId);
-    /// In the history, and not cancelled.
-    static bool IsOwned(std::string_view storeId);
-    /// Any of them owned; false for none.
-    static bool IsAnyOwned(std::span<const std::string_view> storeIds);
-    /// The player has bought the removal of ads: interstitials and the banner stop, rewarded ads stay.
-    static bool IsNoAdsOwned() { return IsAnyOwned(NoAdsGroup); }
+    /// The first group that holds the id, or null.
+    static const std::vector<StoreId>* GetGroup(const StoreId& id) {
+        for (const std::vector<StoreId>* group : AllGroups) {
+            if (std::ranges::find(*group, id) != group->end())
+                return group;
+        }
+        return nullptr;
+    }
 };
 
 } // namespace wf

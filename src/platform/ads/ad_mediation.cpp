@@ -87,8 +87,9 @@ void AdMediationStandIn::Load(FullScreenEvents& events, std::string_view call, c
 
 void AdMediationStandIn::Show(FullScreenEvents& events, std::string_view call, const std::string& unitId) {
     Record(call, {{"unit", unitId}});
-    if (!_ready.contains(unitId) || _showing) {
-        MainThreadQueue::Post([&events, unitId] { events.OnDisplayFailed(unitId, "No ad is ready"); });
+    if (Mode() == ServiceMode::Fail || !_ready.contains(unitId) || _showing) {
+        MainThreadQueue::PostAfter(Delay(),
+                                   [&events, unitId] { events.OnDisplayFailed(unitId, "The ad cannot be shown"); });
         return;
     }
     _ready.erase(unitId);
@@ -137,7 +138,7 @@ void AdMediationStandIn::CloseCard() {
     FullScreenEvents& events = *std::exchange(_showing, nullptr);
     ++_showCount;
     _card.Close();
-    MainThreadQueue::Post([&events, unitId = _showingUnit] { events.OnHidden(unitId); });
+    MainThreadQueue::PostAfter(Delay(), [&events, unitId = _showingUnit] { events.OnHidden(unitId); });
 }
 
 void AdMediationStandIn::CreateBanner(const std::string& unitId) {

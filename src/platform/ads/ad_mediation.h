@@ -71,8 +71,8 @@ public:
 };
 
 /// Ads are cards that say what they are: an interstitial can be closed at once, a rewarded ad pays once it has been
-/// watched for kWatchSeconds. Told "ok", a card watches itself out; "fail" makes loads fail; "never" leaves loads and
-/// the start unanswered. A card on screen always ends in OnHidden, so no request is left hanging.
+/// watched for kWatchSeconds. Told "ok", a card watches itself out; "fail" makes loads and shows fail; "never" leaves
+/// loads and the start unanswered. A card on screen always ends in OnHidden, so no request is left hanging.
 class AdMediationStandIn : public AdMediation, StandIn {
 public:
     static constexpr float kWatchSeconds = 5;

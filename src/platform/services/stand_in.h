@@ -15,6 +15,8 @@ protected:
     ~StandIn() = default;
 
     ServiceMode Mode() const { return _behaviour.mode; }
+    /// Real seconds before each answer.
+    float Delay() const { return _behaviour.delay; }
     /// In the modes Ask and Ok.
     bool IsWorking() const { return Mode() == ServiceMode::Ask || Mode() == ServiceMode::Ok; }
 

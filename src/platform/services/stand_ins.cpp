@@ -15,6 +15,7 @@
 #include "platform/network/connectivity.h"
 #include "platform/sdk/backend.h"
 #include "platform/sdk/sdk.h"
+#include "platform/store/store_stand_in.h"
 
 #include <utility>
 
@@ -31,7 +32,7 @@ void Services::InstallStandIns() {
     Provide<GameAnalytics>(std::make_unique<GameAnalyticsStandIn>());
     Provide<CloudAnalytics>(std::make_unique<CloudAnalyticsStandIn>());
     Provide<SecondAnalytics>(std::make_unique<SecondAnalyticsStandIn>());
-    Provide<Store>(std::make_unique<SdkStandIn<Store>>("store"));
+    Provide<Store>(std::make_unique<StoreStandIn>());
     Provide<AnonymousAuth>(std::make_unique<AnonymousAuthStandIn>());
     Provide<Backend>(std::make_unique<BackendStandIn>());
     Provide<Connectivity>(std::make_unique<ConnectivityStandIn>());
