@@ -90,6 +90,26 @@ TEST_F(LobbyScenario, ThePlayerRenamesThemselvesInKoreanAndDressesUp) {
     EXPECT_EQ(Do("ui")["nodes"].dump().find("\"sprite\":\"Avatar_Sky\"") != std::string::npos, true);
 }
 
+TEST_F(LobbyScenario, ALockedAvatarSaysHowItIsWonAndLeavesTheChoiceAlone) {
+    StartInLobby(25);
+    Tap("UI_ProfileInfo");
+    WaitForScreen("UI_Panel_ProfileSelector");
+    Tap("btnAvatarTab");
+    for (const char* step : {"press 270 760", "move 270 700", "move 270 640", "move 270 600"})
+        Do(step);
+    Wait(0.3);
+    Do("release");
+    Wait(1.5);
+
+    Tap("[Btn] Avatar [Avatar_TigerPack]");
+    Wait(0.3);
+    EXPECT_TRUE(IsVisible("UI_Message_Box/imgMessageBox"));
+    EXPECT_EQ(Get("ProfilePrefs.ProfileAvatarType"), 1);
+    Tap("[Btn] Avatar [Avatar_TigerPack]");
+    Wait(0.5);
+    EXPECT_FALSE(IsVisible("UI_Message_Box/imgMessageBox"));
+}
+
 TEST_F(LobbyScenario, ProgressSavedToTheCloudIsTakenBackOntoALowerStage) {
     StartInLobby(30);
     Do("service cloud ok");
