@@ -78,6 +78,10 @@ TEST_F(LobbyScenario, ThePlayerRenamesThemselvesInKoreanAndDressesUp) {
     Do("key Return");
     EXPECT_EQ(Get("PlayPrefs.ProfileName"), "고양이왕");
     EXPECT_EQ(Text("InputFieldProfileName"), "고양이왕");
+    Tap("btnEditInputField");
+    Do("type " + std::string(30, 'a'));
+    Do("key Return");
+    EXPECT_EQ(Get("PlayPrefs.ProfileName"), std::string(24, 'a'));
 
     Tap("btnAvatarTab");
     Tap("[Btn] Avatar [Avatar_Sky]");
