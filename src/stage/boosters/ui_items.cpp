@@ -13,6 +13,7 @@
 #include "save/pref_value.h"
 #include "save/prefs.h"
 #include "save/records/play_prefs.h"
+#include "shop/store/ui_panel_purchase_item.h"
 #include "stage/boosters/item_manager.h"
 #include "stage/boosters/ui_item_description.h"
 #include "stage/game_scene.h"
@@ -148,7 +149,7 @@ void UI_ItemButton::OnItemButtonDown() {
     if (!ItemManager::IsUnlocked(Type))
         return;
     if (Main::Item().Count(Type) <= 0) {
-        // PENDING(shop): Main::UI().OpenPanel<UI_Panel_PurchaseItem>()->Set(Type);
+        Main::UI().OpenPanel<UI_Panel_PurchaseItem>()->Set(Type);
         return;
     }
     if (Type == ItemType::Clock) {
