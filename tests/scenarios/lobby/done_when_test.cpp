@@ -185,9 +185,15 @@ TEST_F(LobbyScenario, AnotherGameOpenedForAMinutePaysItsCoinsOnce) {
     EXPECT_THAT(Calls("links"), testing::SizeIs(1));
     EXPECT_EQ(Text("UI_CrossPromotionItem/btnGo"), "Wait");
 
-    Do("clock 61");
+    Do("clock 59");
     Do("focus off");
     Do("focus on");
+    EXPECT_EQ(Text("UI_CrossPromotionItem/btnGo"), "Wait");
+    Do("clock 2");
+    Do("focus off");
+    Do("focus on");
+    Wait(0.1);
+    EXPECT_EQ(Text("UI_CrossPromotionItem/btnGo"), "CLAIM") << "the return from the other game refreshes the list";
     Tap("UI_Popup_CrossPromotion/Popup/btnClose");
     WaitForScreenToClose("UI_Popup_CrossPromotion");
     CloseAllBut("");
