@@ -5,6 +5,7 @@
 #include "core/resources/resource_util.h"
 #include "core/scenes/scene_manager_ex.h"
 #include "core/stage/stage_state.h"
+#include "monetize/iap/iap.h"
 #include "save/prefs.h"
 #include "save/records/currency_prefs.h"
 #include "stage/flow/stage_ads.h"
@@ -26,11 +27,17 @@ void UI_Popup_LivesRefill::Initialize() {
     _btnRefill = &Need<UI_Button>("btnRefill")->SetEvent(this, &UI_Popup_LivesRefill::OnButtonRefill);
     Need<UI_Button>("btnClose")->SetEvent(this, &UI_Popup_LivesRefill::OnButtonClose);
     Prefs::Get<CurrencyPrefs>().Lives.OnValueChanged.Add(this, &UI_Popup_LivesRefill::ShowLives);
-    // PENDING(stage): IAPCallback::OnPurchaseCompleted closes it.
+}
+
+void UI_Popup_LivesRefill::OnDisable() {
+    IAPCallback::OnPurchaseCompleted.Remove(this);
+    UI_Popup::OnDisable();
 }
 
 void UI_Popup_LivesRefill::Set() {
     Need<UI_LivesInfo>()->Set();
+    // Lives bought in the store come on their own way: the popup has done its work.
+    IAPCallback::OnPurchaseCompleted.Add(this, [this](const Sku&) { Close(); });
     // PENDING(stage): the carousel: Set(0), EnableButtons().
     _txtCurrency->Set(Def::CURRENCY_LIVES_REFILL);
     _buttonActivated = true;

@@ -16,6 +16,7 @@ public:
 
 private:
     void Initialize() override;
+    void OnDisable() override;
 
     void ShowLives();
     void OnButtonReward();

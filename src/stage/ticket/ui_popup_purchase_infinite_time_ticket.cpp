@@ -1,6 +1,7 @@
 #include "stage/ticket/ui_popup_purchase_infinite_time_ticket.h"
 
 #include "core/def.h"
+#include "monetize/iap/iap.h"
 #include "save/prefs.h"
 #include "save/records/currency_prefs.h"
 #include "save/records/guide_prefs.h"
@@ -17,11 +18,16 @@ void UI_Popup_PurchaseInfiniteTimeTicket::Initialize() {
     Need<UI_Button>("btnInfo")->SetEvent(this, &UI_Popup_PurchaseInfiniteTimeTicket::OnInfoButton);
     Prefs::Get<CurrencyPrefs>().InfiniteTimeTicket.OnValueChanged.Add(this,
                                                                       &UI_Popup_PurchaseInfiniteTimeTicket::ShowOwned);
-    // PENDING(stage): IAPCallback::OnPurchaseCompleted closes it.
+}
+
+void UI_Popup_PurchaseInfiniteTimeTicket::OnDisable() {
+    IAPCallback::OnPurchaseCompleted.Remove(this);
+    UI_Popup::OnDisable();
 }
 
 void UI_Popup_PurchaseInfiniteTimeTicket::Set() {
-    // PENDING(stage): Set every UI_IAPButton.
+    // Whatever was bought, the popup has done its work.
+    IAPCallback::OnPurchaseCompleted.Add(this, [this](const Sku&) { Close(); });
     ShowOwned();
 
     GuidePrefs& guides = Prefs::Get<GuidePrefs>();

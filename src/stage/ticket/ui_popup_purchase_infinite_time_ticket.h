@@ -13,6 +13,7 @@ public:
 
 private:
     void Initialize() override;
+    void OnDisable() override;
 
     void ShowOwned();
     void OnInfoButton();

@@ -146,6 +146,21 @@ TEST_F(Losses, ARetryAfterALossStartsAgainAndTheNextContinueCosts900Again) {
     ContinueFor(900);
 }
 
+TEST_F(Losses, LeavingAHardStageOffersTheHardStagePackBeforeTheRetry) {
+    StageData stage = Quick(10);
+    stage.Difficulty = Difficulty::Hard;
+    PlayWith(stage, ItemType::Clock, 0, {0, 1});
+    Wait(11);
+    WaitForFailedPanel();
+    Tap("btnClose");
+    Wait(0.3);
+    Tap("btnClose");
+    WaitForScreen("UI_Popup_PurchaseHardLevelPack");
+    EXPECT_FALSE(IsOpen("UI_Popup_Retry"));
+    Tap("btnClose");
+    WaitForScreen("UI_Popup_Retry");
+}
+
 TEST_F(Losses, APlayerWhoLosesTheLastLifeWaitsInTheLobbyUntilTheClockBringsOneBack) {
     DriverOptions options;
     options.sets.push_back("CurrencyPrefs.Lives=1");
