@@ -5,6 +5,7 @@
 #include "save/prefs.h"
 #include "save/records/currency_prefs.h"
 #include "save/records/guide_prefs.h"
+#include "shop/widgets/ui_iap_button.h"
 #include "ui/base/ui_button.h"
 #include "ui/base/ui_text.h"
 #include "ui/rewards/item_util.h"
@@ -14,6 +15,7 @@ namespace wf {
 
 void UI_Popup_PurchaseInfiniteTimeTicket::Initialize() {
     _infoPage = Need<UI_InfoPage>();
+    _purchaseButtons = GetNode().FindAll<UI_IAPButton>();
     Need<UI_Button>("Popup/btnClose")->SetEvent(this, &UI_Popup_PurchaseInfiniteTimeTicket::Close);
     Need<UI_Button>("btnInfo")->SetEvent(this, &UI_Popup_PurchaseInfiniteTimeTicket::OnInfoButton);
     Prefs::Get<CurrencyPrefs>().InfiniteTimeTicket.OnValueChanged.Add(this,
@@ -26,6 +28,8 @@ void UI_Popup_PurchaseInfiniteTimeTicket::OnDisable() {
 }
 
 void UI_Popup_PurchaseInfiniteTimeTicket::Set() {
+    for (UI_IAPButton* button : _purchaseButtons)
+        button->Set();
     // Whatever was bought, the popup has done its work.
     IAPCallback::OnPurchaseCompleted.Add(this, [this](const Sku&) { Close(); });
     ShowOwned();

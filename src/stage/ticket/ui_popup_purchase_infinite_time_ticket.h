@@ -5,6 +5,7 @@
 
 namespace wf {
 
+class UI_IAPButton;
 class UI_InfoPage;
 
 class UI_Popup_PurchaseInfiniteTimeTicket final : public UI_Popup {
@@ -20,6 +21,7 @@ private:
     void GetFirstReward();
 
     UI_InfoPage* _infoPage = nullptr;
+    std::vector<UI_IAPButton*> _purchaseButtons;
 };
 
 } // namespace wf
