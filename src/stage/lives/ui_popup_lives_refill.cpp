@@ -8,6 +8,7 @@
 #include "monetize/iap/iap.h"
 #include "save/prefs.h"
 #include "save/records/currency_prefs.h"
+#include "shop/widgets/ui_horizontal_scroll_view.h"
 #include "stage/flow/stage_ads.h"
 #include "stage/flow/stage_analytics.h"
 #include "stage/game_scene.h"
@@ -24,6 +25,7 @@ void UI_Popup_LivesRefill::Initialize() {
     _txtLivesCount = Need<UI_Text>("txtLivesCount");
     _imgIcon = Need<UI_Image>("imgIcon");
     _btnReward = &Need<UI_Button>("btnReward")->SetEvent(this, &UI_Popup_LivesRefill::OnButtonReward);
+    _scrollView = Need<UI_HorizontalScrollView>();
     _btnRefill = &Need<UI_Button>("btnRefill")->SetEvent(this, &UI_Popup_LivesRefill::OnButtonRefill);
     Need<UI_Button>("btnClose")->SetEvent(this, &UI_Popup_LivesRefill::OnButtonClose);
     Prefs::Get<CurrencyPrefs>().Lives.OnValueChanged.Add(this, &UI_Popup_LivesRefill::ShowLives);
@@ -38,7 +40,8 @@ void UI_Popup_LivesRefill::Set() {
     Need<UI_LivesInfo>()->Set();
     // Lives bought in the store come on their own way: the popup has done its work.
     IAPCallback::OnPurchaseCompleted.Add(this, [this](const Sku&) { Close(); });
-    // PENDING(stage): the carousel: Set(0), EnableButtons().
+    _scrollView->Set(0);
+    _scrollView->EnableButtons();
     _txtCurrency->Set(Def::CURRENCY_LIVES_REFILL);
     _buttonActivated = true;
     ShowLives();

@@ -47,6 +47,19 @@ TEST_F(LivesAndTicket, ARefillChargesNothingForLivesThatCameBackMeanwhile) {
     EXPECT_EQ(Get("CurrencyPrefs.Lives"), 5);
 }
 
+TEST_F(LivesAndTicket, UnlimitedLivesBoughtFromTheRefillCloseIt) {
+    DriverOptions options;
+    options.sets.push_back("CurrencyPrefs.Lives=0");
+    StartAtStage(20, options);
+    Do("service store ok");
+    WaitForScreen("UI_Popup_LivesRefill");
+    Wait(1); // for the store's prices
+    Tap("btnSmallBundle");
+    WaitForScreenToClose("UI_Popup_LivesRefill");
+    Wait(2);
+    EXPECT_EQ(UnlimitedMinutesLeft(), 60);
+}
+
 TEST_F(LivesAndTicket, ATicketBoughtInAFreezeLeavesTheFreezeToEndByItself) {
     PlayWith(Draw({"R.r", "B.b"}), ItemType::Clock, 1, {0, 0});
     Set("CurrencyPrefs.InfiniteTimeTicket", 2);
