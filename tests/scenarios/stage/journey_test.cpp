@@ -172,8 +172,9 @@ TEST_F(Journey, AFreshPlayerPlaysTheFirstTwentyFiveStagesByPointerAlone) {
         coins += kCoinsPerWin;
         Wait(2);
         EXPECT_EQ(Get("CurrencyPrefs.Currency"), coins);
-        if (stage >= 13 && stage < kLastStage)
+        if (stage >= 13 && stage < kLastStage) {
             ASSERT_NO_FATAL_FAILURE(EnterFromLobby());
+        }
     }
     WaitForScene("LobbyScene");
     EXPECT_EQ(Held(), held);
