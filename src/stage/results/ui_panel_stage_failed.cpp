@@ -111,7 +111,7 @@ void UI_Panel_StageFailed::OpenStore() {
 }
 
 void UI_Panel_StageFailed::OnButtonFreeCash() {
-    // PENDING(stage): Main::UI().OpenPopup<UI_Popup_FreeCash>()->Set();
+    // PENDING(monetize): Main::UI().OpenPopup<UI_Popup_FreeCash>()->Set();
 }
 
 void UI_Panel_StageFailed::OnPurchaseCompleted(std::string_view skuId) {

@@ -35,7 +35,7 @@ void UI_StageFailed_MainContent::Initialize() {
     UI_Button& holdToSee = _panel->Need<UI_Button>("btnHoldToSee");
     holdToSee.OnButtonDown.Add(this, [this] { OnHoldDown(); });
     holdToSee.OnButtonUp.Add(this, [this] { OnHoldUp(); });
-    // PENDING(stage): UI_Popup_FreeCash::OnRedDotChanged -> UpdateFreeCash.
+    // PENDING(monetize): UI_Popup_FreeCash::OnRedDotChanged -> UpdateFreeCash.
 }
 
 void UI_StageFailed_MainContent::Set() {
