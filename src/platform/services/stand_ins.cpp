@@ -13,6 +13,7 @@
 #include "platform/device/link_opener.h"
 #include "platform/device/vibrator.h"
 #include "platform/network/connectivity.h"
+#include "platform/offerwall/offer_wall.h"
 #include "platform/sdk/backend.h"
 #include "platform/sdk/sdk.h"
 
@@ -31,6 +32,7 @@ void Services::InstallStandIns() {
     Provide<GameAnalytics>(std::make_unique<GameAnalyticsStandIn>());
     Provide<CloudAnalytics>(std::make_unique<CloudAnalyticsStandIn>());
     Provide<SecondAnalytics>(std::make_unique<SecondAnalyticsStandIn>());
+    Provide<OfferWall>(std::make_unique<OfferWallStandIn>());
     Provide<Store>(std::make_unique<SdkStandIn<Store>>("store"));
     Provide<AnonymousAuth>(std::make_unique<AnonymousAuthStandIn>());
     Provide<Backend>(std::make_unique<BackendStandIn>());
