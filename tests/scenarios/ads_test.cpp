@@ -22,6 +22,11 @@ protected:
         }
     };
 
+    /// With the web offer wall's popup seen, so that it does not greet the player in the lobby.
+    void StartInLobby(int stage, DriverOptions options = {}) {
+        options.sets.push_back(R"(GuidePrefs.Guide={"FreeCash":true})");
+        StartAtStage(stage, std::move(options));
+    }
     void EnterStage() {
         Tap("btnGameStart");
         WaitForScene("GameScene");
@@ -60,7 +65,7 @@ TEST_P(EveryAdRequest, IsAnsweredExactlyOnce) {
     DriverOptions options;
     if (!test.service.empty())
         options.services.push_back(test.service);
-    StartAtStage(30, options);
+    StartInLobby(30, options);
     if (!test.serviceLater.empty())
         Do("service " + test.serviceLater);
     Request request;
@@ -105,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& test) { return test.param.name; });
 
 TEST_F(Ads, ASecondRequestWhileOneIsUnderWayIsRefusedAtOnce) {
-    StartAtStage(30);
+    StartInLobby(30);
     Request first;
     Request second;
     Main::Ads().ShowReward(ZazeAdInfo::LivesRefill(), first.Callback());
@@ -115,7 +120,7 @@ TEST_F(Ads, ASecondRequestWhileOneIsUnderWayIsRefusedAtOnce) {
 }
 
 TEST_F(Ads, ANewPlayerIsSparedInterstitials) {
-    StartAtStage(24, {.services = {"ads=ok"}});
+    StartInLobby(24, {.services = {"ads=ok"}});
     EnterStage();
     Calls("ads");
     Request early;
@@ -126,7 +131,7 @@ TEST_F(Ads, ANewPlayerIsSparedInterstitials) {
 }
 
 TEST_F(Ads, InterstitialsFromStage25KeepTheirCooldown) {
-    StartAtStage(25, {.services = {"ads=ok"}});
+    StartInLobby(25, {.services = {"ads=ok"}});
     EnterStage();
     Request first;
     Main::Ads().ShowClearInterstitial(first.Callback());
@@ -151,7 +156,7 @@ TEST_F(Ads, InterstitialsFromStage25KeepTheirCooldown) {
 }
 
 TEST_F(Ads, NoInterstitialOutsideAStage) {
-    StartAtStage(40);
+    StartInLobby(40);
     Calls("decision");
     Request request;
     Main::Ads().ShowClearInterstitial(request.Callback());
@@ -163,7 +168,7 @@ class TheBanner : public Ads, public testing::WithParamInterface<std::pair<int, 
 
 TEST_P(TheBanner, ComesWithTheStagesFrom25) {
     const auto [stage, isShown] = GetParam();
-    StartAtStage(stage);
+    StartInLobby(stage);
     EnterStage();
     Wait(1);
     EXPECT_EQ(IsVisible("imgBanner"), isShown);
@@ -172,7 +177,7 @@ TEST_P(TheBanner, ComesWithTheStagesFrom25) {
 INSTANTIATE_TEST_SUITE_P(Ads, TheBanner, testing::Values(std::pair{24, false}, std::pair{25, true}));
 
 TEST_F(Ads, RemovingAdsStopsInterstitialsAndTheBannerButNotRewardedAds) {
-    StartAtStage(30, {.services = {"ads=ok"}});
+    StartInLobby(30, {.services = {"ads=ok"}});
     Main::Ads(); // the history is the purchase record's
     Do(R"(set AdditionalPrefs.PurchaseInfoes [{"ProductID":"bpw_no_ads_bundle","TransactionID":"t","PurchaseDate":"2026-03-01 09:00:00","FirstPurchaseDate":"2026-03-01 09:00:00","LastPurchaseDate":"2026-03-01 09:00:00","PurchaseCount":1}])");
     EnterStage();
@@ -188,7 +193,7 @@ TEST_F(Ads, RemovingAdsStopsInterstitialsAndTheBannerButNotRewardedAds) {
 }
 
 TEST_F(Ads, AnAppOpenAdFollowsAReturnFromBeingMinimisedOnly) {
-    StartAtStage(30, {.now = "2026-03-09T09:00:00Z"});
+    StartInLobby(30, {.now = "2026-03-09T09:00:00Z"});
     Do(R"(set PlayPrefs.FirstSessionTime 0)");
     Calls("appopen");
     Do("focus off");
@@ -210,7 +215,7 @@ TEST_F(Ads, AnAppOpenAdFollowsAReturnFromBeingMinimisedOnly) {
 }
 
 TEST_F(Ads, TheDecisionServiceHearsOfEveryCoinSpentByTheSizeOfTheDrop) {
-    StartAtStage(30);
+    StartInLobby(30);
     Set("CurrencyPrefs.Currency", 1000);
     Calls("decision");
     Set("CurrencyPrefs.Currency", 700);
@@ -228,7 +233,7 @@ TEST_F(Ads, TheDecisionServiceHearsOfEveryCoinSpentByTheSizeOfTheDrop) {
 }
 
 TEST_F(Ads, AnImpressionIsReportedWithThePlacementThatAskedForIt) {
-    StartAtStage(30, {.services = {"ads=ok"}});
+    StartInLobby(30, {.services = {"ads=ok"}});
     Calls("decision");
     Request request;
     Main::Ads().ShowReward(ZazeAdInfo::LivesRefill(), request.Callback());

@@ -12,12 +12,14 @@ namespace {
 
 class TheOfferWall : public Scenario {
 protected:
+    /// With the web offer wall's popup seen, so that it does not greet the player in the lobby.
+    void StartInLobby() { StartAtStage(30, {.sets = {R"(GuidePrefs.Guide={"FreeCash":true})"}}); }
     int Coins() { return Get("CurrencyPrefs.Currency").get<int>(); }
     static void Earn(int amount) { Services::Get<OfferWall>().OnEarnedCurrency("Paws", amount); }
 };
 
 TEST_F(TheOfferWall, PaysWhatItsOffersEarnThroughTheRewardPage) {
-    StartAtStage(30);
+    StartInLobby();
     const int before = Coins();
     Tap("UI_TapjoyIcon");
     WaitForWidget("btnCloseWall");
@@ -33,7 +35,7 @@ TEST_F(TheOfferWall, PaysWhatItsOffersEarnThroughTheRewardPage) {
 }
 
 TEST_F(TheOfferWall, TwoReportsBeforeTheClaimArePaidTogetherOnce) {
-    StartAtStage(30);
+    StartInLobby();
     const int before = Coins();
     Earn(50);
     Earn(70);
@@ -45,7 +47,7 @@ TEST_F(TheOfferWall, TwoReportsBeforeTheClaimArePaidTogetherOnce) {
 }
 
 TEST_F(TheOfferWall, AScreenThatGoesBeforeTheClaimTakesNothingWithIt) {
-    StartAtStage(30);
+    StartInLobby();
     const int before = Coins();
     Earn(80);
     WaitForScreen("UI_Panel_RewardPage");
@@ -58,7 +60,7 @@ TEST_F(TheOfferWall, AScreenThatGoesBeforeTheClaimTakesNothingWithIt) {
 }
 
 TEST_F(TheOfferWall, NothingEarnedIsNothingSpent) {
-    StartAtStage(30);
+    StartInLobby();
     Calls("offerwall");
     Earn(0);
     Earn(-5);

@@ -14,6 +14,7 @@
 #include "platform/device/vibrator.h"
 #include "platform/network/connectivity.h"
 #include "platform/offerwall/offer_wall.h"
+#include "platform/offerwall/reward_database.h"
 #include "platform/sdk/backend.h"
 #include "platform/sdk/sdk.h"
 
@@ -33,6 +34,7 @@ void Services::InstallStandIns() {
     Provide<CloudAnalytics>(std::make_unique<CloudAnalyticsStandIn>());
     Provide<SecondAnalytics>(std::make_unique<SecondAnalyticsStandIn>());
     Provide<OfferWall>(std::make_unique<OfferWallStandIn>());
+    Provide<RewardDatabase>(std::make_unique<RewardDatabaseStandIn>());
     Provide<Store>(std::make_unique<SdkStandIn<Store>>("store"));
     Provide<AnonymousAuth>(std::make_unique<AnonymousAuthStandIn>());
     Provide<Backend>(std::make_unique<BackendStandIn>());
