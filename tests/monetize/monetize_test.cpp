@@ -3,14 +3,16 @@
 #include "core/core_test.h"
 #include "core/stage/stage_data.h"
 #include "core/stage/stage_state.h"
+#include "core/time/date_time.h"
 #include "engine/base/json.h"
 #include "monetize/ads/ads.h"
+#include "monetize/ads/ads_condition.h"
 #include "monetize/analytics/analysis.h"
-#include "platform/ads/app_open_ads.h"
 #include "monetize/analytics/event_manager.h"
 #include "monetize/attribution/attribution_cache.h"
 #include "monetize/attribution/level_clear_mmp_helper.h"
 #include "monetize/platform/platform_services.h"
+#include "platform/ads/app_open_ads.h"
 #include "platform/analytics/analytics_services.h"
 #include "platform/services/call_log.h"
 #include "platform/settings.h"
@@ -173,6 +175,23 @@ TEST_F(Monetize, TheFanOutSpeaksToEachServiceInItsOwnForm) {
                            {"value", 0.0025},
                            {"estimated", "Estimated"},
                            {"currency", "EUR"}}));
+}
+
+TEST_F(Monetize, AnAppOpenAdWaitsForItsDaysAndStage25) {
+    struct Case {
+        double daysAgo;
+        int nextStage;
+        bool isMatched;
+    };
+    const AdsPassedDayConditionSO threeDays(3);
+    for (const Case& test : {Case{2 + 23 / 24.0, 25, false}, Case{3, 25, true}, Case{3, 24, false}}) {
+        SetClock("2026-03-09T09:00:00Z");
+        const auto first = DateTime::UtcNow() - TimeSpan{static_cast<int64_t>(test.daysAgo * TimeSpan::kTicksPerDay)};
+        Prefs::Get<PlayPrefs>().SetFirstSessionTime(first.ToBinary());
+        Prefs::Get<PlayPrefs>().Stage.SetValue(test.nextStage);
+        EXPECT_EQ(threeDays.IsMatched(), test.isMatched) << test.daysAgo << " days at stage " << test.nextStage;
+    }
+    EXPECT_TRUE(AdsPassedDayConditionSO::IsDayPassed(0, 3));
 }
 
 } // namespace

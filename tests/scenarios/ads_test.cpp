@@ -252,5 +252,30 @@ TEST_F(Ads, AnImpressionIsReportedWithThePlacementThatAskedForIt) {
     EXPECT_EQ(impressions[0]["adCooldownSeconds"], Json({{"interstitial_ad", 0}}));
 }
 
+TEST_F(Ads, ALoadThatKeepsFailingIsTriedThreeTimesMoreAfterGrowingPauses) {
+    Launch();
+    // The service comes up, and from then on no unit fills.
+    bool isStarting = false;
+    while (!isStarting) {
+        Wait(0.02);
+        const std::vector<std::string> calls = CallsOf("ads");
+        isStarting = std::ranges::find(calls, "Start") != calls.end();
+    }
+    Do("service ads fail");
+    std::vector<double> loads;
+    for (int tick = 0; tick < 40 * 10; ++tick) {
+        Wait(0.1);
+        for (const Json& call : Calls("ads")) {
+            if (call["call"] == "LoadInterstitial")
+                loads.push_back(tick / 10.0);
+        }
+    }
+    ASSERT_EQ(loads.size(), 4U);
+    // One second after the first failure, then two, then four.
+    EXPECT_NEAR(loads[1] - loads[0], 1, 0.25);
+    EXPECT_NEAR(loads[2] - loads[1], 2, 0.25);
+    EXPECT_NEAR(loads[3] - loads[2], 4, 0.25);
+}
+
 } // namespace
 } // namespace wf
