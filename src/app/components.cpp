@@ -8,6 +8,7 @@
 #include "gimmicks/gimmicks_components.h"
 #include "lobby/lobby_components.h"
 #include "monetize/monetize_components.h"
+#include "shop/shop_components.h"
 #include "stage/stage_components.h"
 #include "ui/ui_components.h"
 
@@ -22,6 +23,7 @@ void RegisterComponents() {
     RegisterLobbyComponents();
     RegisterMonetizeComponents();
     RegisterEditorComponents();
+    RegisterShopComponents();
     Templates::Register<MainInitializer>();
 }
 

@@ -14,11 +14,14 @@
 #include "engine/runtime/runtime.h"
 #include "events/progression/meow_chef/meow_chef_manager.h"
 #include "lobby/alerts/ui_panel_update_alert.h"
+#include "lobby/profile/profile_manager.h"
+#include "lobby/profile/ui_panel_profile_selector.h"
 #include "monetize/analytics/event_manager.h"
 #include "save/account/account_manager.h"
 #include "save/prefs.h"
 #include "save/records/currency_prefs.h"
 #include "shop/packages/package_manager.h"
+#include "shop/store/ui_panel_store.h"
 #include "stage/lives/lives_manager.h"
 #include "stage/lives/ui_popup_lives_refill.h"
 #include "ui/screens/ui_manager.h"
@@ -69,8 +72,15 @@ void ConnectInterface() {
     UiLinks::OnElixirWon.Add(&Main::MeowChef(), &MeowChefManager::AddElixir);
     UiLinks::Lives = &Main::Lives();
     UiLinks::OnLivesRefillWanted.Add([] { Main::UI().OpenPopup<UI_Popup_LivesRefill>()->Set(); });
-    // PENDING(journey): UiLinks::HasFrame and UiLinks::OnProfileWon.
-    // PENDING(shop): UiLinks::OnStoreWanted.
+    UiLinks::HasFrame = [](ProfileGroup group) {
+        return ProfileExtensions::GetFrameType(group) != ProfileFrameType::Frame_None;
+    };
+    UiLinks::OnProfileWon.Add(
+        [](ProfileGroup group) { Main::UI().OpenPanel<UI_Panel_GetProfile_InfoPage>()->Set(group); });
+    UiLinks::OnStoreWanted.Add([] {
+        if (UI_Panel_Store* store = Main::UI().OpenPanel<UI_Panel_Store>())
+            store->Set();
+    });
     UiLinks::OnLoadingScreenShown.Add(
         [](std::string_view page) { Main::Event().SendEvent("te_view_loading_screen", "loading_step", page); });
 }

@@ -12,6 +12,7 @@
 #include "editor/editor_scene.h"
 #include "editor/markers/editor_markers.h"
 #include "editor/panels/eui_object_panels.h"
+#include "editor/ui/editor_panels.h"
 #include "engine/base/log.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
@@ -39,7 +40,7 @@ void Mark(MarkerMap<Marker>& map, Cell* cell, Args... args) {
 template <class Panel, class Piece>
 Task<> CoOpenPanel(Piece* piece) {
     co_await NextFrame();
-    if (Panel* panel = Main::UI().OpenPanel<Panel>())
+    if (Panel* panel = OpenEditorPanel<Panel>())
         panel->Set(piece);
 }
 

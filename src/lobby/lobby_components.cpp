@@ -4,15 +4,21 @@
 #include "lobby/alerts/ui_account_alert.h"
 #include "lobby/alerts/ui_apologize_alert.h"
 #include "lobby/alerts/ui_panel_update_alert.h"
+#include "lobby/cross_promotion/ui_popup_cross_promotion.h"
+#include "lobby/develop/ui_develop.h"
 #include "lobby/guides/ui_lobby_dim.h"
 #include "lobby/home/outside_scroll.h"
 #include "lobby/home/ui_lobby_cat.h"
 #include "lobby/home/ui_lobby_panel_home.h"
+#include "lobby/home/ui_lobby_stage_list.h"
 #include "lobby/journey/ui_lobby_panel_journey.h"
 #include "lobby/journey/ui_meta.h"
 #include "lobby/journey/ui_meta_feed_button.h"
 #include "lobby/journey/ui_panel_metta.h"
 #include "lobby/lobby_scene.h"
+#include "lobby/profile/ui_panel_profile_selector.h"
+#include "lobby/profile/ui_profile_controller.h"
+#include "lobby/profile/ui_profile_info.h"
 #include "lobby/review/ui_popup_review.h"
 #include "lobby/root/ui_lobby_scene.h"
 #include "lobby/settings/ui_panel_settings.h"
@@ -29,7 +35,8 @@ void RegisterLobbyComponents() {
     Templates::Register<LobbyScene, UI_LobbyScene, UI_LobbyDim>();
     Templates::Register<UI_LobbyTabs, UI_LobbyTabButton, UI_LobbyPanel_Store, UI_LobbyPanel_Leaderboard,
                         UI_LobbyPanel_Card, UI_LobbyPanel_Card_V2>();
-    Templates::Register<UI_LobbyPanel_Home, UI_LobbyCat, OutSideScroll>();
+    Templates::Register<UI_LobbyPanel_Home, UI_LobbyCat, OutSideScroll, UI_LobbyStageInfo, UI_LobbyStageList>();
+    Screens::Register<UI_Popup_StageList>();
 
     Templates::Register<UI_LobbyPanel_Journey, UI_Meta, UI_Meta_Cat, UI_MetaFeedButton, UI_Meta_Fish, UI_MetaReward>();
     Screens::Register<UI_Panel_MettaInfo>();
@@ -38,6 +45,16 @@ void RegisterLobbyComponents() {
                    {CollectorItemType::Rocket, 2},
                    {CollectorItemType::UnlimitedLives, 30}});
     });
+
+    Templates::Register<UI_ProfileInfo, UI_ProfileController, UI_ProfileItem>();
+    Screens::Register<UI_Panel_ProfileSelector>();
+    Screens::Register<UI_Panel_GetProfile_InfoPage>(
+        [](UI_Panel_GetProfile_InfoPage& page) { page.Set(ProfileGroup::TigerPack); });
+
+    Templates::Register<UI_CrossPromotionItem>();
+    Screens::Register<UI_Popup_CrossPromotion>();
+
+    Templates::Register<UI_OpenDevButton, UI_StageLoader, UI_Develop>();
 
     Templates::Register<UI_AccountAlert, UI_ApologizeAlert>();
     Screens::Register<UI_Panel_UpdateAlert>([](UI_Panel_UpdateAlert& panel) { panel.Set(false); });

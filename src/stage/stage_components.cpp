@@ -2,6 +2,8 @@
 
 #include "events/competitive/ufo_race/ui_ufo_race_completed.h"
 #include "events/progression/sky_catsle/ui_sky_catsle_completed.h"
+#include "save/prefs.h"
+#include "save/records/play_prefs.h"
 #include "stage/boosters/balloon_object.h"
 #include "stage/boosters/churu_object.h"
 #include "stage/boosters/rocket_object.h"
@@ -12,7 +14,10 @@
 #include "stage/flow/game_event_handler.h"
 #include "stage/flow/game_guide_handler.h"
 #include "stage/game_scene.h"
+#include "stage/guide/ui_gimmick_demo.h"
 #include "stage/guide/ui_guide.h"
+#include "stage/guide/ui_panel_reveal_gimmick.h"
+#include "stage/guide/ui_panel_reveal_item.h"
 #include "stage/hud/timer_warnings.h"
 #include "stage/hud/ui_game_scene.h"
 #include "stage/hud/ui_increase_time.h"
@@ -38,6 +43,15 @@ void RegisterStageComponents() {
                         UI_Focus>();
     Templates::Register<UI_Items, UI_ItemButton, UI_ItemDescription, UI_ClockItem_Fx, BalloonObject, ChuruObject,
                         RocketObject>();
+
+    Screens::Register<UI_Panel_RevealItem>();
+    // Of the player's stage, when that introduces a gimmick.
+    Screens::Register<UI_Panel_RevealGimmick>([](auto& panel) {
+        const GimmickConfigSO& config = UI_Panel_RevealGimmick::Config();
+        const auto* due = config.Get(Prefs::Get<PlayPrefs>().Stage.Value());
+        panel.Set(due ? *due : config.GimmicksInfo.front());
+    });
+    Templates::Register<UI_GimmickDemo, UI_DemoStep>();
 
     Screens::Register<UI_Panel_StageCompleted>();
     Templates::Register<UI_SkyCatsleCompleted, UI_UFORaceCompleted>();

@@ -58,6 +58,23 @@ TEST_F(Records, LosingFocusWritesWhatChangedAndNothingElse) {
     EXPECT_EQ(Prefs::Get<PlayPrefs>().Stage.Value(), 11);
 }
 
+TEST_F(Records, AKeyThatNamesNoRecordIsLoggedAndChangesNothing) {
+    const std::pair<Action, std::string> cases[] = {
+        {[] { EXPECT_EQ(Prefs::Get("ShopPrefs"), nullptr); },
+         "[PrefSystem] Get<ShopPrefs>(): PrefData is not registered."},
+        {[] { Prefs::Load("ShopPrefs"); }, "[PrefSystem] Load<ShopPrefs>(): Type is not found"},
+        {[] { Prefs::Save("ShopPrefs", true); }, "[PrefSystem] Save(ShopPrefs): Data is not loaded."},
+    };
+    for (const auto& [operation, line] : cases) {
+        operation();
+        EXPECT_THAT(Log::TakeProblems(), ElementsAre(testing::HasSubstr(line)));
+    }
+    Prefs::OnChanged("ShopPrefs");
+    EXPECT_FALSE(Prefs::IsDirty("ShopPrefs"));
+    Prefs::WaitForWrites();
+    EXPECT_TRUE(SavedFiles().empty());
+}
+
 TEST_F(Records, SomeOperationsMarkTheirRecordOnlyTheFirstTime) {
     const auto check = [](PrefData& record, const Action& operation, bool first, bool again) {
         for (const bool marks : {first, again}) {

@@ -24,10 +24,16 @@ protected:
 
     /// With the web offer wall's popup seen, so that it does not greet the player in the lobby.
     void StartInLobby(int stage, DriverOptions options = {}) {
-        options.sets.push_back(R"(GuidePrefs.Guide={"FreeCash":true})");
+        options.sets.push_back(R"(GuidePrefs.Guide={"FreeCash": true, "InfiniteTimeTicket": true, "RemoveAds": true})");
         StartAtStage(stage, std::move(options));
     }
+    /// Past whatever offers the lobby queues first.
     void EnterStage() {
+        for (int screen = 0; !OpenScreens().empty() && screen < 8; ++screen) {
+            WaitForWidget("btnClose");
+            Tap("btnClose"); // the topmost
+            Wait(1);
+        }
         Tap("btnGameStart");
         WaitForScene("GameScene");
     }

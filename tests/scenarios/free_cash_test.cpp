@@ -15,7 +15,9 @@ class FreeCash : public Scenario {
 protected:
     /// In the lobby, where the wall's popup does not come by itself.
     void StartInLobby(std::vector<std::string> services = {}) {
-        StartAtStage(30, {.sets = {R"(GuidePrefs.Guide={"FreeCash":true})"}, .services = std::move(services)});
+        StartAtStage(30,
+                     {.sets = {R"(GuidePrefs.Guide={"FreeCash": true, "InfiniteTimeTicket": true, "RemoveAds": true})"},
+                      .services = std::move(services)});
     }
     int Coins() { return Get("CurrencyPrefs.Currency").get<int>(); }
     void OpenWall() {
@@ -108,7 +110,10 @@ class FreeCashCadence : public FreeCash, public testing::WithParamInterface<Cade
 
 TEST_P(FreeCashCadence, BringsItsPopupToTheLobbyPastStage12AndThenEvery8Stages) {
     const CadenceCase& test = GetParam();
-    StartAtStage(test.stage, {.sets = {fmt::format(R"(GuidePrefs.Guide={{"FreeCash":{}}})", test.hasSeenIt)}});
+    StartAtStage(
+        test.stage,
+        {.sets = {fmt::format(R"(GuidePrefs.Guide={{"FreeCash": {}, "InfiniteTimeTicket": true, "RemoveAds": true}})",
+                              test.hasSeenIt)}});
     Wait(4);
     EXPECT_EQ(IsOpen("UI_Popup_FreeCash"), test.isQueued);
 }

@@ -5,7 +5,10 @@
 #include "core/scenes/scene_manager_ex.h"
 #include "core/stage/stage_data.h"
 #include "core/stage/stage_state.h"
+#include "platform/crypto.h"
+#include "platform/files.h"
 #include "save/account/account_manager.h"
+#include "save/save_test.h"
 #include "scenarios/scenario.h"
 
 #include <filesystem>
@@ -14,6 +17,9 @@
 
 namespace wf {
 namespace {
+
+using namespace bytes;
+using testing::HasSubstr;
 
 class KeepingProgress : public Scenario {
 protected:
@@ -97,6 +103,54 @@ TEST_F(KeepingProgress, ACloudSaveIsRestoredOntoAFreshDataFolderThatSharesTheClo
     EXPECT_TRUE(restored.Result());
     EXPECT_EQ(Get("PlayPrefs.Stage"), 57);
     EXPECT_EQ(Get("CurrencyPrefs.Currency"), 1234);
+}
+
+TEST_F(KeepingProgress, HostileFilesCostOnlyTheirOwnRecords) {
+    const std::string data = Folder("data");
+    ASSERT_TRUE(PlayElsewhere([&] {
+        Start({.dataDir = data});
+        Set("CurrencyPrefs.Currency", 777);
+        Set("StatPrefs.TotalPlays", 5);
+    }));
+
+    const auto encrypted = [](const std::string& plain) {
+        return Crypto::AesEncrypt(plain, "whiskfallsave001", "whiskfallsave001");
+    };
+    const std::string stats = Files::Read(Files::Join(data, "StatPrefs.dat"));
+    std::string nested = Header() + Library("Any") + Class(1, "PlayPrefs", {"_stage"}, B({2}));
+    for (int id = 2; id < 50'000; ++id)
+        nested += SameClass(id, 1);
+    const std::string cyclic = Header() + Library("Any") + Class(1, "GuidePrefs", {"_guide"}, B({2})) + Ref(1) + End();
+    const std::string huge = Header() + Library("Any") + Class(1, "CardPrefs", {"_ownedCards"}, B({2})) + B({16}) +
+                             Int(2) + Int(INT32_MAX) + End();
+    const std::map<std::string, std::string> hostile = {
+        {"PlayPrefs.dat", encrypted(nested)},      {"GuidePrefs.dat", encrypted(cyclic)},
+        {"CardPrefs.dat", encrypted(huge)},        {"MetaPrefs.dat", stats}, // another record's file
+        {"ProfilePrefs.dat", stats.substr(0, 40)},                           // cut short
+    };
+    for (const auto& [name, content] : hostile)
+        Files::WriteAtomic(Files::Join(data, name), content);
+    const std::string cloud = Folder("cloud");
+    Files::WriteAtomic(Files::Join(cloud, "account_save.json"), std::string(100'000, '[') + "{\"PlayPrefs\": 1");
+
+    Start({.dataDir = data});
+    EXPECT_EQ(StageState::CurrentStage->Index, 1);
+    EXPECT_EQ(Get("CurrencyPrefs.Currency"), 777);
+    EXPECT_EQ(Get("StatPrefs.TotalPlays"), 5);
+    Do("setting CloudFolder " + Json(cloud).dump());
+    const Task<bool> restored = Main::Account().ProcessLoad();
+    Wait(2);
+    EXPECT_FALSE(restored.IsRunning() || restored.Result());
+
+    std::string problems;
+    for (const std::string& problem : TakeProblems())
+        problems += problem + "\n";
+    for (const char* record : {"PlayPrefs", "GuidePrefs", "CardPrefs", "MetaPrefs"})
+        EXPECT_THAT(problems, HasSubstr(fmt::format("[PrefIO] DeserializeFromBytes<{}> Exception: ", record)));
+    EXPECT_THAT(problems, HasSubstr("[PrefEncrypt] DecryptBinary Error: "));
+    EXPECT_THAT(problems, HasSubstr("[AccountData] FromJson exception: "));
+    for (const auto& [name, content] : hostile)
+        EXPECT_EQ(Files::Read(Files::Join(data, name + ".unreadable")), content) << name;
 }
 
 } // namespace

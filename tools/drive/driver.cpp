@@ -42,8 +42,11 @@ void ApplyStartingOptions(const DriverOptions& options) {
         PrefTools::SetOnLoad(path, Words(value).RestAsJson());
     }
     for (const std::string& service : options.services) {
-        const auto [name, mode] = SplitAssignment(service);
-        SetService(name, mode);
+        const auto [name, behaviour] = SplitAssignment(service);
+        Words words(behaviour);
+        const std::string_view mode = words.Word("MODE");
+        SetService(name, mode, words.IsEmpty() ? 0 : static_cast<float>(words.Number("DELAY")));
+        words.End();
     }
 }
 

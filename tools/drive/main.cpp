@@ -31,7 +31,7 @@ void DeclareOptions(CLI::App& cli, wf::DriverOptions& options) {
     cli.add_option("--stages", options.stages, "Stage files that replace the shipped ones")
         ->check(CLI::ExistingDirectory);
     cli.add_option("--set", options.sets, "Record.Property=JSON, set as the records load")->allow_extra_args(false);
-    cli.add_option("--service", options.services, "NAME=MODE, set before start-up")->allow_extra_args(false);
+    cli.add_option("--service", options.services, "NAME=MODE [DELAY], set before start-up")->allow_extra_args(false);
     cli.add_flag("--editor", options.editor, "Start in the level editor");
 }
 

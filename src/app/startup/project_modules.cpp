@@ -7,6 +7,7 @@
 #include "monetize/ads/ads.h"
 #include "monetize/analytics/analysis.h"
 #include "monetize/framework/monetization.h"
+#include "monetize/iap/iap.h"
 #include "save/service/preference_prefs.h"
 
 namespace wf {
@@ -43,7 +44,7 @@ void ProjectModules::Configure(const Json& module) {
         const MonetizationSettingSO setting = MonetizationSettingSO::Load();
         Monetization::Configure(setting);
         ADS::Configure(setting);
-        // PENDING(shop): IAP::Configure(setting).
+        IAP::Configure(setting);
     } else if (name == "Haptic") {
         Haptic::Initialize();
     } else if (name == "Device") {

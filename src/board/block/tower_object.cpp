@@ -2,6 +2,7 @@
 
 #include "board/block/spawner_collider.h"
 #include "board/block/tower.h"
+#include "core/stage/stage_state.h"
 #include "engine/widgets/label.h"
 
 namespace wf {
@@ -12,11 +13,14 @@ void TowerObject::Set(Tower* tower) {
     for (const Direction side : kDirections)
         GetNode().Need<SpawnerCollider>(NameOf(side)).Set(tower, side);
     tower->OnCountChanged.Add(this, &TowerObject::OnBoxCountChanged);
+    GetNode().Need("Canvas").SetActive(true);
     OnBoxCountChanged(tower->Count());
 }
 
 void TowerObject::OnBoxCountChanged(int count) {
-    GetNode().Need("Canvas").SetActive(count > 0 || IsEditing());
+    // The count goes once the last cat has been taken in play; before that an empty tower says so.
+    if (count == 0 && StageState::IsPlaying())
+        GetNode().Need("Canvas").SetActive(false);
     GetNode().Need<Label>("txtCount").SetText(std::to_string(count));
 }
 

@@ -16,6 +16,7 @@
 #include "core/main.h"
 #include "editor/editor_scene.h"
 #include "editor/panels/eui_panel_group_properties.h"
+#include "editor/ui/editor_panels.h"
 #include "editor/widgets/eui_widgets.h"
 #include "engine/base/log.h"
 #include "engine/input/input.h"
@@ -38,10 +39,19 @@ void EUI_ObjectPanel::OnEnable() {
     if (!AppliesOnEnter())
         return;
     Input::OnKey.Add(this, [this](const KeyPress& key) {
-        // Only the panel in front applies: a gimmick panel may lie over this one.
-        if ((key.name == "Return" || key.name == "Keypad Enter") && !IsClosing() && Main::UI().GetLatestPanel() == this)
+        if ((key.name == "Return" || key.name == "Keypad Enter") && IsInFront())
             OnButtonApply();
     });
+}
+
+// A gimmick panel may lie over this one, and then Enter is its business.
+bool EUI_ObjectPanel::IsInFront() const {
+    const std::vector<UI_Screen*> screens = Main::UI().OpenScreens();
+    for (auto screen = screens.rbegin(); screen != screens.rend(); ++screen) {
+        if (!(*screen)->IsClosing())
+            return *screen == this;
+    }
+    return false;
 }
 
 void EUI_ObjectPanel::OnDisable() {
@@ -68,7 +78,7 @@ void EUI_Panel_BoxProperties::Initialize() {
     _gimmicks = Need<EUI_BoxGimmickEditor>();
     Need<UI_Button>("btnEditGroups")->SetEvent(this, [this] {
         OnButtonApply();
-        if (auto* groups = Main::UI().OpenPanel<EUI_Panel_GroupProperties>())
+        if (auto* groups = OpenEditorPanel<EUI_Panel_GroupProperties>())
             groups->Set();
     });
 }
@@ -172,10 +182,10 @@ void EUI_Panel_BlockProperties::Initialize() {
     _dropdownType->OnValueChanged.Add(this, [this](int type) { OnTypeChanged(type + 1); });
 }
 
-void EUI_Panel_BlockProperties::OnDisable() {
+void EUI_Panel_BlockProperties::OnRelease() {
     // Cats added to the queue and never applied are no cats of the stage.
     _catSelector->Discard();
-    EUI_ObjectPanel::OnDisable();
+    EUI_ObjectPanel::OnRelease();
 }
 
 void EUI_Panel_BlockProperties::Set(Block* block) {

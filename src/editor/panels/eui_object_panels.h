@@ -36,6 +36,7 @@ protected:
     virtual bool AppliesOnEnter() const { return true; }
     /// The name of the delete button in the template.
     virtual std::string_view DeleteButtonName() const { return "btnDeleteBox"; }
+    bool IsInFront() const;
     void Open(EditorState state);
     /// Back to placing pieces, and closed.
     void Finish();
@@ -86,7 +87,7 @@ public:
 
 protected:
     void Initialize() override;
-    void OnDisable() override;
+    void OnRelease() override;
     bool AppliesOnEnter() const override { return false; }
     std::string_view DeleteButtonName() const override { return "btnDelete"; }
     void OnButtonApply() override;

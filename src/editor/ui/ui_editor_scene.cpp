@@ -2,6 +2,7 @@
 
 #include "core/main.h"
 #include "editor/editor_scene.h"
+#include "editor/ui/editor_panels.h"
 #include "editor/ui/eui_cat_box_button_panel.h"
 #include "editor/ui/eui_panel_confirm.h"
 #include "editor/ui/eui_panel_stage_properties.h"
@@ -36,7 +37,7 @@ void UI_EditorScene::SetTextNowEdit(const StageData& data) {
 }
 
 void UI_EditorScene::OpenStageProperties(bool openBoardInfo) {
-    if (auto* panel = Main::UI().OpenPanel<EUI_Panel_StageProperties>())
+    if (auto* panel = OpenEditorPanel<EUI_Panel_StageProperties>())
         panel->Set(openBoardInfo);
     _btnPrev->SetShown(false);
     _btnNext->SetShown(!openBoardInfo);
@@ -57,7 +58,7 @@ void UI_EditorScene::ShowCatBoxPanel() {
 }
 
 void UI_EditorScene::OpenConfirmInfoPanel() {
-    if (auto* panel = Main::UI().OpenPanel<EUI_Panel_Confirm>())
+    if (auto* panel = OpenEditorPanel<EUI_Panel_Confirm>())
         panel->Set();
     _btnNext->SetShown(false);
     _btnPrev->SetShown(true);

@@ -4,6 +4,7 @@
 #include "board/piece_view.h"
 #include "core/main.h"
 #include "editor/panels/eui_object_panels.h"
+#include "editor/ui/editor_panels.h"
 #include "engine/base/log.h"
 #include "engine/widgets/controls/dropdown.h"
 #include "engine/widgets/controls/input_field.h"
@@ -95,12 +96,12 @@ template class GimmickElement<EUI_BoxGimmickEditor, BoxGimmickData>;
 template class GimmickElement<EUI_CatGimmickEditor, CatGimmickData>;
 
 void EUI_BoxGimmickElement::OnButtonEdit() {
-    if (auto* panel = Main::UI().OpenPanel<EUI_Panel_BoxGimmickProperties>())
+    if (auto* panel = OpenEditorPanel<EUI_Panel_BoxGimmickProperties>())
         panel->Set(this);
 }
 
 void EUI_CatGimmickElement::OnButtonEdit() {
-    if (auto* panel = Main::UI().OpenPanel<EUI_Panel_CatGimmickProperties>())
+    if (auto* panel = OpenEditorPanel<EUI_Panel_CatGimmickProperties>())
         panel->Set(this);
 }
 
@@ -257,7 +258,7 @@ void EUI_CatListButton::Set(EUI_CatListSelector* selector, ColorType color) {
 void EUI_CatListElement::Initialize() {
     UI_Button::Initialize();
     SetEvent(this, [this] {
-        if (auto* panel = Main::UI().OpenPanel<EUI_Panel_CatProperties>())
+        if (auto* panel = OpenEditorPanel<EUI_Panel_CatProperties>())
             panel->Set(_cat);
     });
 }

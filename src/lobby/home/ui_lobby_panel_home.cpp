@@ -9,7 +9,9 @@
 #include "core/stage/stage_state.h"
 #include "events/competitive/endless_league/endless_league_manager.h"
 #include "lobby/cross_promotion/cross_promotion_manager.h"
+#include "lobby/cross_promotion/ui_popup_cross_promotion.h"
 #include "lobby/home/ui_lobby_cat.h"
+#include "lobby/home/ui_lobby_stage_list.h"
 #include "lobby/settings/ui_popup_settings.h"
 #include "save/prefs.h"
 #include "save/records/guide_prefs.h"
@@ -97,7 +99,11 @@ void UI_LobbyPanel_Home::SetStartButton(Difficulty difficulty) {
 }
 
 void UI_LobbyPanel_Home::SetCrossPromotionButton() {
-    // PENDING(lobby): CROSS
+    const bool isOpen = PlayerStage() >= Def::LEVEL_CROSSPROMOTION_REVEAL;
+    _btnCrossPromotion->GetNode().SetOpacity(isOpen ? 1 : 0);
+    _btnCrossPromotion->SetActive(isOpen, false);
+    _btnCrossPromotion->GetImage().SetCatchesPointer(isOpen);
+    Need("imgRedDot")->SetActive(isOpen && Main::CrossPromotion().HasAnyClaimableReward());
 }
 
 bool UI_LobbyPanel_Home::TakesStartPress() const {
@@ -127,11 +133,11 @@ void UI_LobbyPanel_Home::OnButtonSetting() {
 }
 
 void UI_LobbyPanel_Home::OnButtonCrossPromotion() {
-    // PENDING(lobby): PROMO
+    Main::UI().OpenPopup<UI_Popup_CrossPromotion>()->Set();
 }
 
 void UI_LobbyPanel_Home::OnButtonStageList() {
-    // PENDING(lobby): LIST
+    Main::UI().OpenPopup<UI_Popup_StageList>()->Set();
 }
 
 } // namespace wf

@@ -10,6 +10,10 @@ MonetizationSettingSO MonetizationSettingSO::Load() {
     Config::Read(file, "AdsSetting", setting.AdsSetting);
     Config::Read(file, "UseNetworkValidate", setting.UseNetworkValidate);
     Config::Read(file, "IsActivate", setting.IsActivate);
+    if (file.contains("IAPSetting")) {
+        if (std::optional<IAPSettingSO> iap = Config::Load<IAPSettingSO>(file["IAPSetting"].get<std::string>()))
+            setting.IAPSetting = std::move(*iap);
+    }
     return setting;
 }
 

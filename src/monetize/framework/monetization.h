@@ -4,6 +4,8 @@
 //     if (!Monetization::IsActivate) return;   // no purchase, no restore, default prices
 #pragma once
 
+#include "monetize/iap/iap_settings.h"
+
 #include <string>
 
 namespace wf {
@@ -11,11 +13,12 @@ namespace wf {
 struct MonetizationSettingSO {
     /// The name of the ads' settings asset under assets/config.
     std::string AdsSetting = "AdsSetting";
+    IAPSettingSO IAPSetting;
     /// The store comes up only after a connectivity check has passed.
     bool UseNetworkValidate = true;
     bool IsActivate = true;
 
-    /// The file's values; the defaults above where it cannot be read.
+    /// The file's values; the defaults above, with an empty product list, where it cannot be read.
     static MonetizationSettingSO Load();
 };
 

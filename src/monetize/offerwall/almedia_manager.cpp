@@ -7,6 +7,7 @@
 #include "lobby/root/ui_lobby_scene.h"
 #include "lobby/settings/support_mail.h"
 #include "monetize/analytics/direct_events.h"
+#include "monetize/iap/ui_item_with_condition.h"
 #include "monetize/platform/platform_services.h"
 #include "platform/ads/ad_mediation.h"
 #include "platform/device/link_opener.h"
@@ -103,7 +104,8 @@ bool AlmediaManager::Initialize() {
         record.SetHadReward(false);
         Main::UI().OpenPopup<UI_Popup_FreeCashReward>()->Set();
     }
-    // PENDING(shop): UIItemWithRewardCondition::Register(RewardProduct::FreeCash, HadReward, IsFreeCashLevelReached).
+    UIItemWithRewardCondition::Register(
+        RewardProduct::FreeCash, [] { return Record().HadReward(); }, [this] { return IsFreeCashLevelReached(); });
     return true;
 }
 
@@ -328,7 +330,7 @@ void UI_Popup_FreeCashReward::Close() {
     const Vec2 from = _imgCoinBox->GetNode().WorldPosition();
     ItemUtil::SaveWithItemsData({CollectorItemType::Currency, AlmediaManager::kRewardCoins}, from);
     Record().SetHadReward(true);
-    // PENDING(shop): UIItemWithRewardCondition::NotifyRewardClaimed(RewardProduct::FreeCash).
+    UIItemWithRewardCondition::NotifyRewardClaimed(RewardProduct::FreeCash);
     UI_Popup::Close();
     // The flight needs the profile rules, which tell whether the set has a frame.
     if (UiLinks::HasFrame)

@@ -28,7 +28,7 @@ private:
     bool _isStarted = false;
 };
 
-// The ad, attribution and analytics services have their own headers under platform/ads and platform/analytics.
-class Store : public Sdk {};
+// The ad, attribution and analytics services have their own headers under platform/ads and platform/analytics,
+// and the store under platform/store.
 
 } // namespace wf

@@ -17,6 +17,7 @@
 #include "platform/offerwall/reward_database.h"
 #include "platform/sdk/backend.h"
 #include "platform/sdk/sdk.h"
+#include "platform/store/store_stand_in.h"
 
 #include <utility>
 
@@ -35,7 +36,7 @@ void Services::InstallStandIns() {
     Provide<SecondAnalytics>(std::make_unique<SecondAnalyticsStandIn>());
     Provide<OfferWall>(std::make_unique<OfferWallStandIn>());
     Provide<RewardDatabase>(std::make_unique<RewardDatabaseStandIn>());
-    Provide<Store>(std::make_unique<SdkStandIn<Store>>("store"));
+    Provide<Store>(std::make_unique<StoreStandIn>());
     Provide<AnonymousAuth>(std::make_unique<AnonymousAuthStandIn>());
     Provide<Backend>(std::make_unique<BackendStandIn>());
     Provide<Connectivity>(std::make_unique<ConnectivityStandIn>());

@@ -1,4 +1,5 @@
 // Each thing that stands in a box's way, on a stage of its own.
+#include "board/block/block_object.h"
 #include "board/block/lift.h"
 #include "board/board.h"
 #include "board/board_manager.h"
@@ -14,6 +15,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
+#include "engine/widgets/label.h"
 #include "gimmicks/cat/cat.h"
 #include "gimmicks/cat/cat_object.h"
 #include "scenarios/board_scenario.h"
@@ -69,6 +71,21 @@ TEST_F(BoardObstacles, ATowerServesEverySideAndALiftOnlyTheOneItFaces) {
         Wait(1);
         EXPECT_EQ(Main::Box().Count(), type == BlockType::Tower ? 0 : 3);
     }
+}
+
+TEST_F(BoardObstacles, ATowerShowsItsCountUntilItsLastCatIsTakenInPlay) {
+    StageData stage = Draw({"R..", "...", "B.b"});
+    CellOf(stage, {2, 2}).Block = BlockData{.Type = BlockType::Tower, .Cats = {{Red}}};
+    CellOf(stage, {2, 1}).Block = BlockData{.Type = BlockType::Tower};
+    Play(stage);
+    const auto badge = [](Vec2i tower) -> Node& {
+        return (*Main::Board().Current())[tower]->Block->BlockObject->GetNode();
+    };
+    EXPECT_TRUE(badge({2, 2}).Find("Canvas")->IsActiveInHierarchy());
+    EXPECT_TRUE(badge({2, 1}).Find("Canvas")->IsActiveInHierarchy()) << "an empty tower says so before play";
+    EXPECT_EQ(badge({2, 1}).Find<Label>("txtCount")->Text(), "0");
+    Drag({{0, 2}, {1, 2}});
+    EXPECT_FALSE(badge({2, 2}).Find("Canvas")->IsActiveInHierarchy());
 }
 
 TEST_F(BoardObstacles, ASpawnerHandsOverOnlyWhatTheBoxTakes) {

@@ -98,7 +98,56 @@ protected:
         }
         if (_random.Chance(0.3f))
             stage.Groups = {{{stage.Boxes[0].Index, stage.Boxes[1].Index}}};
+        ScatterObstacles(stage, anyColor);
     }
+
+    /// One or none of each obstacle, on floor that nothing else stands on.
+    void ScatterObstacles(StageData& stage, const std::function<ColorType()>& anyColor) {
+        std::vector<Vec2i> floor;
+        for (const CellData& cell : stage.Cells) {
+            const auto holds = [&](const BoxData& box) {
+                return std::ranges::find(box.Cells, cell.Index) != box.Cells.end();
+            };
+            if (!cell.Cat && std::ranges::none_of(stage.Boxes, holds))
+                floor.push_back(cell.Index);
+        }
+        _random.Shuffle(floor);
+        const auto take = [&](float chance) -> std::optional<Vec2i> {
+            if (floor.empty() || !_random.Chance(chance))
+                return std::nullopt;
+            const Vec2i cell = floor.back();
+            floor.pop_back();
+            return cell;
+        };
+        if (const auto cell = take(0.5f))
+            CellOf(stage, *cell).ColorPath = anyColor();
+        if (const auto cell = take(0.5f)) {
+            BlockData& block = CellOf(stage, *cell).Block.emplace(_random.Pick(kSpawners), _random.Pick(kDirections));
+            for (int cats = _random.Range(1, 4); cats > 0; --cats)
+                block.Cats.push_back({anyColor()});
+        }
+        if (const auto cell = take(0.4f))
+            stage.Rocats.push_back({*cell, anyColor()});
+        if (const auto cell = take(0.4f))
+            stage.Ropes.push_back({{*cell}, anyColor(), _random.Range(1, 4)});
+        if (const auto cell = take(0.4f))
+            stage.ArrowCrafts.push_back({{*cell}, _random.Pick(kAxes)});
+        // Its bar lies along the floor to one side of its post.
+        if (const auto post = take(0.4f)) {
+            for (const Direction side : kDirections) {
+                if (const auto bar = std::ranges::find(floor, *post + Utilities::GetIndex(side)); bar != floor.end()) {
+                    floor.erase(bar);
+                    stage.Barricades.push_back({*post, side, 1});
+                    break;
+                }
+            }
+        }
+        if (_random.Chance(0.4f))
+            stage.Scratchers.push_back({{_random.Pick(stage.Cells).Index}, _random.Range(1, 3)});
+    }
+
+    static constexpr BlockType kSpawners[] = {BlockType::Lift, BlockType::Tower};
+    static constexpr Orientation kAxes[] = {Orientation::Vertical, Orientation::Horizontal};
 
     BoxGimmickData AnyGimmick(const StageData& stage, const BoxData& box, ColorType color) {
         using enum BoxGimmickType;
@@ -181,7 +230,7 @@ TEST_F(BoardRandomPlay, HaulingAtHeapsOfGimmicksKeepsTheLinksTrue) {
     for (int round = 0; round < 50 && !HasFailure(); ++round) {
         StageData stage = Draw(DrawAtRandom().rows);
         HeapGimmicks(stage);
-        SCOPED_TRACE(StageToJson(stage)["Boxes"].dump() + StageToJson(stage)["Groups"].dump());
+        SCOPED_TRACE(StageToJson(stage).dump());
         Play(stage);
         HaulAbout();
     }

@@ -4,7 +4,10 @@
 #include "board/board_manager.h"
 #include "board/box/box_object.h"
 #include "board/input/input_controller.h"
+#include "board/obstacles/barricade.h"
+#include "core/scenes/scene_manager_ex.h"
 #include "core/time/time_manager.h"
+#include "editor/editor_scene.h"
 #include "gimmicks/box_gimmicks/covers/box_layer.h"
 #include "gimmicks/cat/cat_manager.h"
 #include "gimmicks/cat_gimmicks/traits/cat_angry.h"
@@ -196,6 +199,22 @@ TEST_F(GimmickTiming, GatesAndCarriersAreRecordedWhereTheirBoxIsNow) {
     const std::vector<BoxGimmickData> records = LiveBox(Red)->GetData().Gimmicks;
     EXPECT_EQ(records[0].CatGates, CellValues({{{1, 2}, 5}}));
     EXPECT_EQ(records[1].Carriers, CellValues({{{2, 2}, 3}}));
+}
+
+TEST_F(GimmickTiming, ACatTakenOffInTheEditorSetsNothingOff) {
+    Start({.editor = true});
+    WaitForScene(SceneName::Editor);
+    const auto stage =
+        std::make_shared<StageData>(Draw({"Ryss"}, {{Red, {.Type = BoxType::Lock, .Color = Pink, .Count = 1}}},
+                                         {{{1, 0}, {CatType::Key, Pink}}, {{2, 0}, {CatType::Frozen, {}, 1}}}));
+    stage->Barricades = {{.CellPosition = {3, 0}, .Direction = Direction::Left, .Count = 1}};
+    ASSERT_TRUE(EditorScene::Current()->GenerateLoadedBoard(stage));
+    Main::Cat().Remove(Main::Cat().Cats().at(0), true);
+    Wait(kSettleSeconds);
+    EXPECT_TRUE(LiveBox(Red)->Has(BoxType::Lock));
+    EXPECT_EQ(CountSounds("KeyUnlock"), 0);
+    EXPECT_TRUE(Main::Cat().Cats().at(0)->Has(CatType::Frozen));
+    EXPECT_EQ(Main::Board().Barricades().at(0)->Count(), 1);
 }
 
 TEST_F(GimmickTiming, ALayeredBoxRecordsItsOwnCountBesideItsLayers) {

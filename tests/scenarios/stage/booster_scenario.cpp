@@ -3,6 +3,7 @@
 #include "core/stage/stage_data.h"
 #include "stage/boosters/ui_items.h"
 #include "stage/hud/ui_game_scene.h"
+#include "stage/hud/ui_stage_hud.h"
 
 namespace wf {
 
@@ -11,6 +12,7 @@ void BoosterScenario::PlayWith(StageData stage, ItemType type, int count, Vec2 f
     // The stage is played under a quiet number; what it is played as decides which boosters it offers.
     StageState::CurrentStage->Index = kLateStage;
     UI_GameScene::Current()->Items->Set();
+    UI_GameScene::Current()->StageHUD->Set();
     Set(fmt::format("CurrencyPrefs.{}", type), count);
     Drag({firstTouch});
 }

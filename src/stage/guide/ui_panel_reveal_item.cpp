@@ -1,0 +1,91 @@
+#include "stage/guide/ui_panel_reveal_item.h"
+
+#include "core/def.h"
+#include "core/locale/localization_manager.h"
+#include "core/main.h"
+#include "platform/settings.h"
+#include "save/prefs.h"
+#include "save/records/play_prefs.h"
+#include "stage/boosters/item_manager.h"
+#include "stage/flow/stage_analytics.h"
+#include "stage/hud/ui_game_scene.h"
+#include "ui/base/ui_button.h"
+#include "ui/base/ui_text.h"
+#include "ui/rewards/item_collector.h"
+
+namespace wf {
+namespace {
+
+struct Reveal {
+    ItemType type;
+    const char* settingsKey;
+    CollectorItemType reward;
+};
+
+constexpr std::array kReveals{
+    Reveal{ItemType::Clock, Def::PREFSKEY_ITEMGUIDE_CLOCK, CollectorItemType::Clock},
+    Reveal{ItemType::Balloon, Def::PREFSKEY_ITEMGUIDE_BALLOON, CollectorItemType::Balloon},
+    Reveal{ItemType::Churu, Def::PREFSKEY_ITEMGUIDE_CHURU, CollectorItemType::Churu},
+    Reveal{ItemType::Rocket, Def::PREFSKEY_ITEMGUIDE_ROCKET, CollectorItemType::Rocket},
+};
+/// What the settings store holds for a booster that has been announced; any value but 0 means so.
+constexpr int kShown = 6262;
+
+const Reveal* RevealAt(int stage) {
+    const auto found = std::ranges::find_if(
+        kReveals, [stage](const Reveal& reveal) { return ItemManager::GetUnlockLevel(reveal.type) == stage; });
+    return found == kReveals.end() ? nullptr : &*found;
+}
+
+std::string TutorialId(ItemType type) {
+    return fmt::format("RevealItem_{}", type);
+}
+
+} // namespace
+
+void UI_Panel_RevealItem::Initialize() {
+    _imgIcon = Need<UI_Image>("imgIcon");
+    _txtUnlocked = Need<UI_Text>("txtUnlocked");
+    _txtDescription = Need<UI_Text>("txtDescription");
+    Need<UI_Button>("btnClose")->SetEvent(this, &UI_Panel_RevealItem::OnButtonClose);
+}
+
+bool UI_Panel_RevealItem::IsDue(int stage) {
+    const Reveal* reveal = RevealAt(stage);
+    return reveal && Settings::GetInt(reveal->settingsKey) == 0;
+}
+
+void UI_Panel_RevealItem::Set() {
+    _buttonActivated = true;
+    const Reveal* reveal = RevealAt(Prefs::Get<PlayPrefs>().Stage.Value());
+    if (!reveal)
+        return;
+    Settings::SetInt(reveal->settingsKey, kShown);
+    Settings::Save();
+    _type = reveal->type;
+    const std::string name = fmt::format("{}", _type);
+    const LocalizationManager& locale = Main::Locale();
+    _txtUnlocked->SetText(locale.Get("Guide", "Unlock", {TextArg("unlock", locale.Get("Guide", name))}));
+    _txtDescription->SetText(locale.Get("Guide", name + "Desc"));
+    _imgIcon->SetSprite(ItemManager::GetSprite(_type));
+    StageAnalytics::TutorialStarted(TutorialId(_type));
+}
+
+void UI_Panel_RevealItem::OnButtonClose() {
+    if (!std::exchange(_buttonActivated, false) || _type == ItemType::None)
+        return;
+    const ItemType type = _type;
+    Main::Item().SetCount(type, Main::Item().Count(type) + kGift);
+    if (type != ItemType::Clock) {
+        OnClosed.Add(this, [type] {
+            if (UI_GameScene* sceneUI = UI_GameScene::Current())
+                sceneUI->ShowGuide(type);
+        });
+    }
+    const Reveal& reveal = *RevealAt(ItemManager::GetUnlockLevel(type));
+    ItemCollector::Collect({reveal.reward, kGift}, _imgIcon->GetNode().WorldPosition(),
+                           {.direction = CollectorMoveDirection::Bottom, .onCompleted = [this] { Close(); }});
+    StageAnalytics::TutorialCompleted(TutorialId(type));
+}
+
+} // namespace wf

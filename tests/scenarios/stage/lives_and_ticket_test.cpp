@@ -1,0 +1,87 @@
+// Lives, their refill, and the infinite-time ticket, where they meet the clock and the player's quick fingers.
+#include "scenarios/stage/booster_scenario.h"
+
+#include "core/main.h"
+#include "core/time/time_manager.h"
+#include "stage/hud/ui_game_scene.h"
+#include "stage/lives/lives_manager.h"
+#include "ui/ui_links.h"
+
+namespace wf {
+namespace {
+
+class LivesAndTicket : public BoosterScenario {
+protected:
+    static int UnlimitedMinutesLeft() {
+        const PelluTime left = Main::Lives().UnlimitedRemainTime();
+        return left.Min + (left.Sec > 0 ? 1 : 0);
+    }
+};
+
+TEST_F(LivesAndTicket, UnlimitedLivesAddedAfterTheLastRanOutStartFromNow) {
+    StartAtStage(20);
+    LivesManager& lives = Main::Lives();
+    lives.AddUnlimitedTime(30);
+    Do("clock 600");
+    lives.AddUnlimitedTime(30);
+    EXPECT_EQ(UnlimitedMinutesLeft(), 50) << "added to an end still to come";
+    Do("clock 7200");
+    lives.AddUnlimitedTime(30);
+    EXPECT_EQ(UnlimitedMinutesLeft(), 30) << "from now, not from the end that has passed";
+}
+
+TEST_F(LivesAndTicket, ARefillChargesNothingForLivesThatCameBackMeanwhile) {
+    DriverOptions options;
+    options.sets.push_back("CurrencyPrefs.Lives=4");
+    StartAtStage(20, options);
+    Set("CurrencyPrefs.Currency", 5000);
+    Do("open UI_Popup_LivesRefill");
+    WaitForScreen("UI_Popup_LivesRefill");
+    Do("clock 3600");
+    Tap("btnRefill");
+    WaitForScreenToClose("UI_Popup_LivesRefill");
+    EXPECT_EQ(Get("CurrencyPrefs.Currency"), 5000);
+    EXPECT_EQ(Get("CurrencyPrefs.Lives"), 5);
+}
+
+TEST_F(LivesAndTicket, ATicketBoughtInAFreezeLeavesTheFreezeToEndByItself) {
+    PlayWith(Draw({"R.r", "B.b"}), ItemType::Clock, 1, {0, 0});
+    Set("CurrencyPrefs.InfiniteTimeTicket", 2);
+    Use(ItemType::Clock, {});
+    ASSERT_TRUE(StageState::IsFrozen);
+    Tap("btnInfiniteTimeTicket");
+    WaitForScreen("UI_Popup_UseInfiniteTimeTicket");
+    Tap("btnClose");
+    WaitForScreenToClose("UI_Popup_UseInfiniteTimeTicket");
+    EXPECT_TRUE(StageState::IsFrozen) << "the clock's freeze goes on";
+    Set("CurrencyPrefs.Clock", 1);
+    Use(ItemType::Clock, {});
+    EXPECT_EQ(CountOf(ItemType::Clock), 1) << "and no second clock is spent on it";
+}
+
+TEST_F(LivesAndTicket, ADoubleTapSpendsOneTicket) {
+    PlayWith(Draw({"R.r", "B.b"}), ItemType::Clock, 0, {0, 0});
+    Set("CurrencyPrefs.InfiniteTimeTicket", 2);
+    Tap("btnInfiniteTimeTicket");
+    WaitForScreen("UI_Popup_UseInfiniteTimeTicket");
+    Tap("btnUse");
+    Game().Tap("btnUse");
+    WaitForScreenToClose("UI_Popup_UseInfiniteTimeTicket");
+    EXPECT_EQ(Get("CurrencyPrefs.InfiniteTimeTicket"), 1);
+    EXPECT_TRUE(Main::Time()[TimerKey::GameTime]->IsUnlimited);
+}
+
+TEST_F(LivesAndTicket, AddedSecondsShowOnceHoweverOftenTheTopBarCameBack) {
+    PlayWith(Draw({"R.r", "B.b"}), ItemType::Balloon, 1, {0, 0});
+    for (int i = 0; i < 3; ++i) {
+        Tap("ItemButton-Balloon");
+        Tap("ItemButton-Balloon");
+    }
+    CountSounds("ExtraTime");
+    UiLinks::OnShowTimeIncrease(5);
+    Wait(0.2);
+    EXPECT_EQ(CountSounds("ExtraTime"), 1);
+}
+
+} // namespace
+} // namespace wf
