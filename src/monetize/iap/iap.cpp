@@ -89,7 +89,6 @@ void IAPStore::RaiseShowLoading(IAPLoadingType type) {
 }
 
 void IAPStore::RaiseHideLoading(IAPLoadingType type, bool completed) {
-    // A purchase no longer holds app-open ads back.
     ADS::AppOpenAvailable = true;
     RaiseSafely(IAPCallback::OnHideLoading, type, completed);
 }
@@ -164,8 +163,7 @@ void IAP::PurchaseProduct(const Sku& sku) {
         return;
     }
     IAPStore::RaiseShowLoading(IAPLoadingType::Purchase);
-    // No app-open ad comes in while the player is paying.
-    ADS::AppOpenAvailable = false;
+    ADS::AppOpenAvailable = false; // until the purchase has ended
     TheStore().InitiatePurchase(entry->androidID.Value());
 }
 
@@ -227,13 +225,6 @@ const IAPCatalog* IAP::GetCatalogWithID(const StoreId& id) {
 const StoreProduct* IAP::GetProductWithSku(const Sku& sku) {
     const IAPCatalog* entry = GetCatalogWithSku(sku);
     return entry ? TheStore().WithId(entry->androidID.Value()) : nullptr;
-}
-
-void IAP::Reset() {
-    _isInitialized = false;
-    _iapSetting.reset();
-    gSkuToCatalogMap.clear();
-    gIapStore.reset();
 }
 
 } // namespace wf
