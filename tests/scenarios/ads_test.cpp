@@ -283,5 +283,19 @@ TEST_F(Ads, ALoadThatKeepsFailingIsTriedThreeTimesMoreAfterGrowingPauses) {
     EXPECT_NEAR(loads[3] - loads[2], 4, 0.25);
 }
 
+TEST_F(Ads, AStageClearedFrom25EndsWithAnInterstitialThatIsCounted) {
+    StartInLobby(25, {.services = {"ads=ok"}});
+    EnterStage();
+    PlaySolution();
+    WaitForScreen("UI_Panel_StageCompleted");
+    WaitForWidget("btnContinue");
+    Calls("ads");
+    Tap("btnContinue");
+    WaitForCard();
+    WaitForScene("LobbyScene");
+    EXPECT_THAT(CallsOf("ads"), testing::Contains("ShowInterstitial"));
+    EXPECT_EQ(Get("AdditionalPrefs.IsDayWatchInterstitial"), 1);
+}
+
 } // namespace
 } // namespace wf
