@@ -79,5 +79,27 @@ TEST_F(FirstSession, ReachesTheSecondClientOnlyWhenItsSettingStartsIt) {
     std::filesystem::remove_all(_dataDir);
 }
 
+class Consent : public FirstSession, public testing::WithParamInterface<std::pair<std::string, bool>> {};
+
+TEST_P(Consent, IsAskedForOnlyWhereTheLawWantsIt) {
+    const auto& [country, isAsked] = GetParam();
+    mkdtemp(_dataDir.data());
+    std::ofstream(std::filesystem::path(_dataDir) / "settings.json")
+        << fmt::format(R"({{"StandIn.Country": "{}"}})", country);
+    Launch({.dataDir = _dataDir});
+    Wait(4);
+    EXPECT_EQ(IsVisible("btnAgree"), isAsked);
+    if (isAsked) {
+        Tap("btnAgree");
+        EXPECT_THAT(Names("ads"), Contains("ConsentAnswered"));
+        EXPECT_FALSE(IsVisible("btnAgree"));
+    }
+    Quit();
+    std::filesystem::remove_all(_dataDir);
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstSession, Consent, testing::Values(std::pair{"DE", true}, std::pair{"US", false}),
+                         [](const auto& test) { return test.param.first; });
+
 } // namespace
 } // namespace wf

@@ -164,6 +164,8 @@ TEST_F(Losses, LeavingAHardStageOffersTheHardStagePackBeforeTheRetry) {
 TEST_F(Losses, APlayerWhoLosesTheLastLifeWaitsInTheLobbyUntilTheClockBringsOneBack) {
     DriverOptions options;
     options.sets.push_back("CurrencyPrefs.Lives=1");
+    // Without the web offer wall's greeting, which would come first.
+    options.sets.push_back(R"(GuidePrefs.Guide={"FreeCash": true})");
     StartAtStage(20, options);
     Tap("btnGameStart");
     WaitForScene("GameScene");
