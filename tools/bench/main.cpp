@@ -117,7 +117,7 @@ void Print(const Options& options, const FullestStage& fullest, const Report& fl
     table.Section(fmt::format("The lobby, during a drag of {} frames", game.Figure("lobby.frames")));
     ShowDrag(table, game, "lobby", floorFrame);
 
-    table.Section("Building a stage, until its board takes input");
+    table.Section("Building a stage: clearing the last one, then the board, its views and its HUD, in one frame");
     table.AtMost(fmt::format("stage {}, first time", fullest.index), game.Figure("stage.build.first"),
                  Milliseconds(game.Figure("stage.build.first")), 0.015, "at most 15 ms", Milliseconds);
     table.AtMost(fmt::format("stage {}, again (median)", fullest.index), game.Figure("stage.build.again"),
