@@ -233,27 +233,18 @@ private:
 
     /// Each screen, opened for the first time over the lobby from inside a frame, as a button would open it.
     void OpenEveryScreen() {
-        double longest = 0;
-        std::string slowest;
-        int overGoal = 0;
         int opened = 0;
         for (const Screens::Entry& screen : Screens::All()) {
             if (static_cast<size_t>(opened) >= _lengths.screens)
                 break;
             const std::string name(screen.name);
-            const double frame =
-                LongestFrameOf([name] { Screens::OpenSample(name); }, [] { return true; }, kFramesPerSecond / 4);
+            ReportFigure("screen." + name, LongestFrameOf([name] { Screens::OpenSample(name); }, [] { return true; },
+                                                          kFramesPerSecond / 4));
             ++opened;
-            overGoal += frame > 1.0 / 30;
-            if (frame > longest)
-                std::tie(longest, slowest) = std::tuple(frame, name);
             Main::UI().Clear();
             RunFrames(2);
         }
         ReportFigure("screens.opened", opened);
-        ReportFigure("screens.longest", longest);
-        ReportFigure("screens.over_goal", overGoal);
-        ReportNote("screens.slowest", slowest);
     }
 
     /// Stage after stage, each built as the next stage is after a win, and what remains in memory.
