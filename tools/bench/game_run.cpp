@@ -61,8 +61,20 @@ struct Lengths {
     double unfocusedSeconds;
 };
 
-constexpr Lengths kFull{1200, 600, 5, SIZE_MAX, 50, 500, 3};
-constexpr Lengths kQuick{60, 60, 1, 3, 3, 6, 1};
+constexpr Lengths kFull{.stageDragFrames = 1200,
+                        .lobbyDragFrames = 600,
+                        .rebuilds = 5,
+                        .screens = SIZE_MAX,
+                        .firstStages = 50,
+                        .laterStages = 500,
+                        .unfocusedSeconds = 3};
+constexpr Lengths kQuick{.stageDragFrames = 60,
+                         .lobbyDragFrames = 60,
+                         .rebuilds = 1,
+                         .screens = 3,
+                         .firstStages = 3,
+                         .laterStages = 6,
+                         .unfocusedSeconds = 1};
 
 class TemporaryFolder {
 public:
