@@ -25,6 +25,10 @@ void RegisterShopComponents() {
     Screens::Register<UI_Popup_RemoveAds>([](auto& popup) { popup.Set(); });
     Screens::Register<UI_Popup_PurchaseHardLevelPack>([](auto& popup) { popup.Set(nullptr, nullptr); });
     Screens::Register<UI_Popup_PurchaseCheerUpPack>([](auto& popup) { popup.Set(nullptr, nullptr); });
+    Screens::Register<UI_Popup_PurchaseChristmasPack>([](auto& popup) { popup.Set(); });
+    Screens::Register<UI_Popup_PurchaseChristmasParty>([](auto& popup) { popup.Set(); });
+    Screens::Register<UI_Popup_PurchaseHalloweenPack>([](auto& popup) { popup.Set(); });
+    Screens::Register<UI_Popup_PurchaseNewYearPack>([](auto& popup) { popup.Set(); });
 }
 
 } // namespace wf

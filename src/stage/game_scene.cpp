@@ -11,7 +11,6 @@
 #include "core/boot/version_update_checker.h"
 #include "core/data/data_manager.h"
 #include "core/def.h"
-#include "lobby/review/ui_popup_review.h"
 #include "core/main.h"
 #include "core/scenes/scene_manager_ex.h"
 #include "core/scenes/screen_manager.h"
@@ -21,6 +20,7 @@
 #include "engine/base/frame_clock.h"
 #include "engine/base/log.h"
 #include "events/competitive/endless_league/endless_league_manager.h"
+#include "lobby/review/ui_popup_review.h"
 #include "save/prefs.h"
 #include "save/records/meta_prefs.h"
 #include "save/records/play_prefs.h"
@@ -156,8 +156,6 @@ Task<> GameScene::InitGame(int stage) {
     StageState::IsFrozen = false;
     Main::Audio().PlayBGM(StageState::CurrentStage->Difficulty == Difficulty::Normal ? BGM::GameNormal : BGM::GameHard);
     StageAnalytics::StageStarted();
-    // PENDING(boosters): connect InputController::OnItemAimed to Main::Item().UseItem (best in
-    // ItemManager::Initialize).
 }
 
 void GameScene::SetStageData(int stage) {

@@ -10,6 +10,7 @@
 #include "engine/base/frame_clock.h"
 #include "engine/base/json.h"
 #include "lobby/alerts/ui_panel_update_alert.h"
+#include "platform/ads/ad_mediation.h"
 #include "platform/device/device_ids.h"
 #include "platform/services/call_log.h"
 #include "platform/services/services.h"
@@ -217,6 +218,23 @@ TEST_F(AppStartup, AWorkflowThatThrowsDoesNotKeepThePlayerOut) {
     };
     Services::Provide<DeviceIds>(std::make_unique<Broken>());
     EXPECT_EQ(Start(1), SceneName::Game);
+    const std::vector<std::string> lines = Log::TakeLines();
+    for (const std::string_view expected :
+         {"[IDInitializer] Error setup ASID JNI: hairball", "[IDInitializer] GAID JNI Error: hairball"})
+        EXPECT_EQ(std::ranges::count_if(lines, [&](const std::string& line) { return line.ends_with(expected); }), 1);
+    EXPECT_EQ(PrefTools::Get("IDPrefs.ASID"), "");
+    EXPECT_TRUE(LoadingProgress::CompletedWorkflow());
+}
+
+TEST_F(AppStartup, AnSdkThatThrowsEndsTheWorkflowsButNotTheStart) {
+    struct Broken : AdMediationStandIn {
+        void Start() override { throw std::runtime_error("hairball"); }
+    };
+    Services::Provide<AdMediation>(std::make_unique<Broken>());
+    EXPECT_EQ(Start(1), SceneName::Game);
+    EXPECT_EQ(TimesLogged("SDKInitializer Exception: hairball"), 1);
+    EXPECT_EQ(TimesLogged("PlatformMax failed."), 0);
+    EXPECT_EQ(LoadingProgress::LoadingStep(), 0);
 }
 
 } // namespace

@@ -14,7 +14,10 @@
 #include "save/records/record_list.h"
 #include "save/storage/pref_io.h"
 #include "scenarios/scenario.h"
+#include "shop/offers/ui_popup_offer.h"
 #include "shop/store/ui_panel_purchase_item.h"
+#include "shop/widgets/ui_horizontal_scroll_view.h"
+#include "shop/widgets/ui_iap_button.h"
 #include "ui/screens/ui_manager.h"
 
 #include <filesystem>
@@ -255,6 +258,173 @@ TEST_F(ShopScenario, BoostersAreBoughtWithCoinsOrTheStoreOpensAndThePanelComesBa
     Tap("UI_Panel_Store/Panel/UI_Store/btnClose");
     Wait(1);
     EXPECT_TRUE(IsOpen("UI_Panel_PurchaseItem"));
+}
+
+TEST_F(ShopScenario, TheCarouselShowsItsStartPageForASecondAndThenMovesOnEveryThreeSeconds) {
+    StartAtStage(20);
+    auto* carousel = Main::UI().CreateComponentByName<UI_HorizontalScrollView>("FailOfferCarousel");
+    ASSERT_NE(carousel, nullptr);
+    carousel->Set(1);
+    carousel->EnableButtons();
+    EXPECT_EQ(carousel->PageCount(), 3); // the pass is not sold while it is closed
+    struct Sample {
+        double at;
+        int page;
+    };
+    double now = 0;
+    for (const Sample sample :
+         {Sample{0.9, 1}, {1.1, 0}, {3.9, 0}, {4.2, 1}, {7.3, 1}, {7.5, 2}, {10.7, 2}, {10.9, 0}}) {
+        Wait(sample.at - now);
+        now = sample.at;
+        EXPECT_EQ(carousel->CurrentPage(), sample.page) << "at " << sample.at << " s";
+    }
+}
+
+TEST_F(ShopScenario, OnePurchaseIsAnnouncedOnceByTheNewestButtonOfItsProduct) {
+    StartAtStage(20, {.services = {"store=ok"}});
+    WaitUntil("the store", IAP::IsInitialized);
+    auto* older = Main::UI().CreateComponentByName<UI_HorizontalScrollView>("FailOfferCarousel");
+    older->Set(0);
+    older->EnableButtons();
+    Wait(0.5);
+    auto* newer = Main::UI().CreateComponentByName<UI_HorizontalScrollView>("FailOfferCarousel");
+    newer->GetNode().SetPosition(newer->GetNode().Position() + Vec2(0, 500));
+    newer->Set(0);
+    newer->EnableButtons();
+    std::vector<Vec2> announcements;
+    Handle<Node> listener(&Node::Create("listener"));
+    UI_IAPButton::OnPurchaseComplete.Add(listener.Get(), [&](const Sku& sku, Vec2 at) {
+        if (sku == Sku("FailOffer"))
+            announcements.push_back(at);
+    });
+    const auto page = [](UI_HorizontalScrollView* carousel) {
+        return carousel->GetNode().Find<UI_IAPButton>("FailOffer");
+    };
+
+    IAP::PurchaseProduct(Sku("FailOffer")); // as a press on the older button would
+    Wait(1);
+    ASSERT_EQ(announcements.size(), 1u);
+    EXPECT_EQ(announcements[0], page(newer)->GetNode().WorldPosition());
+
+    newer->SetShown(false);
+    page(older)->ComponentButton().OnClick();
+    Wait(1);
+    ASSERT_EQ(announcements.size(), 2u);
+    EXPECT_EQ(announcements[1], page(older)->GetNode().WorldPosition());
+    EXPECT_EQ(Main::IAP().CurrentPurchaseRoute(), "popup");
+    EXPECT_EQ(Coins(), 400 + 2 * 2400); // granted once each
+}
+
+TEST_F(ShopScenario, AButtonOfAProductThatTheStoreDoesNotSellWaitsAndTakesNoPresses) {
+    StartAtStage(20, {.services = {"store=ok"}});
+    WaitUntil("the store", IAP::IsInitialized);
+    auto* carousel = Main::UI().CreateComponentByName<UI_HorizontalScrollView>("FailOfferCarousel");
+    carousel->Set(0);
+    UI_IAPButton* page = carousel->GetNode().Find<UI_IAPButton>("FailOffer");
+    page->Set(Sku("NoSuchThing"));
+    EXPECT_TRUE(page->GetNode().Need("Loading").IsActive());
+    EXPECT_FALSE(page->GetNode().Need("txtCost").IsActive());
+    Calls("store");
+    page->ComponentButton().OnClick();
+    Wait(1);
+    EXPECT_THAT(Calls("store"), testing::IsEmpty());
+    EXPECT_FALSE(IsLoaderUp());
+}
+
+// What a purchase button's announcement grants, line by line from the catalogue.
+TEST_F(ShopScenario, TheCatalogueGrantsWhatEachProductHolds) {
+    StartAtStage(20);
+    struct Case {
+        std::string_view sku;
+        int coins, clocks, balloons, churus, rockets, tickets;
+        bool hasEndlessLives;
+    };
+    CurrencyPrefs& currency = Prefs::Get<CurrencyPrefs>();
+    for (const Case& c :
+         {Case{"Coin_25000", 25000, 0, 0, 0, 0, 0, false}, Case{"MediumBundle", 10000, 5, 5, 5, 5, 0, true},
+          Case{"CheerUpPack", 1000, 3, 0, 0, 0, 0, true}, Case{"InfiniteTimeTicket04", 0, 0, 0, 0, 0, 15, false},
+          Case{"NoAds", 0, 0, 0, 0, 0, 0, false}, // owned by its record alone
+          Case{"endless03", 0, 0, 0, 0, 0, 0, false}, Case{"WeekendRocket ", 0, 0, 0, 0, 0, 0, false}}) {
+        Set("CurrencyPrefs.LivesUnlimitedRemainTime", 0);
+        const int coins = Coins(), clocks = currency.Clock.Value(), balloons = currency.Balloon.Value();
+        const int churus = currency.Churu.Value(), rockets = currency.Rocket.Value();
+        const int tickets = currency.InfiniteTimeTicket.Value();
+        UI_IAPButton::OnPurchaseComplete(Sku(c.sku), Vec2(0));
+        EXPECT_EQ(Coins() - coins, c.coins) << c.sku;
+        EXPECT_EQ(currency.Clock.Value() - clocks, c.clocks) << c.sku;
+        EXPECT_EQ(currency.Balloon.Value() - balloons, c.balloons) << c.sku;
+        EXPECT_EQ(currency.Churu.Value() - churus, c.churus) << c.sku;
+        EXPECT_EQ(currency.Rocket.Value() - rockets, c.rockets) << c.sku;
+        EXPECT_EQ(currency.InfiniteTimeTicket.Value() - tickets, c.tickets) << c.sku;
+        EXPECT_EQ(currency.LivesUnlimitedRemainTime.Value() > 0, c.hasEndlessLives) << c.sku;
+    }
+    EXPECT_THAT(TakeProblems(), testing::IsEmpty());
+    // A product that the catalogue does not hold is granted by the popup that sells it.
+    UI_IAPButton::OnPurchaseComplete(Sku("FamilyPack"), Vec2(0));
+    EXPECT_THAT(TakeProblems(), testing::ElementsAre(testing::HasSubstr("OnPurchaseCompleteButton(FamilyPack)")));
+}
+
+TEST_F(ShopScenario, APackSoundsOtherwiseThanCoinsAndOnlyTheFirstAndFifthPurchaseAreMilestones) {
+    StartAtStage(20, {.services = {"store=ok"}});
+    WaitUntil("the store", IAP::IsInitialized);
+    Calls("audio");
+    Calls("attribution");
+    std::vector<std::string> sounds;
+    std::vector<int> milestones;
+    for (const std::string_view sku :
+         {"StarterPack", "Coin_1000", "Coin_1000", "Coin_5000", "Coin_1000", "Coin_1000"}) {
+        IAP::PurchaseProduct(Sku(sku));
+        Wait(0.5);
+        for (const Json& call : Calls("audio")) {
+            if (call["args"]["clip"].get<std::string>().starts_with("SFX_Buy"))
+                sounds.push_back(call["args"]["clip"]);
+        }
+        for (const Json& call : Calls("attribution")) {
+            if (call["args"]["name"] == "bpw_purchase_milestone")
+                milestones.push_back(call["args"]["attributes"]["milestone"]);
+        }
+    }
+    EXPECT_THAT(sounds,
+                testing::ElementsAre("SFX_Buy02", "SFX_Buy01", "SFX_Buy01", "SFX_Buy01", "SFX_Buy01", "SFX_Buy01"));
+    EXPECT_THAT(milestones, testing::ElementsAre(1, 5));
+    EXPECT_EQ(Prefs::Get<AdditionalPrefs>().ProductPurchaseCount(), 5);
+    EXPECT_EQ(Prefs::Get<AdditionalPrefs>().DaroridPurchaseCount(), 6);
+}
+
+TEST_F(ShopScenario, OpeningTheStoreTabReportsTheNoAdsBundleOnShowEachTimeUntilItIsOwned) {
+    StartAtStage(25);
+    const auto shownReports = [this] {
+        return std::ranges::count_if(Calls("decision"), [](const Json& call) {
+            return call["call"] == "TrackEvent" && call["args"]["name"] == "showInAppProducts";
+        });
+    };
+    EXPECT_EQ(shownReports(), 0); // building the lobby shows nothing
+    OpenStoreTab();
+    Tap("btnTabHome");
+    Wait(0.5);
+    OpenStoreTab();
+    EXPECT_EQ(shownReports(), 2);
+    Buy("ProductField_NoAds/btnPurchase");
+    Tap("btnTabHome");
+    Wait(0.5);
+    OpenStoreTab();
+    EXPECT_EQ(shownReports(), 0);
+}
+
+TEST_F(ShopScenario, TheHardLevelPackQuitsTheStageWhenClosedAndGoesBackWhenBought) {
+    StartAtStage(20, {.services = {"store=ok"}});
+    WaitUntil("the store", IAP::IsInitialized);
+    for (const bool buys : {false, true}) {
+        std::vector<std::string> outcome;
+        auto* popup = Main::UI().OpenPopup<UI_Popup_PurchaseHardLevelPack>();
+        popup->Set([&] { outcome.push_back("quit"); }, [&] { outcome.push_back("back"); });
+        WaitForScreen("UI_Popup_PurchaseHardLevelPack");
+        Tap(buys ? "UI_Popup_PurchaseHardLevelPack/Popup/Content/btnPurchase"
+                 : "UI_Popup_PurchaseHardLevelPack/Popup/btnClose");
+        WaitForScreenToClose("UI_Popup_PurchaseHardLevelPack");
+        EXPECT_THAT(outcome, testing::ElementsAre(buys ? "back" : "quit"));
+    }
+    EXPECT_EQ(Coins(), 400 + 3600);
 }
 
 } // namespace

@@ -28,13 +28,7 @@ constexpr float kDeviceIdSeconds = 12;
 constexpr float kStoreDelaySeconds = 1.5f;
 constexpr float kStoreSeconds = 10;
 
-/// Starts the service once, if it is not up, and waits for it through three attempts.
-Task<bool> WaitUntilWithRetry(Action initAction, std::function<bool()> initialized, std::string_view sdkName) {
-    if (!initialized()) {
-        Log::Info("[{}] Initializing...", sdkName);
-        if (initAction)
-            initAction();
-    }
+Task<bool> AwaitReady(std::function<bool()> initialized, std::string_view sdkName) {
     for (int attempt = 1; attempt <= kSdkAttempts && !initialized(); ++attempt) {
         const double end = FrameClock::Now() + kSdkAttemptSeconds;
         co_await Until([&] { return initialized() || FrameClock::Now() > end; });
@@ -44,12 +38,40 @@ Task<bool> WaitUntilWithRetry(Action initAction, std::function<bool()> initializ
     co_return initialized();
 }
 
-template <class Platform>
-Task<> StartSdk(std::string_view sdkName) {
-    const Task<bool> started = WaitUntilWithRetry([] { Platform::Initialize(); }, Platform::Initialized, sdkName);
+/// Starts the service once, if it is not up, and waits for it through three attempts. A start that throws is no
+/// service that is slow to come up but a fault of the game's own, so it cuts the caller short.
+Task<bool> WaitUntilWithRetry(const Action& initAction, std::function<bool()> initialized, std::string_view sdkName) {
+    if (!initialized()) {
+        Log::Info("[{}] Initializing...", sdkName);
+        if (initAction)
+            initAction();
+    }
+    return AwaitReady(std::move(initialized), sdkName);
+}
+
+Task<> WarnIfFailed(Task<bool> started, std::string_view sdkName) {
     co_await started;
     if (!started.Result())
         Log::Warning("{} failed.", sdkName);
+}
+
+Task<> StartSdk(const Action& initAction, std::function<bool()> initialized, std::string_view sdkName) {
+    return WarnIfFailed(WaitUntilWithRetry(initAction, std::move(initialized), sdkName), sdkName);
+}
+
+template <class Platform>
+Task<> StartSdk(std::string_view sdkName) {
+    return StartSdk([] { Platform::Initialize(); }, Platform::Initialized, sdkName);
+}
+
+/// The attribution knows the player by the second analytics client's id, when that client is up.
+Task<> StartAttribution(const std::string& distinctId) {
+    const auto start = [&distinctId] {
+        if (!distinctId.empty())
+            Services::Get<Attribution>().SetCustomUserId(distinctId);
+        PlatformSingular::Initialize();
+    };
+    return StartSdk(start, PlatformSingular::Initialized, "PlatformSingular");
 }
 
 Task<> StartRemoteConfig() {
@@ -65,24 +87,28 @@ Task<> StartRemoteConfig() {
 }
 
 Task<FlowResult> SDKInitializer() {
-    co_await StartSdk<PlatformMax>("PlatformMax");
-    LoadingProgress::Advance();
-    co_await StartSdk<PlatformFirebase>("PlatformFirebase");
-    LoadingProgress::Advance();
+    try {
+        co_await StartSdk<PlatformMax>("PlatformMax");
+        LoadingProgress::Advance();
+        co_await StartSdk<PlatformFirebase>("PlatformFirebase");
+        LoadingProgress::Advance();
 
-    ThinkingDataInitializer::Initialize();
-    Main::Event().LateInitialize();
-    if (const std::string distinctId = ThinkingDataInitializer::GetDistinctId(); !distinctId.empty())
-        Services::Get<Attribution>().SetCustomUserId(distinctId);
-    co_await StartSdk<PlatformSingular>("PlatformSingular");
-    AttributionCache::Load();
-    LoadingProgress::Advance();
-    co_await StartSdk<PlatformGameAnalytics>("PlatformGameAnalytics");
-    LoadingProgress::Advance();
+        ThinkingDataInitializer::Initialize();
+        Main::Event().LateInitialize();
+        const std::string distinctId = ThinkingDataInitializer::GetDistinctId();
+        co_await StartAttribution(distinctId);
+        AttributionCache::Load();
+        LoadingProgress::Advance();
+        co_await StartSdk<PlatformGameAnalytics>("PlatformGameAnalytics");
+        LoadingProgress::Advance();
 
-    if (PlatformFirebase::Initialized())
-        co_await StartRemoteConfig();
-    LoadingProgress::Advance();
+        if (PlatformFirebase::Initialized())
+            co_await StartRemoteConfig();
+        LoadingProgress::Advance();
+    } catch (const std::exception& error) {
+        Log::Error("SDKInitializer Exception: {}", error.what());
+        co_return FlowResult::Failed;
+    }
     co_return FlowResult::Succeeded;
 }
 
@@ -92,21 +118,36 @@ Task<FlowResult> LocalizationInitializer() {
     co_return FlowResult::Succeeded;
 }
 
-Task<DeviceIds::Reply> RequestId(void (DeviceIds::*request)(DeviceIds::Callback)) {
+struct IdAnswer {
+    DeviceIds::Reply reply;
+    /// The request could not even be made.
+    bool isBroken = false;
+};
+
+/// Every way in which an id cannot be had ends in an empty one, with the reason.
+Task<IdAnswer> RequestId(void (DeviceIds::*request)(DeviceIds::Callback)) {
     const Promise<DeviceIds::Reply> promise;
-    (Services::Get<DeviceIds>().*request)(promise.Resolver());
+    try {
+        (Services::Get<DeviceIds>().*request)(promise.Resolver());
+    } catch (const std::exception& error) {
+        co_return IdAnswer{{"", error.what()}, /*isBroken=*/true};
+    }
     const std::optional<DeviceIds::Reply> reply = co_await promise.Within(kDeviceIdSeconds);
-    co_return reply.value_or(DeviceIds::Reply{"", "Timed out"});
+    co_return IdAnswer{reply.value_or(DeviceIds::Reply{"", "Timed out"})};
 }
 
 Task<FlowResult> IDInitializer() {
     IDPrefs& ids = Prefs::Get<IDPrefs>();
-    const DeviceIds::Reply appSet = co_await RequestId(&DeviceIds::RequestAppSetId);
-    if (!appSet.error.empty())
+    const IdAnswer appSetAnswer = co_await RequestId(&DeviceIds::RequestAppSetId);
+    const DeviceIds::Reply& appSet = appSetAnswer.reply;
+    if (appSetAnswer.isBroken)
+        Log::Error("[IDInitializer] Error setup ASID JNI: {}", appSet.error);
+    else if (!appSet.error.empty())
         Log::Warning("[IDInitializer] Failed to get ASID: {}", appSet.error);
     ids.SetASID(appSet.id);
 
-    const DeviceIds::Reply advertising = co_await RequestId(&DeviceIds::RequestAdvertisingId);
+    const IdAnswer advertisingAnswer = co_await RequestId(&DeviceIds::RequestAdvertisingId);
+    const DeviceIds::Reply& advertising = advertisingAnswer.reply;
     if (advertising.error.empty())
         Log::Info("[IDInitializer] AOS GAID (JNI): {}", advertising.id);
     else

@@ -6,6 +6,7 @@
 #include "core/locale/localization_manager.h"
 #include "core/main.h"
 #include "engine/widgets/controls/input_field.h"
+#include "engine/widgets/controls/scroll_view.h"
 #include "platform/files.h"
 #include "ui/base/ui_text.h"
 #include "ui/screens/ui_manager.h"
@@ -66,7 +67,7 @@ std::string EUI_Popup_FileDialog::DefaultFolder() {
 void EUI_Popup_FileDialog::Initialize() {
     _txtTitle = Need<UI_Text>("txtTitle");
     _txtFolder = Need<UI_Text>("txtFolder");
-    _content = Need("Content");
+    _content = &Need<ScrollView>("List")->Content();
     _fieldName = Need<InputField>("fieldName");
     _btnConfirm = Need<UI_Button>("btnConfirm");
     _overwrite = Need("Overwrite");
@@ -117,6 +118,7 @@ void EUI_Popup_FileDialog::ShowFolder(std::string folder) {
         addRow(name, true, [this, name] { ShowFolder(Files::Join(_folder, name)); });
     for (const std::string& name : listing.files)
         addRow(name, false, [this, name] { _fieldName->SetText(name); });
+    Need<ScrollView>("List")->SetVerticalPosition(1);
 }
 
 std::string EUI_Popup_FileDialog::ChosenPath() const {

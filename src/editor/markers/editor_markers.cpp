@@ -13,7 +13,7 @@ namespace wf {
 bool EditorPartObject::Initialize() {
     if (!Entity::Initialize())
         return false;
-    _renderer = GetNode().Get<SpriteRenderer>();
+    _renderer = GetNode().Find<SpriteRenderer>();
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "editor/widgets/eui_widgets.h"
 #include "engine/base/log.h"
 #include "engine/widgets/controls/input_field.h"
+#include "engine/widgets/controls/scroll_view.h"
 #include "ui/base/ui_button.h"
 #include "ui/base/ui_text.h"
 #include "ui/screens/ui_manager.h"
@@ -48,7 +49,7 @@ void EUI_GroupElement::OnEndEditIndexes(const std::string& text) {
 }
 
 void EUI_Panel_GroupProperties::Initialize() {
-    _content = Need("Content");
+    _content = &Need<ScrollView>("Rows")->Content();
     Need<UI_Button>("btnAdd")->SetEvent(this, &EUI_Panel_GroupProperties::OnButtonAdd);
     Need<UI_Button>("btnRemove")->SetEvent(this, &EUI_Panel_GroupProperties::OnButtonRemove);
     Need<UI_Button>("btnClose")->SetEvent(this, &EUI_Panel_GroupProperties::Close);
@@ -66,6 +67,7 @@ void EUI_Panel_GroupProperties::Rebuild() {
             row->Set(index, &group);
         ++index;
     }
+    Need<ScrollView>("Rows")->SetVerticalPosition(1);
 }
 
 void EUI_Panel_GroupProperties::OnButtonAdd() {

@@ -28,11 +28,16 @@ void UI_EditorScene::Set(EditorScene* scene) {
     _scene = scene;
     _btnConfirmEditCells->SetShown(false);
     _catBoxButtonPanel->SetShown(false);
-    _txtNowEdit->SetShown(false);
+    ShowTextNowEdit(false);
+}
+
+// The name of the stage stands on a card of its own.
+void UI_EditorScene::ShowTextNowEdit(bool show) {
+    _txtNowEdit->GetNode().Parent()->SetActive(show);
 }
 
 void UI_EditorScene::SetTextNowEdit(const StageData& data) {
-    _txtNowEdit->SetShown(true);
+    ShowTextNowEdit(true);
     _txtNowEdit->SetText(fmt::format("{} Stage\nTimer: {}", data.Index, data.TimeLimit));
 }
 

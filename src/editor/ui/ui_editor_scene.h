@@ -33,6 +33,8 @@ protected:
     void Initialize() override;
 
 private:
+    void ShowTextNowEdit(bool show);
+
     EditorScene* _scene = nullptr;
     UI_Button* _btnConfirmEditCells = nullptr;
     UI_Button* _btnPrev = nullptr;

@@ -8,6 +8,7 @@
 #include "engine/base/log.h"
 #include "engine/widgets/controls/dropdown.h"
 #include "engine/widgets/controls/input_field.h"
+#include "engine/widgets/controls/scroll_view.h"
 #include "engine/widgets/image.h"
 #include "gimmicks/cat/cat.h"
 #include "gimmicks/cat/cat_manager.h"
@@ -135,32 +136,60 @@ void GimmickListEditor<Record, Element>::Rebuild() {
         if (Element* row = Main::UI().CreateComponent<Element>(_elementParent))
             row->Set(static_cast<typename Element::EditorType*>(this), &gimmick);
     }
+    Need<ScrollView>("List")->SetVerticalPosition(1);
 }
 
 template class GimmickListEditor<BoxData, EUI_BoxGimmickElement>;
 template class GimmickListEditor<CatData, EUI_CatGimmickElement>;
 
-void EUI_Panel_BoxGimmickProperties::Initialize() {
+template <class Element>
+void GimmickPanel<Element>::Initialize() {
     _dropdownType = Need<EUI_Dropdown>("Type");
-    _dropdownOrientation = Need<EUI_Dropdown>("Orientation");
     _dropdownColor = Need<EUI_Dropdown>("Color");
     _fieldCount = Need<EUI_InputField>("Count");
-    _dropdownType->OnValueChanged.Add(this, &EUI_Panel_BoxGimmickProperties::OnTypeChanged);
-    Need<UI_Button>("btnApply")->SetEvent(this, &EUI_Panel_BoxGimmickProperties::OnButtonApply);
+    _dropdownType->OnValueChanged.Add(this, [this](int type) { OnTypeChanged(type); });
+    Need<UI_Button>("btnApply")->SetEvent(this, &GimmickPanel::OnButtonApply);
     Need<UI_Button>("btnDelete")->SetEvent(this, [this] {
         _element->Delete();
         Close();
     });
 }
 
-void EUI_Panel_BoxGimmickProperties::Set(EUI_BoxGimmickElement* row) {
+template <class Element>
+void GimmickPanel<Element>::Set(Element* row) {
     _element = row;
-    const BoxGimmickData& data = row->Data();
+    const auto& data = row->Data();
     _dropdownType->Set("Type", data.Type, true);
-    _dropdownOrientation->Set("Orientation", data.Orientation, true);
     _dropdownColor->Set("Color", data.Color, true);
     _fieldCount->Set("Count", std::to_string(data.Count));
+    OnSet();
     OnTypeChanged(static_cast<int>(data.Type));
+}
+
+template <class Element>
+void GimmickPanel<Element>::OnButtonApply() {
+    ApplyChoices();
+    // A count that is no number stops here, with the choices made.
+    const std::optional<int> count = ParseInt(_fieldCount->Text());
+    if (!count) {
+        Log::Error("Count must be an integer.");
+        return;
+    }
+    _element->Data().Count = *count;
+    _element->SetTypeText();
+    Close();
+}
+
+template class GimmickPanel<EUI_BoxGimmickElement>;
+template class GimmickPanel<EUI_CatGimmickElement>;
+
+void EUI_Panel_BoxGimmickProperties::Initialize() {
+    GimmickPanel::Initialize();
+    _dropdownOrientation = Need<EUI_Dropdown>("Orientation");
+}
+
+void EUI_Panel_BoxGimmickProperties::OnSet() {
+    _dropdownOrientation->Set("Orientation", _element->Data().Orientation, true);
 }
 
 void EUI_Panel_BoxGimmickProperties::OnTypeChanged(int value) {
@@ -175,40 +204,11 @@ void EUI_Panel_BoxGimmickProperties::OnTypeChanged(int value) {
     _fieldCount->SetShown(count);
 }
 
-void EUI_Panel_BoxGimmickProperties::OnButtonApply() {
+void EUI_Panel_BoxGimmickProperties::ApplyChoices() {
     BoxGimmickData& data = _element->Data();
     data.Type = _dropdownType->ValueOr(data.Type);
     data.Orientation = _dropdownOrientation->ValueOr(data.Orientation);
     data.Color = _dropdownColor->ValueOr(data.Color);
-    const std::optional<int> count = ParseInt(_fieldCount->Text());
-    if (!count) {
-        Log::Error("Count must be an integer.");
-        return;
-    }
-    data.Count = *count;
-    _element->SetTypeText();
-    Close();
-}
-
-void EUI_Panel_CatGimmickProperties::Initialize() {
-    _dropdownType = Need<EUI_Dropdown>("Type");
-    _dropdownColor = Need<EUI_Dropdown>("Color");
-    _fieldCount = Need<EUI_InputField>("Count");
-    _dropdownType->OnValueChanged.Add(this, &EUI_Panel_CatGimmickProperties::OnTypeChanged);
-    Need<UI_Button>("btnApply")->SetEvent(this, &EUI_Panel_CatGimmickProperties::OnButtonApply);
-    Need<UI_Button>("btnDelete")->SetEvent(this, [this] {
-        _element->Delete();
-        Close();
-    });
-}
-
-void EUI_Panel_CatGimmickProperties::Set(EUI_CatGimmickElement* row) {
-    _element = row;
-    const CatGimmickData& data = row->Data();
-    _dropdownType->Set("Type", data.Type, true);
-    _dropdownColor->Set("Color", data.Color, true);
-    _fieldCount->Set("Count", std::to_string(data.Count));
-    OnTypeChanged(static_cast<int>(data.Type));
 }
 
 void EUI_Panel_CatGimmickProperties::OnTypeChanged(int value) {
@@ -225,18 +225,10 @@ void EUI_Panel_CatGimmickProperties::OnTypeChanged(int value) {
     _fieldCount->SetShown(type == Angry || type == Frozen || type == ExtraTime);
 }
 
-void EUI_Panel_CatGimmickProperties::OnButtonApply() {
+void EUI_Panel_CatGimmickProperties::ApplyChoices() {
     CatGimmickData& data = _element->Data();
     data.Type = _dropdownType->ValueOr(data.Type);
     data.Color = _dropdownColor->ValueOr(data.Color);
-    const std::optional<int> count = ParseInt(_fieldCount->Text());
-    if (!count) {
-        Log::Error("Count must be an integer.");
-        return;
-    }
-    data.Count = *count;
-    _element->SetTypeText();
-    Close();
 }
 
 void EUI_CatListButton::Initialize() {

@@ -148,41 +148,45 @@ private:
 class EUI_BoxGimmickEditor final : public GimmickListEditor<BoxData, EUI_BoxGimmickElement> {};
 class EUI_CatGimmickEditor final : public GimmickListEditor<CatData, EUI_CatGimmickElement> {};
 
-class EUI_InputField;
-
-class EUI_Panel_BoxGimmickProperties final : public UI_Panel {
+/// What the two gimmick panels share: the type, colour and count of one record, Apply and Delete.
+template <class Element>
+class GimmickPanel : public UI_Panel {
 public:
-    void Set(EUI_BoxGimmickElement* row);
+    void Set(Element* row);
 
 protected:
     void Initialize() override;
+    /// The fields of the kind, from the record.
+    virtual void OnSet() {}
+    /// Shows the fields that the type uses.
+    virtual void OnTypeChanged(int type) = 0;
+    /// The dropdowns of the kind into the record.
+    virtual void ApplyChoices() = 0;
 
-private:
-    void OnTypeChanged(int type);
-    void OnButtonApply();
-
-    EUI_BoxGimmickElement* _element = nullptr;
+    Element* _element = nullptr;
     EUI_Dropdown* _dropdownType = nullptr;
-    EUI_Dropdown* _dropdownOrientation = nullptr;
     EUI_Dropdown* _dropdownColor = nullptr;
     EUI_InputField* _fieldCount = nullptr;
+
+private:
+    void OnButtonApply();
 };
 
-class EUI_Panel_CatGimmickProperties final : public UI_Panel {
-public:
-    void Set(EUI_CatGimmickElement* row);
-
+class EUI_Panel_BoxGimmickProperties final : public GimmickPanel<EUI_BoxGimmickElement> {
 protected:
     void Initialize() override;
+    void OnSet() override;
+    void OnTypeChanged(int type) override;
+    void ApplyChoices() override;
 
 private:
-    void OnTypeChanged(int type);
-    void OnButtonApply();
+    EUI_Dropdown* _dropdownOrientation = nullptr;
+};
 
-    EUI_CatGimmickElement* _element = nullptr;
-    EUI_Dropdown* _dropdownType = nullptr;
-    EUI_Dropdown* _dropdownColor = nullptr;
-    EUI_InputField* _fieldCount = nullptr;
+class EUI_Panel_CatGimmickProperties final : public GimmickPanel<EUI_CatGimmickElement> {
+protected:
+    void OnTypeChanged(int type) override;
+    void ApplyChoices() override;
 };
 
 class EUI_CatListSelector;

@@ -35,6 +35,10 @@ void Renderer::Draw() {
     Submit();
 }
 
+void Renderer::Finish() {
+    _pipeline->device.Finish();
+}
+
 Bitmap Renderer::Capture() {
     Draw();
     return _pipeline->device.ReadPixels();

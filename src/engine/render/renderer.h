@@ -23,6 +23,8 @@ public:
     /// The graphics card's half. The scene must be as it was for Prepare.
     void Submit();
     void Draw();
+    /// Waits until the graphics card has drawn everything that was submitted: for measuring a frame whole.
+    void Finish();
     /// Draws the frame and reads it back.
     Bitmap Capture();
 

@@ -24,6 +24,11 @@ float ScaleToFitDesktop(int width, int height) {
     return kDesktopShare * std::min(float(desktop.w) / float(width), float(desktop.h) / float(height));
 }
 
+bool HasDisplay() {
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    return driver != "offscreen" && driver != "dummy";
+}
+
 SDL_Window* CreateWindow(const GlSurfaceDef& def) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
@@ -33,15 +38,11 @@ SDL_Window* CreateWindow(const GlSurfaceDef& def) {
     }
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
-    const float scale = def.offscreen ? 1 : ScaleToFitDesktop(def.width, def.height);
+    // Without a display, the desktop that SDL makes up is no reason to shrink.
+    const float scale = def.offscreen || !HasDisplay() ? 1 : ScaleToFitDesktop(def.width, def.height);
     const Uint32 flags = def.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     return SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                             int(float(def.width) * scale), int(float(def.height) * scale), SDL_WINDOW_OPENGL | flags);
-}
-
-bool HasDisplay() {
-    const std::string driver = SDL_GetCurrentVideoDriver();
-    return driver != "offscreen" && driver != "dummy";
 }
 
 } // namespace

@@ -64,18 +64,21 @@ public:
         _renderer.emplace();
     }
 
-    void Run() {
-        _lastFrame = _nextFrame = Clock::now();
-        while (!isSignalled && !Runtime::IsQuitRequested()) {
-            for (SDL_Event event; SDL_PollEvent(&event);)
-                Handle(event);
-            if (Runtime::HasFocus())
-                RunFrame();
-            else if (!Runtime::IsQuitRequested())
-                Sleep();
-        }
-        Runtime::SetFocus(false);
+    bool Turn() {
+        if (isSignalled || Runtime::IsQuitRequested())
+            return false;
+        if (!std::exchange(_isRunning, true))
+            _lastFrame = _nextFrame = Clock::now();
+        for (SDL_Event event; SDL_PollEvent(&event);)
+            Handle(event);
+        if (Runtime::HasFocus())
+            RunFrame();
+        else if (!Runtime::IsQuitRequested())
+            Sleep();
+        return true;
     }
+
+    void MeasureFrames(std::function<void(const FrameCost&)> meter) { _meter = std::move(meter); }
 
 private:
     SDL_Window* Native() const { return _surface.NativeWindow(); }
@@ -83,7 +86,10 @@ private:
     void RunFrame() {
         const Clock::time_point now = Clock::now();
         Runtime::Step(std::min(Duration(now - std::exchange(_lastFrame, now)).count(), kLongestFrame));
-        Present();
+        if (_meter)
+            PresentMeasured(now);
+        else
+            Present();
         // Swapping waits for the display only where there is a real one, and that may be faster than we want.
         _nextFrame = std::max(_nextFrame + Clock::duration(std::chrono::seconds(1)) / Runtime::TargetFrameRate(), now);
         std::this_thread::sleep_until(_nextFrame);
@@ -100,6 +106,21 @@ private:
         _renderer->Draw();
         SDL_GL_SwapWindow(Native());
         _needsRepaint = false;
+    }
+
+    void PresentMeasured(Clock::time_point started) {
+        const Clock::time_point stepped = Clock::now();
+        const FrameStats drawn = _renderer->Prepare();
+        const Clock::time_point prepared = Clock::now();
+        _renderer->Submit();
+        SDL_GL_SwapWindow(Native());
+        _renderer->Finish();
+        _needsRepaint = false;
+        const auto seconds = [](Clock::duration span) { return std::chrono::duration<double>(span).count(); };
+        _meter({.step = seconds(stepped - started),
+                .prepare = seconds(prepared - stepped),
+                .present = seconds(Clock::now() - prepared),
+                .drawn = drawn});
     }
 
     void Handle(const SDL_Event& event) {
@@ -148,6 +169,8 @@ private:
     Clock::time_point _lastFrame;
     Clock::time_point _nextFrame;
     bool _needsRepaint = false;
+    bool _isRunning = false;
+    std::function<void(const FrameCost&)> _meter;
 };
 
 Window::Window(const WindowDef& def) {
@@ -159,7 +182,17 @@ Window::Window(const WindowDef& def) {
 Window::~Window() = default;
 
 void Window::Run() {
-    _loop->Run();
+    while (_loop->Turn()) {
+    }
+    Runtime::SetFocus(false);
+}
+
+bool Window::Turn() {
+    return _loop->Turn();
+}
+
+void Window::MeasureFrames(std::function<void(const FrameCost&)> meter) {
+    _loop->MeasureFrames(std::move(meter));
 }
 
 } // namespace wf

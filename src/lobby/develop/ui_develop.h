@@ -63,6 +63,7 @@ private:
     void OnPasswordChanged(const std::string& text);
 
     Node* _panel = nullptr;
+    /// "PassPassPassFass": the pad that asks for the access code.
     Node* _passPad = nullptr;
     InputField* _fieldPassword = nullptr;
     InputField* _fieldStage = nullptr;

@@ -2,11 +2,11 @@
 
 #include "core/locale/localization_manager.h"
 #include "core/main.h"
-#include "engine/base/log.h"
 #include "lobby/journey/meta_config.h"
 #include "lobby/journey/ui_meta.h"
 #include "lobby/journey/ui_meta_feed_button.h"
 #include "lobby/journey/ui_panel_metta.h"
+#include "monetize/analytics/event_manager.h"
 #include "save/prefs.h"
 #include "save/records/meta_prefs.h"
 #include "ui/base/ui_button.h"
@@ -118,7 +118,10 @@ void UI_LobbyPanel_Journey::ShowButtons() {
 }
 
 void UI_LobbyPanel_Journey::ShowSeasonBox() {
-    _seasonBox->Set(_rewards ? _rewards->RewardsOf(_currentIndex) : std::vector<CollectorItem>{}, std::nullopt, 2);
+    std::vector<CollectorItem> rewards = _rewards ? _rewards->RewardsOf(_currentIndex) : std::vector<CollectorItem>{};
+    // A country that pays nothing, as the teaser at the end, has no box to show.
+    _seasonBox->SetShown(!rewards.empty());
+    _seasonBox->Set(std::move(rewards), std::nullopt, 2);
 }
 
 void UI_LobbyPanel_Journey::PlaceViews() {
@@ -223,9 +226,8 @@ void UI_LobbyPanel_Journey::OnFeedCompleted() {
 }
 
 void UI_LobbyPanel_Journey::ReportCompletion(const struct MetaInfo& country) const {
-    // PENDING(monetize): Main::Event().SendFirebaseEvent("bpw_meta_country_complete", {{"country_id",
-    // std::to_string(country.Index)}}) and Main::Event().SendEvent("bpw_meta_country_complete", "country_id", Index).
-    Log::Info("[Journey] Country {} complete.", country.Index);
+    Main::Event().SendFirebaseEvent("bpw_meta_country_complete", {{"country_id", std::to_string(country.Index)}});
+    Main::Event().SendEvent("bpw_meta_country_complete", "country_id", country.Index);
 }
 
 void UI_LobbyPanel_Journey::GrantQuietly(const struct MetaInfo& country) {

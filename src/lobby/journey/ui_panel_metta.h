@@ -64,6 +64,7 @@ private:
     Node* _txtTabToContinue = nullptr;
     Node* _preParticles = nullptr;
     Node* _particles = nullptr;
+    /// "PELLU": the white flash of the burst.
     UI_Image* _pellu = nullptr;
 };
 

@@ -4,6 +4,7 @@
 #include "engine/base/log.h"
 #include "engine/routine/task.h"
 #include "engine/text/utf8.h"
+#include "monetize/ads/ads.h"
 #include "monetize/framework/monetization.h"
 #include "platform/services/services.h"
 #include "save/prefs.h"
@@ -88,7 +89,7 @@ void IAPStore::RaiseShowLoading(IAPLoadingType type) {
 }
 
 void IAPStore::RaiseHideLoading(IAPLoadingType type, bool completed) {
-    // PENDING(monetize): ADS::AppOpenAvailable = true; a purchase no longer holds app-open ads back.
+    ADS::AppOpenAvailable = true;
     RaiseSafely(IAPCallback::OnHideLoading, type, completed);
 }
 
@@ -162,7 +163,7 @@ void IAP::PurchaseProduct(const Sku& sku) {
         return;
     }
     IAPStore::RaiseShowLoading(IAPLoadingType::Purchase);
-    // PENDING(monetize): ADS::AppOpenAvailable = false, until the purchase has ended.
+    ADS::AppOpenAvailable = false; // until the purchase has ended
     TheStore().InitiatePurchase(entry->androidID.Value());
 }
 
@@ -224,13 +225,6 @@ const IAPCatalog* IAP::GetCatalogWithID(const StoreId& id) {
 const StoreProduct* IAP::GetProductWithSku(const Sku& sku) {
     const IAPCatalog* entry = GetCatalogWithSku(sku);
     return entry ? TheStore().WithId(entry->androidID.Value()) : nullptr;
-}
-
-void IAP::Reset() {
-    _isInitialized = false;
-    _iapSetting.reset();
-    gSkuToCatalogMap.clear();
-    gIapStore.reset();
 }
 
 } // namespace wf

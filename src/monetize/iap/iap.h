@@ -73,9 +73,6 @@ public:
     static const IAPCatalog* GetCatalogWithID(const StoreId& id);
     static const StoreProduct* GetProductWithSku(const Sku& sku);
 
-    /// Forgets everything, for tests that bring the store up more than once.
-    static void Reset();
-
 private:
     static void BuildMapAndInitialize();
 

@@ -7,6 +7,8 @@
 #include "core/main.h"
 #include "engine/base/log.h"
 #include "engine/render/screen.h"
+#include "monetize/analytics/direct_events.h"
+#include "monetize/analytics/event_manager.h"
 #include "monetize/iap/iap.h"
 #include "monetize/iap/iap_group_data.h"
 #include "monetize/iap/ui_item_with_condition.h"
@@ -149,9 +151,10 @@ Sku IAPManager::GetNoAdsBundleSkuId() const {
     return Sku(firstWord % 2 == 1 ? "NoAdsBundleTest" : "NoAdsBundle");
 }
 
-void IAPManager::TrackShowInAppProducts([[maybe_unused]] const Sku& sku) const {
-    // PENDING(monetize): the ad-decision service's "showInAppProducts" with "products" = [{"productID" =
-    // "bpw_no_ads_bundle_test" for "NoAdsBundleTest" else "bpw_no_ads_bundle", "name" = "ad_remove_item"}].
+void IAPManager::TrackShowInAppProducts(const Sku& sku) const {
+    const std::string_view product = sku == Sku("NoAdsBundleTest") ? "bpw_no_ads_bundle_test" : "bpw_no_ads_bundle";
+    SendAdDecisionEvent("showInAppProducts",
+                        {EventParam::List("products", {{{"productID", product}, {"name", "ad_remove_item"}}})});
 }
 
 // ---- Granting
@@ -200,15 +203,16 @@ void IAPManager::OnPurchaseCompletedWithArgs(const StorePurchase& purchase) {
     int purchases = 0;
     for (const PurchaseInfo& info : _prefs->PurchaseInfoes())
         purchases += info.PurchaseCount;
-    if (purchases == 1 || purchases == 5) {
-        // PENDING(monetize): when the attribution service is up, its event "bpw_purchase_milestone" with
-        // "milestone" = purchases.
-    }
+    if (purchases == 1 || purchases == 5)
+        SendAttributionEvent("bpw_purchase_milestone", {{"milestone", purchases}});
 
-    // PENDING(monetize): Main::Event().SendEvent("te_payment", {{"order_id", transaction id}, {"product_id",
-    // productId},
-    // {"revenue", price as a double}, {"is_first_pay", DaroridPurchaseCount() == 0}, {"currency", ISO code},
-    // {"product_name", title}}).
+    const StoreProductDefinition& product = purchase.product.definition;
+    Main::Event().SendEvent("te_payment", {{"order_id", purchase.transactionId},
+                                           {"product_id", productId},
+                                           {"revenue", product.price.ToDouble()},
+                                           {"is_first_pay", _prefs->DaroridPurchaseCount() == 0},
+                                           {"currency", product.isoCurrencyCode},
+                                           {"product_name", product.title}});
     std::string lowered = productId;
     std::ranges::transform(lowered, lowered.begin(), [](unsigned char c) { return std::tolower(c); });
     Main::Audio().PlaySFX(lowered.find("pack") != std::string::npos ? SFX::Buy02 : SFX::Buy01, 1);
@@ -227,21 +231,31 @@ void IAPManager::OnPurchaseCompletedWithArgsEvent(const StorePurchase& purchase)
     if (coins == 0)
         return;
     _prefs->SetProductPurchaseCount(static_cast<uint8_t>(_prefs->ProductPurchaseCount() + 1));
-    // PENDING(monetize): the attribution service's revenue event "bpw_coin_purchase" for the product, with
-    // "coin_amount" = coins, "revenue" and "currency".
+    // A revenue event of the attribution service, which names the product among its attributes.
+    const StoreProductDefinition& product = purchase.product.definition;
+    SendAttributionEvent("bpw_coin_purchase", {{"product_id", purchase.product.Id()},
+                                               {"coin_amount", coins},
+                                               {"revenue", product.price.ToDouble()},
+                                               {"currency", product.isoCurrencyCode}});
 }
 
-void IAPManager::OnIAPRevenuePaidEvent([[maybe_unused]] const StorePurchase& purchase) {
+void IAPManager::OnIAPRevenuePaidEvent(const StorePurchase& purchase) {
     Log::Info("[ZIZIZUB-IAP] [IAPEvents] OnIAPRevenuePaidEvent()");
+    const std::scoped_lock lock(_lock);
     if (_currentPurchaseRoute.empty())
         _currentPurchaseRoute = "shop";
-    // PENDING(monetize): the ad-decision service's "airflux.ecommerce.order.completed" with "transactionID", "value",
-    // "currency", "products" = [{"productID", "name"}] and "purchaseRoute".
+    const StoreProductDefinition& product = purchase.product.definition;
+    SendAdDecisionEvent(
+        "airflux.ecommerce.order.completed",
+        {{"transactionID", purchase.transactionId},
+         {"value", product.price.ToDouble()},
+         {"currency", product.isoCurrencyCode},
+         EventParam::List("products", {{{"productID", purchase.product.Id()}, {"name", product.title}}}),
+         {"purchaseRoute", _currentPurchaseRoute}});
 }
 
 void IAPManager::OnPurchaseFailed(const Sku& sku, PurchaseFailureReason reason) {
-    Log::Info("[ZIZIZUB-IAP] {} failed: {}", sku.Value(), NameOf(reason));
-    // PENDING(monetize): Main::Event().SendEvent("te_payment_fail", {{"product_id", sku}, {"fail_reason", reason}}).
+    Main::Event().SendEvent("te_payment_fail", {{"product_id", sku.Value()}, {"fail_reason", NameOf(reason)}});
 }
 
 void IAPManager::OnShowLoading(IAPLoadingType) {

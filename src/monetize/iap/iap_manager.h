@@ -11,6 +11,8 @@
 #include "engine/base/math.h"
 #include "monetize/iap/product_ids.h"
 
+#include <mutex>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -94,6 +96,7 @@ private:
     bool _isReadyRaised = false;
     /// The SKU of the purchase being completed, until a purchase button announces it.
     std::optional<Sku> _unannounced;
+    std::mutex _lock;
 };
 
 } // namespace wf

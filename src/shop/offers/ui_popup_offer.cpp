@@ -1,11 +1,17 @@
 #include "shop/offers/ui_popup_offer.h"
 
+#include "engine/base/frame_clock.h"
 #include "engine/tween/tween.h"
+#include "engine/widgets/layout/layout_group.h"
+
 #include "lobby/root/ui_lobby_scene.h"
 #include "monetize/iap/iap.h"
 #include "save/prefs.h"
 #include "save/records/guide_prefs.h"
 #include "shop/widgets/ui_iap_button.h"
+#include "ui/rewards/item_util.h"
+#include "ui/widgets/ui_info_page.h"
+#include <numbers>
 
 namespace wf {
 namespace {
@@ -98,9 +104,48 @@ void UI_Popup_PurchaseStarterPack::Initialize() {
     MarkSeen("StarterPack");
 }
 
+void UI_Popup_RemoveAds::Initialize() {
+    UI_Popup_Offer::Initialize();
+    _star1 = Need("star1");
+    _star2 = Need("star2");
+    _startTransform = Need("startTransform");
+}
+
 void UI_Popup_RemoveAds::Set() {
     UI_Popup_Offer::Set();
     MarkSeen("RemoveAds");
+    _stars.Stop();
+    _star1->SetOpacity(0);
+    _star2->SetOpacity(0);
+}
+
+void UI_Popup_RemoveAds::OnOpenComplete() {
+    UI_Popup_Offer::OnOpenComplete();
+    _stars = PlayAnimation();
+}
+
+Task<> UI_Popup_RemoveAds::PlayAnimation() {
+    constexpr float kSeconds = 0.5f;
+    constexpr float kArc = 200;
+    LayoutGroup* row = _star1->Parent()->Get<LayoutGroup>();
+    const Vec2 targets[] = {_star1->AnchoredPosition(), _star2->AnchoredPosition()};
+    if (row)
+        row->SetEnabled(false);
+    const Vec2 start = _star1->Parent()->WorldToLocal(_startTransform->WorldPosition());
+    for (float elapsed = 0;; elapsed += FrameClock::Delta()) {
+        const float t = std::clamp(elapsed / kSeconds, 0.0f, 1.0f);
+        const float s = t * t * (3 - 2 * t);
+        const float arc = std::sin(std::numbers::pi_v<float> * t) * kArc;
+        _star1->SetAnchoredPosition(Lerp(start, targets[0], s) - Vec2(0, arc));
+        _star2->SetAnchoredPosition(Lerp(start, targets[1], s) + Vec2(0, arc));
+        _star1->SetOpacity(s);
+        _star2->SetOpacity(s);
+        if (t >= 1)
+            break;
+        co_await NextFrame();
+    }
+    if (row)
+        row->SetEnabled(true);
 }
 
 void UI_Popup_RemoveAds::OnEnable() {
@@ -143,9 +188,17 @@ Task<> UI_Popup_PurchaseHardLevelPack::CloseAfterPurchase() {
     UI_Popup_Offer::Close();
 }
 
+void UI_Popup_PurchaseCheerUpPack::Initialize() {
+    UI_Popup_PurchaseHardLevelPack::Initialize();
+    _decorations = {Need("imgDeco01"), Need("imgDeco02")};
+    for (size_t i = 0; i < _decorations.size(); ++i)
+        _restingPositions[i] = _decorations[i]->AnchoredPosition();
+}
+
 void UI_Popup_PurchaseCheerUpPack::OnOpenComplete() {
     UI_Popup_PurchaseHardLevelPack::OnOpenComplete();
-    _decorations = PlayDecorations();
+    StopDecorations();
+    _loop = PlayDecorations();
 }
 
 void UI_Popup_PurchaseCheerUpPack::OnPurchased(const Sku& sku) {
@@ -158,6 +211,7 @@ void UI_Popup_PurchaseCheerUpPack::OnDisable() {
     UI_Popup_PurchaseHardLevelPack::OnDisable();
 }
 
+// Each decoration hops in turn; then both turn over together, front to back and back again on the next round.
 Task<> UI_Popup_PurchaseCheerUpPack::PlayDecorations() {
     constexpr float DECO_POP_HEIGHT = 30;
     constexpr float DECO_POP_UP_DURATION = 0.18f;
@@ -165,23 +219,22 @@ Task<> UI_Popup_PurchaseCheerUpPack::PlayDecorations() {
     constexpr float DECO_BETWEEN_DELAY = 0.08f;
     constexpr float DECO_FLIP_DURATION = 0.5f;
     constexpr float DECO_PHASE_PAUSE = 0.4f;
-    Node* decorations[] = {Need("imgDeco01"), Need("imgDeco02")};
-    const Vec2 resting[] = {decorations[0]->AnchoredPosition(), decorations[1]->AnchoredPosition()};
     for (;;) {
-        for (int i = 0; i < 2; ++i) {
-            Node& deco = *decorations[i];
-            co_await deco.TweenAnchoredY(resting[i].y + DECO_POP_HEIGHT, DECO_POP_UP_DURATION)
+        for (size_t i = 0; i < _decorations.size(); ++i) {
+            Node& deco = *_decorations[i];
+            const float restingY = _restingPositions[i].y;
+            co_await deco.TweenAnchoredY(restingY + DECO_POP_HEIGHT, DECO_POP_UP_DURATION)
                 .SetEase(Ease::OutQuad)
                 .SetUnscaled();
-            co_await deco.TweenAnchoredY(resting[i].y, DECO_POP_DOWN_DURATION).SetEase(Ease::InQuad).SetUnscaled();
+            co_await deco.TweenAnchoredY(restingY, DECO_POP_DOWN_DURATION).SetEase(Ease::InQuad).SetUnscaled();
             co_await RealSeconds(DECO_BETWEEN_DELAY);
         }
-        // A turn about the upright axis: the width folds to nothing and opens again, the picture mirrored.
-        for (Node* deco : decorations) {
-            const float flipped = -deco->Scale().x;
+        // A half turn about the upright axis: the width folds to nothing and opens again, mirrored.
+        for (Node* deco : _decorations) {
+            const float turned = -deco->Scale().x;
             Tween::Sequence(deco)
                 .Append(deco->TweenScaleX(0, DECO_FLIP_DURATION / 2).SetEase(Ease::InCubic))
-                .Append(deco->TweenScaleX(flipped, DECO_FLIP_DURATION / 2).SetEase(Ease::OutCubic))
+                .Append(deco->TweenScaleX(turned, DECO_FLIP_DURATION / 2).SetEase(Ease::OutCubic))
                 .SetUnscaled();
         }
         co_await RealSeconds(DECO_FLIP_DURATION + DECO_PHASE_PAUSE);
@@ -189,14 +242,59 @@ Task<> UI_Popup_PurchaseCheerUpPack::PlayDecorations() {
 }
 
 void UI_Popup_PurchaseCheerUpPack::StopDecorations() {
-    _decorations.Stop();
-    for (const char* name : {"imgDeco01", "imgDeco02"}) {
-        Node* deco = Find(name);
-        if (!deco)
-            continue;
-        deco->KillTweens();
-        deco->SetScale(1);
+    _loop.Stop();
+    for (size_t i = 0; i < _decorations.size(); ++i) {
+        if (Node* deco = _decorations[i]) {
+            deco->KillTweens();
+            deco->SetAnchoredPosition(_restingPositions[i]);
+            deco->SetScale(1);
+        }
     }
+}
+
+void UI_Popup_PurchaseChristmasPack::Initialize() {
+    UI_Popup_Offer::Initialize();
+    // The Christmas pack takes the starter pack's place: the lobby no longer offers that by itself.
+    MarkSeen("StarterPack");
+}
+
+void UI_Popup_PurchaseChristmasParty::Set() {
+    UI_Popup_Offer::Set();
+    for (size_t i = 0; i < 4; ++i)
+        Button(i).SetActive(false);
+    MarkSeen("ChristmasPartyBuy");
+}
+
+void UI_Popup_PurchaseChristmasParty::OnOpenComplete() {
+    UI_Popup_Offer::OnOpenComplete();
+    for (size_t i = 0; i < 4; ++i)
+        Button(i).SetActive(true);
+}
+
+void UI_Popup_PurchaseHalloweenPack::Initialize() {
+    UI_Popup_Offer::Initialize();
+    MarkSeen("HalloweenPack");
+}
+
+void UI_Popup_PurchaseHalloweenPack::OnPurchased(const Sku&) {
+    RevalidateLobbyIcons();
+    auto* infoPage = Need<UI_InfoPage>("UI_HalloweenPackage_InfoPage");
+    infoPage->OnClose.Add(this, [this] {
+        ItemUtil::CollectProfileItems(ProfileGroup::HalloweenPack, GetNode().WorldPosition());
+        Close();
+    });
+    infoPage->SetShown(true);
+}
+
+void UI_Popup_PurchaseNewYearPack::Set() {
+    UI_Popup_Offer::Set();
+    MarkSeen("NewYearPackBuy");
+}
+
+void UI_Popup_PurchaseNewYearPack::OnPurchased(const Sku&) {
+    Button().SetActive(false);
+    ItemUtil::UnlockAndShowProfile(ProfileGroup::NewYearPack);
+    Close();
 }
 
 } // namespace wf

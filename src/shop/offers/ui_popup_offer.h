@@ -6,6 +6,7 @@
 #include "monetize/iap/product_ids.h"
 #include "ui/screens/ui_screen.h"
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -53,15 +54,25 @@ protected:
     void OnPurchased(const Sku&) override { CloseNextFrame(); }
 };
 
-/// Offers the removal of ads; it closes on any purchase that a button announces.
+/// Offers the removal of ads; it closes on any purchase that a button announces. As it comes in, its two stars fly
+/// out of "startTransform" to their places in the row of "star1" and "star2", one arcing below and one above.
 class UI_Popup_RemoveAds final : public UI_Popup_Offer {
 public:
     void Set();
+    Task<> PlayAnimation();
 
 protected:
+    void Initialize() override;
+    void OnOpenComplete() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnPurchased(const Sku&) override {}
+
+private:
+    Node* _star1 = nullptr;
+    Node* _star2 = nullptr;
+    Node* _startTransform = nullptr;
+    Task<> _stars;
 };
 
 /// After a lost hard stage, when the player has chosen to leave it: `onQuit` finishes the failure, `onCancel` goes back
@@ -84,6 +95,7 @@ private:
 /// As the hard-level pack, with its two decorations bobbing and turning.
 class UI_Popup_PurchaseCheerUpPack final : public UI_Popup_PurchaseHardLevelPack {
 protected:
+    void Initialize() override;
     void OnOpenComplete() override;
     void OnDisable() override;
     void OnPurchased(const Sku& sku) override;
@@ -92,7 +104,43 @@ private:
     Task<> PlayDecorations();
     void StopDecorations();
 
-    Task<> _decorations;
+    std::array<Node*, 2> _decorations{};
+    std::array<Vec2, 2> _restingPositions{};
+    Task<> _loop;
+};
+
+/// The season's popups. Their lobby buttons come with the packs.
+class UI_Popup_PurchaseChristmasPack final : public UI_Popup_Offer {
+protected:
+    void Initialize() override;
+    void OnPurchased(const Sku&) override { CloseNextFrame(); }
+};
+
+/// Four parts of one party, each with a button of its own, which wake only once the popup has come in.
+class UI_Popup_PurchaseChristmasParty final : public UI_Popup_Offer {
+public:
+    UI_Popup_PurchaseChristmasParty()
+        : UI_Popup_Offer({"btnPurchase01", "btnPurchase02", "btnPurchase03", "btnPurchaseAll"}) {}
+    void Set();
+
+protected:
+    void OnOpenComplete() override;
+    void OnPurchased(const Sku&) override { CloseNextFrame(); }
+};
+
+/// Bought, it presents its avatar and frame before it closes.
+class UI_Popup_PurchaseHalloweenPack final : public UI_Popup_Offer {
+protected:
+    void Initialize() override;
+    void OnPurchased(const Sku&) override;
+};
+
+class UI_Popup_PurchaseNewYearPack final : public UI_Popup_Offer {
+public:
+    void Set();
+
+protected:
+    void OnPurchased(const Sku&) override;
 };
 
 } // namespace wf

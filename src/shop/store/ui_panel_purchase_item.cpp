@@ -3,8 +3,10 @@
 #include "core/def.h"
 #include "core/locale/localization_manager.h"
 #include "core/main.h"
+#include "monetize/analytics/event_manager.h"
 #include "save/prefs.h"
 #include "save/records/currency_prefs.h"
+#include "save/records/play_prefs.h"
 #include "shop/store/ui_panel_store.h"
 #include "ui/base/ui_button.h"
 #include "ui/base/ui_image.h"
@@ -96,10 +98,18 @@ void UI_Panel_PurchaseItem::OnButtonPurchase() {
                                 if (self)
                                     self->Close();
                             }});
-    // PENDING(monetize): Main::Event().SendEvent("te_buy_item", {{"product_id", NameOf(_type)}, {"currency_type",
-    // "coin"}, {"price", _price}}); SendFirebaseEvent("bpw_item_purchase_gold", {{"level", LevelText(the stage)},
-    // {"item_id", the lower-case name}, {"gold_cost", text of _price}, {"source", "ingame"}}); and SendEvent of the
-    // same name with "level" = the stage, "item_id", "gold_cost" = _price and "source".
+    const std::string_view name = NameOf(_type);
+    std::string itemId(name);
+    std::ranges::transform(itemId, itemId.begin(), [](unsigned char c) { return std::tolower(c); });
+    const int stage = Prefs::Get<PlayPrefs>().Stage.Value();
+    EventManager& events = Main::Event();
+    events.SendEvent("te_buy_item", {{"product_id", name}, {"currency_type", "coin"}, {"price", _price}});
+    events.SendFirebaseEvent("bpw_item_purchase_gold", {{"level", LevelText(stage)},
+                                                        {"item_id", itemId},
+                                                        {"gold_cost", std::to_string(_price)},
+                                                        {"source", "ingame"}});
+    events.SendEvent("bpw_item_purchase_gold",
+                     {{"level", stage}, {"item_id", itemId}, {"gold_cost", _price}, {"source", "ingame"}});
     SetText();
 }
 

@@ -202,13 +202,13 @@ void RocketObject::HitCell() {
     Box* box = cell->Box;
     if (!box)
         return;
-    if (const IBoxGimmick* lock = box->TryGet(BoxGimmickType::Lock))
+    if (IBoxGimmick* lock = box->TryGet(BoxGimmickType::Lock))
         FireKeyRocket(*lock);
     else
         DayBreakFrontLine(cell);
 }
 
-void RocketObject::FireKeyRocket(const IBoxGimmick& lock) {
+void RocketObject::FireKeyRocket(IBoxGimmick& lock) {
     std::vector<Cat*> holders;
     for (Cat* cat : Main::Cat().Cats()) {
         const ICatGimmick* key = cat->TryGet(CatGimmickType::Key);
@@ -216,7 +216,7 @@ void RocketObject::FireKeyRocket(const IBoxGimmick& lock) {
             holders.push_back(cat);
     }
     if (holders.empty()) {
-        const_cast<IBoxGimmick&>(lock).SetCount(lock.Count() - 1);
+        lock.SetCount(lock.Count() - 1);
         return;
     }
     Main::Object().Instantiate<RocketObject>()->Set(Random::Game().Pick(holders), GetNode().WorldPosition(), true);

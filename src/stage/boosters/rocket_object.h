@@ -50,7 +50,8 @@ private:
     void Impact();
     void BlowAway(Cat* cat);
     void HitCell();
-    void FireKeyRocket(const IBoxGimmick& lock);
+    /// At a cat with a key of the lock's colour; with none left, the lock opens by one at once.
+    void FireKeyRocket(IBoxGimmick& lock);
     void LaunchCatRockets(const Box& box, Vec2 start);
 
     static void SplitConnectedBox(Box* oldBox, const std::vector<std::vector<Cell*>>& pieces, int totalCount,

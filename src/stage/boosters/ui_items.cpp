@@ -9,15 +9,18 @@
 #include "core/time/time_manager.h"
 #include "engine/base/frame_clock.h"
 #include "engine/base/random.h"
+#include "lobby/settings/ui_panel_settings.h"
 #include "save/pref_value.h"
 #include "save/prefs.h"
 #include "save/records/play_prefs.h"
+#include "shop/store/ui_panel_purchase_item.h"
 #include "stage/boosters/item_manager.h"
 #include "stage/boosters/ui_item_description.h"
 #include "stage/game_scene.h"
 #include "stage/guide/ui_guide.h"
 #include "stage/hud/ui_game_scene.h"
 #include "ui/base/ui_text.h"
+#include "ui/screens/ui_manager.h"
 
 namespace wf {
 namespace {
@@ -146,7 +149,7 @@ void UI_ItemButton::OnItemButtonDown() {
     if (!ItemManager::IsUnlocked(Type))
         return;
     if (Main::Item().Count(Type) <= 0) {
-        // PENDING(shop): Main::UI().OpenPanel<UI_Panel_PurchaseItem>()->Set(Type);
+        Main::UI().OpenPanel<UI_Panel_PurchaseItem>()->Set(Type);
         return;
     }
     if (Type == ItemType::Clock) {
@@ -178,9 +181,7 @@ void UI_ItemButton::OnItemButtonDown() {
 void UI_Items::Initialize() {
     _itemButtons = GetNode().FindAll<UI_ItemButton>();
     _imgBar = Need<UI_Image>("imgBar");
-    _btnPause = &Need<UI_Button>("btnPause")->SetEvent(this, [] {
-        // PENDING(lobby): Main::UI().OpenPanel<UI_Panel_Settings>()->Set();
-    });
+    _btnPause = &Need<UI_Button>("btnPause")->SetEvent(this, [] { Main::UI().OpenPanel<UI_Panel_Settings>()->Set(); });
 }
 
 void UI_Items::Set() {

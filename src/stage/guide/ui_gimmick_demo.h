@@ -50,11 +50,8 @@ private:
     std::string _sprite;
 };
 
+/// Attributes: loop, the length of one round in seconds.
 class UI_GimmickDemo final : public UI {
-public:
-    /// The length of one round of the show.
-    float Loop() const { return _loop; }
-
 private:
     void Configure(const Attributes& attributes) override;
     void Initialize() override;

@@ -13,6 +13,7 @@
 #include "events/progression/sky_catsle/sky_catsle_manager.h"
 #include "events/progression/sky_catsle/ui_sky_catsle_completed.h"
 #include "lobby/home/ui_lobby_panel_home.h"
+#include "monetize/ads/ads_manager.h"
 #include "save/prefs.h"
 #include "save/records/currency_prefs.h"
 #include "save/records/play_prefs.h"
@@ -86,7 +87,7 @@ void UI_Panel_StageCompleted::Set() {
     _ufoRace->SetShown(false);
     PlayEntrance();
     _buttonActivated = true;
-    // PENDING(stage): Main::Ads().DisableBanner();
+    Main::Ads().DisableBanner();
 }
 
 void UI_Panel_StageCompleted::DressCat(std::string_view coat) {

@@ -9,6 +9,9 @@
 #include "core/time/time_manager.h"
 #include "engine/base/log.h"
 #include "events/progression/smelt_festival/smelt_festival_manager.h"
+#include "monetize/ads/ads_manager.h"
+#include "monetize/iap/iap.h"
+#include "shop/store/ui_panel_store.h"
 #include "stage/flow/stage_ads.h"
 #include "stage/lives/lives_manager.h"
 #include "stage/quit/content_fail_chain.h"
@@ -42,14 +45,14 @@ void UI_Panel_StageFailed::Initialize() {
     _mainContent->OnHoldUp.Add(this, [this] { FadeTo(1); });
     _mainContent->OnContinueRequested.Add(this, &UI_Panel_StageFailed::OnButtonContinue);
     _mainContent->OnFreeCashRequested.Add(this, &UI_Panel_StageFailed::OnButtonFreeCash);
-    // PENDING(stage): IAPCallback::OnPurchaseCompleted.
 }
 
 void UI_Panel_StageFailed::Set() {
     _hasAskedIfSure = false;
     _fade.Kill();
     GetNode().SetOpacity(1);
-    // PENDING(stage): Main::Ads().DisableBanner();
+    IAPCallback::OnPurchaseCompleted.Add(this, [this](const Sku& sku) { OnPurchaseCompleted(sku.Value()); });
+    Main::Ads().DisableBanner();
     ShowContent(FailedContent::Main);
 }
 
@@ -79,7 +82,8 @@ void UI_Panel_StageFailed::Close() {
         return;
     Need<UI_Button>("btnClose")->RemoveEvent(this);
     _mainContent->DisableButtons();
-    // PENDING(stage): Main::Ads().EnableBanner();
+    IAPCallback::OnPurchaseCompleted.Remove(this);
+    Main::Ads().EnableBanner();
     UI_Panel::Close();
 }
 
@@ -96,7 +100,13 @@ void UI_Panel_StageFailed::OnButtonContinue() {
 }
 
 void UI_Panel_StageFailed::OpenStore() {
-    // PENDING(stage): UI_Panel_Store; on its close, to the front and Set again.
+    UI_Panel_Store* store = Main::UI().OpenPanel<UI_Panel_Store>();
+    store->Set();
+    // Back from the store, the panel comes to the front again with the new balance.
+    store->OnClosed.Add(this, [this] {
+        Main::UI().OpenPanel<UI_Panel_StageFailed>()->Set();
+        _mainContent->EnableButtons();
+    });
 }
 
 void UI_Panel_StageFailed::OnButtonFreeCash() {

@@ -11,6 +11,8 @@
 #include "gimmicks/cat/cat_manager.h"
 #include "gimmicks/cat_gimmicks/tools/cat_key.h"
 #include "gimmicks/cat_gimmicks/traits/cat_angry.h"
+#include "stage/boosters/ui_items.h"
+#include "stage/hud/ui_game_scene.h"
 
 namespace wf {
 namespace {
@@ -175,6 +177,28 @@ TEST_P(RocketCuts, ShareTheCatsOutAmongThePieces) {
 
 INSTANTIATE_TEST_SUITE_P(Stage, RocketCuts, testing::ValuesIn(kCuts),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Boosters, PointersHintAtTheClockWhenTimeRunsShortAndAtTheOthersWhenThePlayerDawdles) {
+    StageData stage = Draw({"R.r", "B.b"});
+    stage.TimeLimit = 50;
+    PlayWith(stage, ItemType::Clock, 1, {0, 1});
+    Set("CurrencyPrefs.Balloon", 1);
+    Set("CurrencyPrefs.Churu", 1);
+    const UI_Items& bar = *UI_GameScene::Current()->Items;
+    const auto pointing = [&bar](ItemType type) { return bar.GetItemButton(type)->IsPointing(); };
+    Wait(1.5);
+    EXPECT_FALSE(pointing(ItemType::Balloon) || pointing(ItemType::Churu));
+    Wait(2);
+    EXPECT_TRUE(pointing(ItemType::Balloon) != pointing(ItemType::Churu)) << "one of them, after three idle seconds";
+    Drag({{0, 1}});
+    EXPECT_FALSE(pointing(ItemType::Balloon) || pointing(ItemType::Churu)) << "a touch puts it away";
+
+    Wait(12);
+    EXPECT_TRUE(pointing(ItemType::Clock)) << "with 50 seconds left or less";
+    Drag({{0, 0}, {2, 0}});
+    Wait(0.1);
+    EXPECT_FALSE(pointing(ItemType::Clock)) << "a box cleared puts the hints away for a while";
+}
 
 TEST_F(Boosters, ARocketAtALastCatClearsTheBoxAndWinsTheStage) {
     PlayWith(Draw({"RR", "r."}), ItemType::Rocket, 1, {0, 1});

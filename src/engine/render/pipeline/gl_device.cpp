@@ -192,6 +192,10 @@ void GlDevice::Draw(const DrawList& list, Color background) {
     }
 }
 
+void GlDevice::Finish() {
+    glFinish();
+}
+
 Bitmap GlDevice::ReadPixels() const {
     const Vec2i size = Screen::WindowSize();
     const size_t rowBytes = size.x * Bitmap::kChannels;

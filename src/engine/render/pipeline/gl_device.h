@@ -22,6 +22,8 @@ public:
 
     /// Fills the window: the bars, the background between them, then the list.
     void Draw(const DrawList& list, Color background);
+    /// Returns once all of it is drawn.
+    void Finish();
     /// What the window holds now.
     Bitmap ReadPixels() const;
 

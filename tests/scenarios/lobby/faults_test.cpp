@@ -1,0 +1,170 @@
+// The lobby's answers to what could go wrong: a country finished out of sight, a game left on the reward page, a
+// settings popup closed while the cloud was busy, a cloud copy that never arrived, a stage that has no file.
+#include "core/data/data_manager.h"
+#include "core/main.h"
+#include "lobby/develop/dev_mode_flags.h"
+#include "lobby/develop/ui_develop.h"
+#include "lobby/journey/meta_config.h"
+#include "save/account/account_manager.h"
+#include "save/prefs.h"
+#include "save/records/meta_prefs.h"
+#include "scenarios/lobby/lobby_scenario.h"
+#include "ui/screens/ui_manager.h"
+
+namespace wf {
+namespace {
+
+/// Japan, one fish short of its 100, which pays 100 coins.
+class OneFishShort : public LobbyScenario {
+protected:
+    void SetUp() override {
+        StartInLobby(25, {.sets = {"MetaPrefs.MetaCurrency=10"}});
+        Prefs::Get<MetaPrefs>().AddProgress(0, 99);
+        _coins = Coins();
+        OpenJourney();
+    }
+    int _coins = 0;
+};
+
+TEST_F(OneFishShort, AFishLandedByTheSlideStillPaysTheCountryOnce) {
+    Hold("btnFeed", 0.05);
+    Tap("btnNext");
+    Wait(2);
+    EXPECT_EQ(Prefs::Get<MetaPrefs>().GetProgress(0), 100);
+    EXPECT_FALSE(IsOpen("UI_Panel_MettaReward"));
+    EXPECT_EQ(Coins(), _coins + 100);
+    EXPECT_EQ(Text("txtCountry"), "Korea");
+
+    // Back and forth again: the country is not paid twice.
+    Tap("btnPrev");
+    Wait(1);
+    Tap("btnNext");
+    Wait(1);
+    EXPECT_EQ(Coins(), _coins + 100);
+}
+
+TEST_F(OneFishShort, APressDuringASlideIsIgnored) {
+    Tap("btnNext");
+    Tap("btnNext");
+    Wait(1);
+    EXPECT_EQ(Get("MetaPrefs.OpenedIndex"), 1);
+    EXPECT_EQ(Text("txtCountry"), "Korea");
+}
+
+TEST_F(OneFishShort, LeavingTheGameOnTheRewardPagePaysItFirstAndOnce) {
+    Hold("btnFeed", 0.7);
+    WaitForScreen("UI_Panel_MettaReward");
+    Wait(1.5);
+    Do("focus off");
+    EXPECT_EQ(Coins(), _coins + 100);
+    Do("focus on");
+    Tap("UI_Panel_MettaReward/Background");
+    WaitForScreenToClose("UI_Panel_MettaReward");
+    Wait(1);
+    EXPECT_EQ(Coins(), _coins + 100);
+}
+
+TEST_F(LobbyScenario, ACountryWithoutRewardsStillGetsAPageThatCloses) {
+    StartInLobby(25, {.sets = {"MetaPrefs.MetaCurrency=5", "MetaPrefs.OpenedIndex=12"}});
+    // One more country beyond the teaser makes the teaser one that can be fed; it has no rewards.
+    MetaConfigSO& config = *MetaConfigSO::Loaded();
+    MetaInfo beyond = *config.Get(12);
+    beyond.Index = 13;
+    config.Infos.push_back(beyond);
+    MetaPrefs& journey = Prefs::Get<MetaPrefs>();
+    journey.AddProgress(11, 1000);
+    journey.AddProgress(12, config.Get(12)->GetMax() - 1);
+    const int coins = Coins();
+    OpenJourney();
+
+    Hold("btnFeed", 0.7);
+    WaitForScreen("UI_Panel_MettaReward");
+    Wait(1.5);
+    Tap("UI_Panel_MettaReward/Background");
+    WaitForScreenToClose("UI_Panel_MettaReward");
+    EXPECT_EQ(Coins(), coins);
+}
+
+TEST_F(LobbyScenario, SettingsClosedWhileTheCloudIsBusyComeBackReady) {
+    StartInLobby(25);
+    Do("service cloud never");
+    Tap("btnSetting");
+    WaitForScreen("UI_Popup_Settings");
+    Tap("btnSave");
+    Wait(0.5);
+    ASSERT_TRUE(IsVisible("LoadingSave"));
+    Tap("UI_Popup_Settings/Popup/btnClose");
+    WaitForScreenToClose("UI_Popup_Settings");
+
+    Tap("btnSetting");
+    WaitForScreen("UI_Popup_Settings");
+    EXPECT_FALSE(IsVisible("LoadingSave"));
+    EXPECT_EQ(Text("btnSave"), "Save");
+}
+
+TEST_F(LobbyScenario, ARestoreIsReportedOnlyWhenTheCloudsCopyIsTaken) {
+    StartInLobby(30);
+    Do("service cloud ok");
+    const Task<bool> saved = Main::Account().ProcessSave();
+    Wait(2);
+    ASSERT_TRUE(saved.Result());
+
+    // Taken, though it could not be sent up again: restored.
+    Set("PlayPrefs.Stage", 22);
+    const Task<bool> taken = Main::Account().ProcessLoad();
+    WaitForWidget("AccountAlert/Notice/Buttons/btnConfirm");
+    Do("service cloud fail");
+    Tap("AccountAlert/Notice/Buttons/btnConfirm");
+    Wait(2);
+    EXPECT_TRUE(taken.Result());
+    EXPECT_EQ(Get("PlayPrefs.Stage"), 30);
+    TakeProblems();
+
+    // Lost on the way: not restored, and the player keeps what they had.
+    Do("service cloud ok");
+    Set("PlayPrefs.Stage", 22);
+    const Task<bool> lost = Main::Account().ProcessLoad();
+    WaitForWidget("AccountAlert/Notice/Buttons/btnConfirm");
+    Main::Account().SetCloudData(std::nullopt);
+    Tap("AccountAlert/Notice/Buttons/btnConfirm");
+    Wait(2);
+    EXPECT_FALSE(lost.Result());
+    EXPECT_EQ(Get("PlayPrefs.Stage"), 22);
+    TakeProblems();
+}
+
+TEST_F(LobbyScenario, TheCheatPanelKeepsToStagesThatHaveAFile) {
+    StartInLobby(25);
+    const int lastStage = Main::Data().GetMaxStageIndex();
+    DevModeFlags::SimpleDevelopOpen = true;
+    // In the lobby no stage is on the board: the panel starts from the saved one.
+    UI_Develop* panel = Main::UI().CreateComponent<UI_Develop>();
+    panel->Set(true);
+    Wait(0.2);
+    EXPECT_EQ(Text("InputStage"), "25");
+
+    for (const auto& [typed, stage] : {std::pair("abc", 25), {"0", 25}, {"99999", 25}, {"31", 31}}) {
+        Tap("InputStage");
+        Do(fmt::format("type {}", typed));
+        Do("key Return");
+        EXPECT_EQ(Get("PlayPrefs.Stage"), stage) << typed;
+    }
+    Set("PlayPrefs.Stage", lastStage);
+    Tap("Cheats/btnNext");
+    EXPECT_EQ(Get("PlayPrefs.Stage"), lastStage);
+    Set("PlayPrefs.Stage", 1);
+    Tap("Cheats/btnPrev");
+    EXPECT_EQ(Get("PlayPrefs.Stage"), 1);
+
+    // A second auto button only stops the first.
+    Tap("btnAutoNext");
+    Wait(0.35);
+    Tap("btnAutoPrev");
+    const Json reached = Get("PlayPrefs.Stage");
+    EXPECT_GT(reached, 2);
+    Wait(1);
+    EXPECT_EQ(Get("PlayPrefs.Stage"), reached);
+}
+
+} // namespace
+} // namespace wf

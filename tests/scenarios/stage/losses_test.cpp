@@ -1,0 +1,160 @@
+// How a stage is lost, and what follows: the failed panel, continues at their rising prices, the retry, and a player
+// without lives who waits for them to come back.
+#include "scenarios/stage/booster_scenario.h"
+
+#include "board/box/box_manager.h"
+#include "core/locale/localization_manager.h"
+#include "core/main.h"
+#include "core/time/time_manager.h"
+
+namespace wf {
+namespace {
+
+using enum ColorType;
+using BoxType = BoxGimmickType;
+using CatType = CatGimmickType;
+
+class Losses : public BoosterScenario {
+protected:
+    /// Two boxes, each a drag away from its cat, played with so many seconds.
+    static StageData Quick(int seconds) {
+        StageData stage = Draw({"R.r", "B.b"});
+        stage.TimeLimit = seconds;
+        return stage;
+    }
+
+    void WaitForFailedPanel() {
+        WaitForScreen("UI_Panel_StageFailed");
+        Wait(0.5);
+    }
+
+    void ContinueFor(int price) {
+        EXPECT_EQ(Text("txtCurrency"), std::to_string(price));
+        const int coins = Get("CurrencyPrefs.Currency").get<int>();
+        Tap("btnContinue");
+        WaitForScreenToClose("UI_Panel_StageFailed");
+        EXPECT_EQ(Get("CurrencyPrefs.Currency"), coins - price);
+        EXPECT_TRUE(StageState::IsPlaying());
+    }
+};
+
+struct Loss {
+    const char* name;
+    std::vector<std::string> picture;
+    GimmickScenario::Boxes boxes;
+    GimmickScenario::Cats cats;
+    int timeLimit;
+    /// A drag that sets it off, if one is needed.
+    std::vector<Vec2> trigger;
+    GameFailureType reason;
+
+    friend void PrintTo(const Loss& loss, std::ostream* out) { *out << loss.name; }
+};
+
+class LossReasons : public Losses, public testing::WithParamInterface<Loss> {};
+
+// clang-format off
+const Loss kLosses[] = {
+    {"Time", {"R.r", "B.b"}, {}, {}, 10, {}, GameFailureType::TimeOver},
+    {"AngryCat", {"R.r", "B.b"}, {}, {{{2, 1}, {.Type = CatType::Angry, .Count = 3}}}, 1000, {}, GameFailureType::AngryOver},
+    {"Dynamite", {"R.r", "B.b", "Yy."}, {{Red, {.Type = BoxType::Dynamite, .Count = 1}}}, {}, 1000, {{0, 0}, {1, 0}},
+     GameFailureType::DynamiteOver},
+};
+// clang-format on
+
+TEST_P(LossReasons, OpenTheFailedPanelTitledOutOfTimeAndAContinueRemovesAllDynamite) {
+    const Loss& loss = GetParam();
+    StageData stage = Draw(loss.picture, loss.boxes, loss.cats);
+    stage.TimeLimit = loss.timeLimit;
+    PlayWith(stage, ItemType::Clock, 0, {0, 1});
+    Set("CurrencyPrefs.Currency", 900);
+    if (loss.trigger.size() == 2)
+        Drag({loss.trigger[0], loss.trigger[1]});
+    Wait(11);
+    WaitForFailedPanel();
+    EXPECT_EQ(StageState::FailureType, loss.reason);
+    EXPECT_EQ(Text("txtTitle"), Main::Locale().Get("General", "OutOfTime")) << "whatever the reason";
+    ContinueFor(900);
+    EXPECT_TRUE(Main::Box().GetBoxGimmicks(BoxType::Dynamite).empty());
+    EXPECT_EQ(Get("CurrencyPrefs.Lives"), 4) << "a continue costs no life";
+}
+
+INSTANTIATE_TEST_SUITE_P(Stage, LossReasons, testing::ValuesIn(kLosses),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Losses, ContinuesCost900Then1400Then1900AndEachAddsTwentySeconds) {
+    PlayWith(Quick(10), ItemType::Clock, 0, {0, 1});
+    Set("CurrencyPrefs.Currency", 7000);
+    for (const int price : {900, 1400, 1900, 1900}) {
+        SCOPED_TRACE(price);
+        Wait(25);
+        WaitForFailedPanel();
+        ContinueFor(price);
+        EXPECT_NEAR(Main::Time()[TimerKey::GameTime]->Current(), 20, 0.5);
+    }
+}
+
+TEST_F(Losses, WithoutEnoughCoinsAContinueOpensTheStoreInstead) {
+    PlayWith(Quick(10), ItemType::Clock, 0, {0, 1});
+    Set("CurrencyPrefs.Currency", 899);
+    Wait(11);
+    WaitForFailedPanel();
+    Tap("btnContinue");
+    Wait(0.5);
+    EXPECT_EQ(Get("CurrencyPrefs.Currency"), 899);
+    EXPECT_EQ(StageState::State(), GameState::Failed);
+}
+
+TEST_F(Losses, ARetryAfterALossStartsAgainAndTheNextContinueCosts900Again) {
+    PlayWith(Quick(10), ItemType::Clock, 0, {0, 1});
+    Set("CurrencyPrefs.Currency", 5000);
+    Wait(11);
+    WaitForFailedPanel();
+    ContinueFor(900);
+    Wait(21);
+    WaitForFailedPanel();
+    Tap("btnClose");
+    Wait(0.3);
+    Tap("btnClose");
+    WaitForScreen("UI_Popup_Retry");
+    Tap("btnRetry");
+    WaitUntil("the stage to start again", [] { return StageState::State() == GameState::Ready; });
+    EXPECT_EQ(Get("CurrencyPrefs.Lives"), 4) << "the lost attempt's life is gone";
+    Drag({{0, 1}});
+    EXPECT_EQ(Get("CurrencyPrefs.Lives"), 3);
+    Wait(11);
+    WaitForFailedPanel();
+    ContinueFor(900);
+}
+
+TEST_F(Losses, APlayerWhoLosesTheLastLifeWaitsInTheLobbyUntilTheClockBringsOneBack) {
+    DriverOptions options;
+    options.sets.push_back("CurrencyPrefs.Lives=1");
+    StartAtStage(20, options);
+    Tap("btnGameStart");
+    WaitForScene("GameScene");
+    PlayWith(Quick(10), ItemType::Clock, 0, {0, 1});
+    ASSERT_EQ(Get("CurrencyPrefs.Lives"), 0);
+    Wait(11);
+    WaitForFailedPanel();
+    Tap("btnClose");
+    Wait(0.3);
+    Tap("btnClose");
+    WaitForScene("LobbyScene");
+    // The lobby offers the lives at once.
+    WaitForScreen("UI_Popup_LivesRefill");
+    Tap("btnClose");
+    WaitForScreenToClose("UI_Popup_LivesRefill");
+    Tap("btnGameStart");
+    WaitForScreen("UI_Popup_LivesRefill");
+    Tap("btnClose");
+    WaitForScreenToClose("UI_Popup_LivesRefill");
+    Do("clock 1801");
+    Wait(1.5);
+    EXPECT_EQ(Get("CurrencyPrefs.Lives"), 1) << "the clock brings one back";
+    Tap("btnGameStart");
+    WaitForScene("GameScene");
+}
+
+} // namespace
+} // namespace wf

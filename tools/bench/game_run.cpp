@@ -1,0 +1,436 @@
+#include "bench/game_run.h"
+
+#include "app/app.h"
+#include "bench/measures.h"
+#include "board/input/input_controller.h"
+#include "core/boot/loading.h"
+#include "core/data/data_manager.h"
+#include "core/main.h"
+#include "core/scenes/scene_manager_ex.h"
+#include "core/stage/stage_state.h"
+#include "drive/inspection.h"
+#include "engine/audio/audio.h"
+#include "engine/base/json.h"
+#include "engine/base/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/runtime/runtime.h"
+#include "engine/window/window.h"
+#include "platform/clock.h"
+#include "platform/main_thread_queue.h"
+#include "platform/services/call_log.h"
+#include "platform/settings.h"
+#include "save/prefs.h"
+#include "save/records/play_prefs.h"
+#include "stage/game_scene.h"
+#include "ui/screens/screens.h"
+#include "ui/screens/ui_manager.h"
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <sstream>
+
+namespace wf::bench {
+namespace {
+
+/// The driver's default, so that live events stand as they do in the tests.
+constexpr char kStartTime[] = "2026-03-02T09:00:00Z";
+constexpr double kPatienceSeconds = 30;
+/// As fast as the driver drags.
+constexpr float kDragCellsPerSecond = 8;
+constexpr int kDragRestFrames = 6;
+/// The same speed on the screen: a cell is 120 design pixels.
+constexpr float kDragPixelsPerSecond = kDragCellsPerSecond * 120;
+constexpr int kFramesPerSecond = 60;
+/// For the stretches that only count what is left behind, not how long a frame takes.
+constexpr int kUnpacedFrameRate = 1000;
+constexpr std::string_view kIntroduction = "UI_Panel_RevealGimmick";
+/// Across the lobby's window, clear of its buttons.
+constexpr Vec2 kLobbyDragFrom{240, 1400};
+constexpr Vec2 kLobbyDragTo{840, 1400};
+
+/// How much of each the run does.
+struct Lengths {
+    int stageDragFrames;
+    int lobbyDragFrames;
+    int rebuilds;
+    size_t screens;
+    int firstStages;
+    int laterStages;
+    double unfocusedSeconds;
+};
+
+constexpr Lengths kFull{1200, 600, 5, SIZE_MAX, 50, 500, 3};
+constexpr Lengths kQuick{60, 60, 1, 3, 3, 6, 1};
+
+class TemporaryFolder {
+public:
+    TemporaryFolder() {
+        if (!mkdtemp(path.data()))
+            throw std::runtime_error("cannot create a folder like " + path);
+    }
+    ~TemporaryFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+
+    std::string path = std::filesystem::temp_directory_path() / "whiskfall-bench-XXXXXX";
+};
+
+bool IsLoading() {
+    return Main::Scene().IsSwitching() || (Main::Loader() && Main::Loader()->CurrentLoadingType() != LoadingType::None);
+}
+
+bool IsSceneReady(std::string_view scene) {
+    return Main::Scene().IsCurrent(scene) && !IsLoading();
+}
+
+bool BoardTakesInput() {
+    const GameState state = StageState::State();
+    return IsSceneReady(SceneName::Game) && (state == GameState::Ready || state == GameState::Playing) &&
+           InputController::IsAccepting();
+}
+
+double Whole(const FrameCost& frame) {
+    return frame.Whole();
+}
+
+double Logic(const FrameCost& frame) {
+    return frame.step + frame.prepare;
+}
+
+double DrawCalls(const FrameCost& frame) {
+    return static_cast<double>(frame.drawn.drawCalls);
+}
+
+std::vector<double> Each(const std::vector<FrameCost>& frames, double (*figure)(const FrameCost&)) {
+    std::vector<double> values;
+    std::ranges::transform(frames, std::back_inserter(values), figure);
+    return values;
+}
+
+/// The figures of frames during a drag, under a name such as "stage".
+void ReportDrag(const std::string& name, const std::vector<FrameCost>& frames) {
+    ReportFigure(name + ".frames", static_cast<double>(frames.size()));
+    ReportFigure(name + ".logic.p99", Percentile(Each(frames, Logic), 0.99));
+    ReportFigure(name + ".logic.median", Percentile(Each(frames, Logic), 0.5));
+    ReportFigure(name + ".draw_calls.max", Percentile(Each(frames, DrawCalls), 1));
+    ReportFigure(name + ".draw_calls.median", Percentile(Each(frames, DrawCalls), 0.5));
+    ReportFigure(name + ".frame.p99", Percentile(Each(frames, Whole), 0.99));
+    ReportFigure(name + ".frame.median", Percentile(Each(frames, Whole), 0.5));
+}
+
+struct Drag {
+    /// In board coordinates.
+    std::vector<Vec2> points;
+    /// What the solution waits after it.
+    double pause = 0;
+};
+
+/// "drag 1,2 1,5", "wait 0.7", ...
+std::vector<Drag> ParseSolution(const std::vector<std::string>& commands) {
+    std::vector<Drag> drags;
+    for (const std::string& command : commands) {
+        std::istringstream words(command);
+        std::string verb;
+        words >> verb;
+        if (verb == "wait" && !drags.empty()) {
+            double seconds = 0;
+            words >> seconds;
+            drags.back().pause += seconds;
+        } else if (verb == "drag") {
+            Drag& drag = drags.emplace_back();
+            for (std::string point; words >> point;) {
+                Vec2 at;
+                if (std::sscanf(point.c_str(), "%f,%f", &at.x, &at.y) == 2)
+                    drag.points.push_back(at);
+            }
+        }
+    }
+    return drags;
+}
+
+class GameRun {
+public:
+    explicit GameRun(const GameRunDef& def) : _def(def), _lengths(def.quick ? kQuick : kFull) {}
+
+    void Go() {
+        Start();
+        PlayFullestStage();
+        VisitLobby();
+        OpenEveryScreen();
+        PlayManyStages();
+        StandUnfocused();
+        ReportFigure("game.peak_memory", PeakMemoryMegabytes());
+        Stop();
+    }
+
+private:
+    void Start() {
+        Log::SetThreshold(Log::Level::Warning);
+        WallClock::RunFrom(*WallClock::ParseIso8601(kStartTime));
+        CallLog::Disable();
+        _window.emplace(WindowDef{.title = "Whiskfall", .icon = "Window_Icon"});
+        _window->MeasureFrames([this](const FrameCost& cost) { Measured(cost); });
+        AudioDevice::Open();
+        _app.emplace(AppOptions{.dataDir = _data.path, .language = "en", .seed = _def.seed});
+        TurnUntil("the first picture", [this] { return _frames > 0; });
+        ReportFigure("game.first_picture", Now() - _def.spawned);
+        TurnUntil("the first board", BoardTakesInput);
+        ReportFigure("game.board_ready", Now() - _def.spawned);
+        // A booster's unveiling would insist on its being used.
+        for (std::string_view booster : {"Clock", "Balloon", "Churu", "Rocket"})
+            Settings::SetJson(fmt::format("Guide{}", booster), 1);
+    }
+
+    void Stop() {
+        Runtime::RequestQuit();
+        Runtime::SetFocus(false);
+        _app.reset();
+        AudioDevice::Close();
+        _window.reset();
+    }
+
+    void PlayFullestStage() {
+        ReportFigure("stage.build.first", BuildStage(_def.fullestStage));
+        std::vector<double> again;
+        for (int build = 0; build < _lengths.rebuilds; ++build)
+            again.push_back(BuildStage(_def.fullestStage));
+        ReportFigure("stage.build.again", Percentile(again, 0.5));
+
+        std::vector<FrameCost> frames;
+        for (const Drag& drag : ParseSolution(StoredSolution(""))) {
+            if (std::ssize(frames) >= _lengths.stageDragFrames || !BoardTakesInput())
+                break;
+            DragOnBoard(drag.points, frames);
+            RunFrames(RoundToInt(drag.pause * kFramesPerSecond));
+        }
+        ReportDrag("stage", frames);
+    }
+
+    void VisitLobby() {
+        const double longest = LongestFrameOf([] { Main::Scene().SwitchAsync(SceneName::Lobby); },
+                                              [] { return IsSceneReady(SceneName::Lobby); });
+        ReportFigure("lobby.open.longest", longest);
+        // What the lobby offers on arrival is not what is measured here.
+        RunFrames(kFramesPerSecond);
+        Main::UI().Clear();
+        RunFrames(2);
+
+        std::vector<FrameCost> frames;
+        Press(kLobbyDragFrom);
+        const int legFrames = CeilToInt(glm::distance(kLobbyDragFrom, kLobbyDragTo) / kDragPixelsPerSecond *
+                                        static_cast<float>(kFramesPerSecond));
+        for (int frame = 1; std::ssize(frames) < _lengths.lobbyDragFrames; ++frame) {
+            const float along =
+                std::abs(std::fmod(static_cast<float>(frame) / static_cast<float>(legFrames) + 1, 2.0f) - 1);
+            MoveTo(Lerp(kLobbyDragFrom, kLobbyDragTo, along), &frames);
+        }
+        Release();
+        ReportDrag("lobby", frames);
+    }
+
+    /// Each screen, opened for the first time over the lobby from inside a frame, as a button would open it.
+    void OpenEveryScreen() {
+        double longest = 0;
+        std::string slowest;
+        int overGoal = 0;
+        int opened = 0;
+        for (const Screens::Entry& screen : Screens::All()) {
+            if (static_cast<size_t>(opened) >= _lengths.screens)
+                break;
+            const std::string name(screen.name);
+            const double frame =
+                LongestFrameOf([name] { Screens::OpenSample(name); }, [] { return true; }, kFramesPerSecond / 4);
+            ++opened;
+            overGoal += frame > 1.0 / 30;
+            if (frame > longest)
+                std::tie(longest, slowest) = std::tuple(frame, name);
+            Main::UI().Clear();
+            RunFrames(2);
+        }
+        ReportFigure("screens.opened", opened);
+        ReportFigure("screens.longest", longest);
+        ReportFigure("screens.over_goal", overGoal);
+        ReportNote("screens.slowest", slowest);
+    }
+
+    /// Stage after stage, each built as the next stage is after a win, and what remains in memory.
+    void PlayManyStages() {
+        TurnUntil("the stage scene", [] {
+            if (!Main::Scene().IsCurrent(SceneName::Game) && !Main::Scene().IsSwitching())
+                Main::Scene().SwitchAsync(SceneName::Game);
+            return BoardTakesInput();
+        });
+        Runtime::SetTargetFrameRate(kUnpacedFrameRate);
+        std::vector<double> builds;
+        const int count = Main::Data().GetStageCount();
+        for (int played = 1; played <= _lengths.laterStages; ++played) {
+            builds.push_back(BuildStage((played - 1) % count + 1));
+            RunFrames(2);
+            if (played == _lengths.firstStages)
+                ReportFigure("memory.first_stages", MemoryMegabytes());
+        }
+        ReportFigure("memory.later_stages", MemoryMegabytes());
+        ReportFigure("stages.build.median", Percentile(builds, 0.5));
+        ReportFigure("stages.build.p99", Percentile(builds, 0.99));
+        ReportFigure("stages.build.max", Percentile(builds, 1));
+        Runtime::SetTargetFrameRate(kFramesPerSecond);
+    }
+
+    /// The window loses the focus, as when the player turns to another, and stands still.
+    void StandUnfocused() {
+        PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+        // The game saves as it goes to the background; that is not standing still.
+        RunSeconds(0.5);
+        const double processor = ProcessorSeconds();
+        const double wall = Now();
+        RunSeconds(_lengths.unfocusedSeconds);
+        ReportFigure("unfocused.cpu", (ProcessorSeconds() - processor) / (Now() - wall));
+        PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+        RunFrames(2);
+    }
+
+    /// Builds a stage inside a frame, as the next stage is built after a win, and turns until its board takes input.
+    /// Gives the seconds that the building took.
+    double BuildStage(int stage) {
+        double seconds = 0;
+        Prefs::Get<PlayPrefs>().Stage.SetValue(stage);
+        MainThreadQueue::Post([&seconds] {
+            const double started = Now();
+            if (GameScene* scene = GameScene::Current())
+                scene->StartGame();
+            seconds = Now() - started;
+        });
+        RunFrames(1);
+        TurnUntil(fmt::format("stage {} to take input", stage), [this] {
+            if (FindWidget(kIntroduction))
+                Tap("btnClose");
+            return BoardTakesInput();
+        });
+        return seconds;
+    }
+
+    /// Does something inside a frame and turns until `isDone`, and at least `frames` frames. Gives the longest.
+    double LongestFrameOf(std::function<void()> action, const std::function<bool()>& isDone, int frames = 1) {
+        std::vector<FrameCost> recorded;
+        MainThreadQueue::Post(std::move(action));
+        _recording = &recorded;
+        RunFrames(frames);
+        TurnUntil("the screen", isDone);
+        _recording = nullptr;
+        return Percentile(Each(recorded, Whole), 1);
+    }
+
+    // The pointer, through the window's own events. Points are in screen space.
+    void Press(Vec2 point) {
+        PushPointer(SDL_MOUSEMOTION, point);
+        PushPointer(SDL_MOUSEBUTTONDOWN, point);
+        _pointer = point;
+        RunFrames(1);
+    }
+    void MoveTo(Vec2 point, std::vector<FrameCost>* recording) {
+        PushPointer(SDL_MOUSEMOTION, point);
+        _pointer = point;
+        _recording = recording;
+        RunFrames(1);
+        _recording = nullptr;
+    }
+    void Release() {
+        PushPointer(SDL_MOUSEBUTTONUP, _pointer);
+        RunFrames(1);
+    }
+    void Tap(std::string_view widget) {
+        if (const std::optional<WidgetInfo> found = FindWidget(widget)) {
+            Press(found->rect.Center());
+            Release();
+        }
+    }
+
+    /// As the driver drags: through the points at a steady speed, a rest, and the release.
+    void DragOnBoard(const std::vector<Vec2>& points, std::vector<FrameCost>& recording) {
+        if (points.empty())
+            return;
+        Press(Camera::MainView().Point(points.front()));
+        for (size_t leg = 1; leg < points.size(); ++leg) {
+            const int frames =
+                CeilToInt(glm::distance(points[leg - 1], points[leg]) * kFramesPerSecond / kDragCellsPerSecond);
+            for (int frame = 1; frame <= frames; ++frame) {
+                const float along = static_cast<float>(frame) / static_cast<float>(frames);
+                MoveTo(Camera::MainView().Point(Lerp(points[leg - 1], points[leg], along)), &recording);
+            }
+        }
+        for (int frame = 0; frame < kDragRestFrames; ++frame)
+            MoveTo(_pointer, &recording);
+        Release();
+    }
+
+    static void PushPointer(Uint32 type, Vec2 point) {
+        const Vec2 pixel = Screen::ToWindow(point);
+        SDL_Event event{};
+        if (type == SDL_MOUSEMOTION) {
+            event.motion = {
+                .type = type, .timestamp = SDL_GetTicks(), .x = RoundToInt(pixel.x), .y = RoundToInt(pixel.y)};
+        } else {
+            event.button = {.type = type,
+                            .timestamp = SDL_GetTicks(),
+                            .button = SDL_BUTTON_LEFT,
+                            .state = static_cast<Uint8>(type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED),
+                            .clicks = 1,
+                            .x = RoundToInt(pixel.x),
+                            .y = RoundToInt(pixel.y)};
+        }
+        SDL_PushEvent(&event);
+    }
+
+    static void PushWindowEvent(SDL_WindowEventID kind) {
+        SDL_Event event{};
+        event.window = {.type = SDL_WINDOWEVENT, .timestamp = SDL_GetTicks(), .event = static_cast<Uint8>(kind)};
+        SDL_PushEvent(&event);
+    }
+
+    // The loop, a turn at a time.
+    void Measured(const FrameCost& cost) {
+        ++_frames;
+        if (_recording)
+            _recording->push_back(cost);
+    }
+    void Turn() {
+        if (!_window->Turn())
+            throw std::runtime_error("the window closed");
+    }
+    void RunFrames(int count) {
+        for (const int64_t end = _frames + count; _frames < end;)
+            Turn();
+    }
+    void RunSeconds(double seconds) {
+        for (const double end = Now() + seconds; Now() < end;)
+            Turn();
+    }
+    void TurnUntil(std::string_view what, const std::function<bool()>& isSo) {
+        for (const double end = Now() + kPatienceSeconds; !isSo();) {
+            if (Now() > end)
+                throw std::runtime_error(fmt::format("waited {} s for {}", kPatienceSeconds, what));
+            Turn();
+        }
+    }
+
+    GameRunDef _def;
+    Lengths _lengths;
+    TemporaryFolder _data;
+    std::optional<Window> _window;
+    std::optional<App> _app;
+    int64_t _frames = 0;
+    std::vector<FrameCost>* _recording = nullptr;
+    Vec2 _pointer{0};
+};
+
+} // namespace
+
+int RunGame(const GameRunDef& def) {
+    GameRun(def).Go();
+    return 0;
+}
+
+} // namespace wf::bench

@@ -1,0 +1,21 @@
+// The game, measured in its own process: the real window and its loop, the real renderer, and the pointer through
+// the window's events, as a player's would come. It reports each figure as it goes.
+#pragma once
+
+#include <cstdint>
+
+namespace wf::bench {
+
+struct GameRunDef {
+    /// When the process was started, by Now().
+    double spawned = 0;
+    uint64_t seed = 1;
+    /// The stage with the most pieces.
+    int fullestStage = 1;
+    /// Fewer frames and stages: enough to see that it works, not to trust the figures.
+    bool quick = false;
+};
+
+int RunGame(const GameRunDef& def);
+
+} // namespace wf::bench

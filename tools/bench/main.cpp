@@ -1,0 +1,219 @@
+// whiskfall-bench: how fast the game starts and draws and how much memory it keeps, each figure beside its goal and
+// beside the floor, a bare window measured in the same run. See docs/benchmark.md.
+
+#include "bench/children.h"
+#include "bench/floor.h"
+#include "bench/fullest_stage.h"
+#include "bench/game_run.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+#include <cstdlib>
+#include <fstream>
+
+namespace {
+
+using namespace wf::bench;
+
+constexpr int kFloorFrames = 600;
+constexpr int kQuickFloorFrames = 60;
+/// Below this share of one processor core, a window that stands still takes "none".
+constexpr double kIdleShare = 0.001;
+
+struct Options {
+    bool quick = false;
+    uint64_t seed = 1;
+    std::string child;
+    double spawned = 0;
+    int stage = 0;
+    /// Over the last minute: other work on the machine slows every figure.
+    std::string loadAverage;
+};
+
+class Table {
+public:
+    void Section(const std::string& title) { fmt::print("\n{}\n", title); }
+
+    /// A figure with nothing to meet.
+    void Show(const std::string& what, const std::string& measured) { Row(what, measured, "", ""); }
+
+    /// A figure that is to stay at or below `limit`; `format` shows either.
+    void AtMost(const std::string& what, double value, const std::string& measured, double limit,
+                const std::string& goal, std::string (*format)(double)) {
+        const bool met = value <= limit;
+        ++_goals;
+        _met += met;
+        const std::string verdict =
+            met ? "met" : fmt::format("FAILS by {} ({:.1f}x)", format(value - limit), limit > 0 ? value / limit : 0.0);
+        Row(what, measured, goal, verdict);
+    }
+
+    void Summary() const { fmt::print("\n{} of {} goals met.\n", _met, _goals); }
+
+private:
+    static void Row(const std::string& what, const std::string& measured, const std::string& goal,
+                    const std::string& verdict) {
+        fmt::print("  {:<44} {:<22} {:<28} {}\n", what, measured, goal, verdict);
+    }
+
+    int _goals = 0;
+    int _met = 0;
+};
+
+std::string Milliseconds(double seconds) {
+    return fmt::format("{:.2f} ms", seconds * 1000);
+}
+
+std::string Megabytes(double megabytes) {
+    return fmt::format("{:.1f} MB", megabytes);
+}
+
+std::string Count(double count) {
+    return fmt::format("{:.0f}", count);
+}
+
+std::string Percent(double share) {
+    return fmt::format("{:.2f} %", share * 100);
+}
+
+void ShowDrag(Table& table, const Report& game, const std::string& name, double floorFrame) {
+    const auto figure = [&](const std::string& suffix) { return game.Figure(name + "." + suffix); };
+    table.AtMost("logic, physics and batching, 99th percentile", figure("logic.p99"),
+                 fmt::format("{} (median {})", Milliseconds(figure("logic.p99")), Milliseconds(figure("logic.median"))),
+                 0.001, "at most 1 ms", Milliseconds);
+    table.AtMost("draw calls in a frame, most", figure("draw_calls.max"),
+                 fmt::format("{} (median {})", Count(figure("draw_calls.max")), Count(figure("draw_calls.median"))), 40,
+                 "at most 40", Count);
+    table.AtMost("whole frame, 99th percentile", figure("frame.p99"),
+                 fmt::format("{} (median {})", Milliseconds(figure("frame.p99")), Milliseconds(figure("frame.median"))),
+                 2.5 * floorFrame, fmt::format("at most 2.5x floor: {}", Milliseconds(2.5 * floorFrame)), Milliseconds);
+}
+
+void Print(const Options& options, const FullestStage& fullest, const Report& floor, const Report& game) {
+    Table table;
+    fmt::print("Whiskfall benchmark: 540x960, {}, seed {}, load average {} at the start{}\n", floor.Note("renderer"),
+               options.seed, options.loadAverage, options.quick ? ", quick (too short to trust)" : "");
+
+    const double floorStart = floor.Figure("floor.first_picture");
+    const double floorFrame = floor.Figure("floor.frame.p99");
+    const double floorPeak = floor.Figure("floor.peak_memory");
+    table.Section("The floor: a bare window with a GL context drawing 900 cell-sized sprites");
+    table.Show("start to first picture", Milliseconds(floorStart));
+    table.Show("frame, 99th percentile", fmt::format("{} (median {})", Milliseconds(floorFrame),
+                                                     Milliseconds(floor.Figure("floor.frame.median"))));
+    table.Show("peak memory", Megabytes(floorPeak));
+
+    table.Section("Starting, from a fresh save");
+    table.AtMost("start to first picture", game.Figure("game.first_picture"),
+                 Milliseconds(game.Figure("game.first_picture")), 2 * floorStart,
+                 fmt::format("at most 2x floor: {}", Milliseconds(2 * floorStart)), Milliseconds);
+    table.AtMost("start to a board that takes input", game.Figure("game.board_ready"),
+                 Milliseconds(game.Figure("game.board_ready")), 1, "at most 1 s", Milliseconds);
+
+    table.Section(fmt::format("Stage {}, the fullest ({} pieces), during {} frames of its solution's drags",
+                              fullest.index, fullest.pieces, game.Figure("stage.frames")));
+    ShowDrag(table, game, "stage", floorFrame);
+    table.Section(fmt::format("The lobby, during a drag of {} frames", game.Figure("lobby.frames")));
+    ShowDrag(table, game, "lobby", floorFrame);
+
+    table.Section("Building a stage, until its board takes input");
+    table.AtMost(fmt::format("stage {}, first time", fullest.index), game.Figure("stage.build.first"),
+                 Milliseconds(game.Figure("stage.build.first")), 0.015, "at most 15 ms", Milliseconds);
+    table.AtMost(fmt::format("stage {}, again (median)", fullest.index), game.Figure("stage.build.again"),
+                 Milliseconds(game.Figure("stage.build.again")), 0.015, "at most 15 ms", Milliseconds);
+    table.AtMost("stage after stage, 99th percentile", game.Figure("stages.build.p99"),
+                 fmt::format("{} (median {}, most {})", Milliseconds(game.Figure("stages.build.p99")),
+                             Milliseconds(game.Figure("stages.build.median")),
+                             Milliseconds(game.Figure("stages.build.max"))),
+                 0.015, "at most 15 ms", Milliseconds);
+
+    table.Section("The longest frame as a screen opens for the first time");
+    table.AtMost("the lobby", game.Figure("lobby.open.longest"), Milliseconds(game.Figure("lobby.open.longest")), 0.033,
+                 "at most 33 ms", Milliseconds);
+    table.AtMost(fmt::format("of {} panels and popups, the slowest", game.Figure("screens.opened")),
+                 game.Figure("screens.longest"),
+                 fmt::format("{} ({}; {} over)", Milliseconds(game.Figure("screens.longest")),
+                             game.Note("screens.slowest"), game.Figure("screens.over_goal")),
+                 0.033, "at most 33 ms", Milliseconds);
+
+    const double firstStages = game.Figure("memory.first_stages");
+    const double laterStages = game.Figure("memory.later_stages");
+    const int manyStages = options.quick ? 6 : 500;
+    const int fewStages = options.quick ? 3 : 50;
+    table.Section("Memory");
+    table.AtMost("peak above the floor's", game.Figure("game.peak_memory") - floorPeak,
+                 fmt::format("{} (peak {})", Megabytes(game.Figure("game.peak_memory") - floorPeak),
+                             Megabytes(game.Figure("game.peak_memory"))),
+                 140, "at most 140 MB", Megabytes);
+    table.AtMost(fmt::format("after {} stages against after {}", manyStages, fewStages),
+                 std::abs(laterStages / firstStages - 1),
+                 fmt::format("{} / {} ({:+.1f} %)", Megabytes(laterStages), Megabytes(firstStages),
+                             (laterStages / firstStages - 1) * 100),
+                 0.05, "within 5 %", Percent);
+
+    table.Section("The processor");
+    table.Show("the floor, waiting for events", Percent(floor.Figure("floor.idle_cpu")));
+    table.AtMost("while the window is unfocused, of one core", game.Figure("unfocused.cpu"),
+                 Percent(game.Figure("unfocused.cpu")), kIdleShare, "none (below 0.1 %)", Percent);
+    table.Summary();
+}
+
+std::string LoadAverage() {
+    std::ifstream file("/proc/loadavg");
+    std::string lastMinute;
+    file >> lastMinute;
+    return lastMinute.empty() ? "unknown" : lastMinute;
+}
+
+int RunParts(Options options) {
+    options.loadAverage = LoadAverage();
+    // The same software renderer on every machine, and no display or sound device needed.
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+    const FullestStage fullest = FindFullestStage();
+    const std::string frames = std::to_string(options.quick ? kQuickFloorFrames : kFloorFrames);
+    // The first process to load the graphics drivers reads them from the disk; neither measured part should.
+    RunChild({"--child", "floor", "--frames", "1", "--idle", "0"});
+    const Report floor = RunChild({"--child", "floor", "--frames", frames, "--idle", options.quick ? "1" : "3"});
+    std::vector<std::string> game{
+        "--child", "game", "--stage", std::to_string(fullest.index), "--seed", std::to_string(options.seed)};
+    if (options.quick)
+        game.push_back("--quick");
+    Print(options, fullest, floor, RunChild(game));
+    return EXIT_SUCCESS;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    CLI::App cli("Speed and memory figures of Whiskfall, each beside its goal.", "whiskfall-bench");
+    Options options;
+    int floorFrames = kFloorFrames;
+    double idleSeconds = 0;
+    cli.add_flag("--quick", options.quick, "A short run that only shows that everything works");
+    cli.add_option("--seed", options.seed, "The random seed")->capture_default_str();
+    // The parts, each run by the benchmark in a process of its own.
+    cli.add_option("--child", options.child)->check(CLI::IsMember({"floor", "game"}))->group("");
+    cli.add_option("--spawned", options.spawned)->group("");
+    cli.add_option("--stage", options.stage)->group("");
+    cli.add_option("--frames", floorFrames)->group("");
+    cli.add_option("--idle", idleSeconds)->group("");
+    try {
+        cli.parse(argc, argv);
+        if (options.child == "floor")
+            return RunFloor(options.spawned, floorFrames, idleSeconds);
+        if (options.child == "game")
+            return RunGame({.spawned = options.spawned,
+                            .seed = options.seed,
+                            .fullestStage = options.stage,
+                            .quick = options.quick});
+        return RunParts(options);
+    } catch (const CLI::ParseError& error) {
+        return cli.exit(error);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "whiskfall-bench: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}
