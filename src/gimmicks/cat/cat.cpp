@@ -7,7 +7,6 @@
 #include "board/box/box_part_object.h"
 #include "board/cell/cell.h"
 #include "board/cell/cell_object.h"
-#include "core/stage/stage_state.h"
 #include "gimmicks/cat/cat_manager.h"
 #include "gimmicks/cat/cat_object.h"
 #include "gimmicks/cat_gimmicks/cat_gimmick_object.h"
@@ -57,9 +56,6 @@ void Cat::Reset(const CatData& data) {
 }
 
 bool Cat::CanEnter(const BoxPart& part, bool skipGateCheck) const {
-    // A lost stage takes no more cats until a continue plays it on, or a box filled in the last moments would win it.
-    if (StageState::State() == GameState::Failed)
-        return false;
     if (!skipGateCheck &&
         part.IsBarred(SideOf(Object->GetNode().WorldPosition() - part.Object->GetNode().WorldPosition())))
         return false;

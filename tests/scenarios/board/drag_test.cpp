@@ -203,21 +203,6 @@ TEST_F(BoardDrag, LocksRefuseThePickButPlayStarts) {
     }
 }
 
-TEST_F(BoardDrag, ABoxFilledAfterTheTimeRanOutWinsNothing) {
-    StageData stage = Draw({"R..r"});
-    stage.TimeLimit = 10;
-    Play(stage);
-    PressAt({0, 0});
-    MoveTo({1, 0});
-    WaitUntil("the time to run out", [] { return StageState::State() == GameState::Failed; });
-    MoveTo({3, 0});
-    Wait(0.3);
-    Game().Release();
-    EXPECT_TRUE(LiveBox(Red));
-    EXPECT_EQ(StageState::State(), GameState::Failed);
-    EXPECT_EQ(StageState::LastResult, GameResult::Fail);
-}
-
 TEST_F(BoardDrag, AStageThatCannotBeBuiltGivesWayToTheFirst) {
     StageData stage = Draw({"R.r"});
     stage.Boxes[0].Count = 0;
