@@ -297,5 +297,18 @@ TEST_F(Ads, AStageClearedFrom25EndsWithAnInterstitialThatIsCounted) {
     EXPECT_EQ(Get("AdditionalPrefs.IsDayWatchInterstitial"), 1);
 }
 
+TEST_F(Ads, NoAppOpenAdComesOverARewardedAd) {
+    StartInLobby(30, {.now = "2026-03-09T09:00:00Z"});
+    Do("set PlayPrefs.FirstSessionTime 0");
+    Request request;
+    Main::Ads().ShowReward(ZazeAdInfo::LivesRefill(), request.Callback());
+    WaitForCard();
+    Calls("appopen");
+    Do("minimize");
+    Do("focus on");
+    Wait(1);
+    EXPECT_THAT(CallsOf("appopen"), Not(testing::Contains("Show")));
+}
+
 } // namespace
 } // namespace wf

@@ -125,5 +125,19 @@ INSTANTIATE_TEST_SUITE_P(Ads, FreeCashCadence,
                              return fmt::format("Stage{}{}", test.param.stage, test.param.hasSeenIt ? "Seen" : "");
                          });
 
+TEST_F(FreeCash, TheStoreLeadsToIt) {
+    StartInLobby();
+    Tap("btnTabStore");
+    Wait(1);
+    for (int notches = 0; notches < 40 && !IsVisible("ProductField_FreeCash"); ++notches) {
+        Game().Move({270, 500});
+        Game().Wheel(-1);
+        Wait(0.2);
+    }
+    Wait(0.5);
+    Tap("ProductField_FreeCash");
+    WaitForScreen("UI_Popup_FreeCash");
+}
+
 } // namespace
 } // namespace wf
