@@ -277,6 +277,35 @@ TEST_F(Editor, RefusesABoxThatWouldTakeNoCat) {
     EXPECT_THAT(TakeProblems(), testing::ElementsAre(HasSubstr("at least one cat")));
 }
 
+TEST_F(Editor, CapsRopeAndBarrierCountsAndFallsBackOnATextThatIsNoNumber) {
+    StageData stage = SmallStage();
+    stage.Ropes.push_back({.Cells = {{3, 3}}, .Color = ColorType::Red, .Count = 2});
+    stage.Barricades.push_back({.CellPosition = {3, 0}, .Direction = Direction::Right, .Count = 4});
+    Load(stage);
+    struct Case {
+        Vec2i cell;
+        std::string_view text;
+        int rope, barricade;
+    };
+    // In order: each case starts from the counts the one before it left.
+    for (const auto& [cell, text, rope, barricade] :
+         {Case{{3, 3}, "xy", 2, 4}, Case{{3, 3}, "5", 3, 4}, Case{{3, 0}, "abc", 3, 1}, Case{{3, 0}, "15", 3, 10},
+          Case{{3, 0}, "-2", 3, -2}}) {
+        SCOPED_TRACE(text);
+        Click(cell);
+        Wait(0.3);
+        Do(fmt::format("type {}", text));
+        Do("key Return");
+        Wait(0.3);
+        const StageData saved = EditorUtilities::GetStageData();
+        ASSERT_EQ(saved.Ropes.size(), 1U);
+        ASSERT_EQ(saved.Barricades.size(), 1U);
+        EXPECT_EQ(saved.Ropes[0].Count, rope);
+        EXPECT_EQ(saved.Barricades[0].Count, barricade);
+    }
+    TakeProblems(); // the texts that are no numbers are logged
+}
+
 TEST_F(Editor, ForgetsTheCatsOfAQueueThatWasNeverApplied) {
     StageData stage = SmallStage();
     stage.Cells[5].Block = BlockData{.Type = BlockType::Tower, .Cats = {{.Color = ColorType::Blue}}};

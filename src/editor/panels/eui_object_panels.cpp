@@ -13,7 +13,6 @@
 #include "board/obstacles/rocat.h"
 #include "board/obstacles/rocat_object.h"
 #include "board/obstacles/scratcher.h"
-#include "core/locale/localization_manager.h"
 #include "core/main.h"
 #include "editor/editor_scene.h"
 #include "editor/panels/eui_panel_group_properties.h"
@@ -29,14 +28,6 @@
 #include "ui/screens/ui_manager.h"
 
 namespace wf {
-namespace {
-
-/// The name of a field, in the designer's language.
-std::string FieldName(std::string_view field) {
-    return Main::Locale().Get("Editor", fmt::format("Field{}", field));
-}
-
-} // namespace
 
 void EUI_ObjectPanel::Initialize() {
     Need<UI_Button>("btnApply")->SetEvent(this, [this] { OnButtonApply(); });
@@ -316,8 +307,8 @@ void EUI_Panel_RocatProperties::Set(Rocat* rocat) {
     _rocat = rocat;
     const int color = static_cast<int>(rocat->Color);
     const bool offered = NameOf(static_cast<RocatAvailableColors>(color)) != "";
-    _dropdownColor->Set(FieldName("Color"), offered ? static_cast<RocatAvailableColors>(color) : RocatAvailableColors::Red,
-                        false);
+    _dropdownColor->Set(FieldName("Color"),
+                        offered ? static_cast<RocatAvailableColors>(color) : RocatAvailableColors::Red, false);
     Open(EditorState::RocatProperties);
 }
 
