@@ -91,15 +91,22 @@ void UI_LobbyStageList::PlayTextAnimation(Action onCompleted) {
 // ---- UI_Popup_StageList
 
 void UI_Popup_StageList::Initialize() {
-    Need<UI_Button>("btnClose")->SetEvent(this, [this] { Close(); });
+    Need<UI_Button>("btnClose")->SetEvent(this, &UI_Popup_StageList::OnButtonClose);
 }
 
 void UI_Popup_StageList::Set() {
+    _isClosing = false;
     Need<UI_LobbyStageList>()->Set();
 }
 
-void UI_Popup_StageList::OnOpenComplete() {
-    Need<UI_LobbyStageList>()->PlayTextAnimation(nullptr);
+// The next stage's label tumbles off its plate as the list is put away; while it is read, every plate keeps its label.
+void UI_Popup_StageList::OnButtonClose() {
+    if (std::exchange(_isClosing, true))
+        return;
+    Need<UI_LobbyStageList>()->PlayTextAnimation([self = Handle(this)] {
+        if (self)
+            self->Close();
+    });
 }
 
 } // namespace wf

@@ -49,7 +49,9 @@ public:
 
 private:
     void Initialize() override;
-    void OnOpenComplete() override;
+    void OnButtonClose();
+
+    bool _isClosing = false;
 };
 
 } // namespace wf

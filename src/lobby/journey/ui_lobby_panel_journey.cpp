@@ -84,6 +84,14 @@ bool UI_LobbyPanel_Journey::IsGuideActive() const {
     return _prefs && !_prefs->ShownMetaGuide();
 }
 
+bool UI_LobbyPanel_Journey::HoldsPlayer() const {
+    if (!IsGuideActive() || !_config)
+        return false;
+    // The guide ends when the fish run out; once every country before the last is full, they never would.
+    const struct MetaInfo* inProgress = _config->GetCurrentProgressMeta(_prefs);
+    return inProgress && inProgress->Index < _config->Count() - 1;
+}
+
 bool UI_LobbyPanel_Journey::IsCurrentUnlocked() const {
     return _info && IsUnlock(_info->Index);
 }

@@ -26,8 +26,9 @@ public:
 
     TabType Type() const override { return TabType::Journey; }
     void Set() override;
-    /// Below the stage that opens the journey, the tab shows only its lock and holds nobody.
-    bool HoldsPlayer() const override { return IsGuideActive(); }
+    /// Below the stage that opens the journey, the tab shows only its lock and holds nobody; nor does it hold a player
+    /// whose fish no country can take any more.
+    bool HoldsPlayer() const override;
 
     const struct MetaInfo* MetaInfo() const { return _info; }
     int CurrentIndex() const { return _currentIndex; }

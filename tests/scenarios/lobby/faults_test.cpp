@@ -1,5 +1,6 @@
-// The lobby's answers to what could go wrong: a country finished out of sight, a game left on the reward page, a
-// settings popup closed while the cloud was busy, a cloud copy that never arrived, a stage that has no file.
+// The lobby's answers to what could go wrong: a country finished out of sight, a game left on the reward page, fish
+// that no country can take, a settings popup closed while the cloud was busy, a cloud copy that never arrived, a stage
+// that has no file.
 #include "core/data/data_manager.h"
 #include "core/main.h"
 #include "lobby/develop/dev_mode_flags.h"
@@ -164,6 +165,19 @@ TEST_F(LobbyScenario, TheCheatPanelKeepsToStagesThatHaveAFile) {
     EXPECT_GT(reached, 2);
     Wait(1);
     EXPECT_EQ(Get("PlayPrefs.Stage"), reached);
+}
+
+TEST_F(LobbyScenario, FishThatNoCountryCanTakeDoNotKeepThePlayerOnTheJourney) {
+    StartInLobby(25, {.sets = {"MetaPrefs.MetaCurrency=50"}});
+    MetaConfigSO& journey = *MetaConfigSO::Loaded();
+    for (int index = 0; index < journey.Count() - 1; ++index)
+        Prefs::Get<MetaPrefs>().AddProgress(index, journey.Get(index)->Max);
+    Tap("btnTabJourney");
+    CloseJourneyInfo();
+    Tap("btnTabHome");
+    Wait(0.5);
+    EXPECT_TRUE(IsVisible("btnGameStart"));
+    EXPECT_EQ(Get("MetaPrefs.ShownMetaGuide"), true);
 }
 
 } // namespace

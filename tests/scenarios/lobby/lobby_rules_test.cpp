@@ -1,9 +1,11 @@
 // The lobby's rules on paper: rewards that depend on other features, the journey's requirements, purchase windows,
 // names, and the letter to support.
 #include "collection/rewards/phased_reward_container.h"
+#include "core/data/data_manager.h"
 #include "core/main.h"
 #include "core/resources/resource_manager.h"
 #include "engine/scene/templates.h"
+#include "lobby/home/ui_lobby_stage_list.h"
 #include "lobby/journey/meta_config.h"
 #include "lobby/journey/ui_panel_metta.h"
 #include "lobby/profile/profile_manager.h"
@@ -220,6 +222,40 @@ TEST_F(LobbyScenario, TheRewardPageShowsAtMostFourRewardsWhereTheyBelong) {
     WaitForScreenToClose("UI_Panel_MettaReward");
     EXPECT_EQ(Coins(), coins + 500);
     EXPECT_EQ(Get("CurrencyPrefs.Balloon"), 0);
+}
+
+TEST_F(LobbyScenario, TheStageListFadesOutTheNextStagesAndDropsTheLabelOnlyAsItCloses) {
+    StartInLobby(25);
+    const int last = Main::Data().GetMaxStageIndex();
+    Set("PlayPrefs.Stage", last - 2);
+    auto* popup = Main::UI().OpenPopup<UI_Popup_StageList>();
+    popup->Set();
+    popup->Set(); // a second fill replaces the first
+    Wait(1);
+    Node& plates = popup->GetNode().Need("StageInfoParent");
+    ASSERT_EQ(plates.Children().size(), 3u) << "only stages that have a file get a plate";
+    const std::array heights{-250.0f, 175.0f, 600.0f};
+    const std::array opacities{1.0f, 0.8f, 0.6f};
+    for (size_t i = 0; i < 3; ++i) {
+        Node& plate = *plates.Children()[i];
+        EXPECT_FLOAT_EQ(plate.AnchoredPosition().y, heights[i]) << i;
+        EXPECT_FLOAT_EQ(plate.Need("imgButton").Opacity(), opacities[i]) << i;
+    }
+    const Node& label = plates.Children()[0]->Need("txtStage");
+    EXPECT_FLOAT_EQ(label.AnchoredPosition().y, 37.5f) << "the next stage keeps its label while the list is read";
+
+    Tap("UI_Popup_StageList/Popup/btnClose");
+    Wait(0.25);
+    EXPECT_TRUE(IsOpen("UI_Popup_StageList")) << "the label falls first";
+    WaitForScreenToClose("UI_Popup_StageList");
+
+    Set("PlayPrefs.Stage", last + 1);
+    popup = Main::UI().OpenPopup<UI_Popup_StageList>();
+    popup->Set();
+    EXPECT_TRUE(popup->GetNode().Need("StageInfoParent").Children().empty());
+    Wait(1);
+    Tap("UI_Popup_StageList/Popup/btnClose");
+    WaitForScreenToClose("UI_Popup_StageList");
 }
 
 } // namespace
