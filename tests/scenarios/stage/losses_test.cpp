@@ -6,6 +6,8 @@
 #include "core/locale/localization_manager.h"
 #include "core/main.h"
 #include "core/time/time_manager.h"
+#include "drive/inspection.h"
+#include "engine/render/screen.h"
 
 namespace wf {
 namespace {
@@ -26,6 +28,17 @@ protected:
     void WaitForFailedPanel() {
         WaitForScreen("UI_Panel_StageFailed");
         Wait(0.5);
+    }
+
+    /// Two quick taps where the widget is: the second is taken by whatever has come there by then.
+    void DoubleTap(std::string_view widget) {
+        const std::optional<WidgetInfo> found = FindWidget(widget);
+        ASSERT_TRUE(found) << widget;
+        const Vec2 pixel = Screen::ToWindow(found->rect.Center());
+        for (int i = 0; i < 2; ++i) {
+            Do(fmt::format("press {} {}", pixel.x, pixel.y));
+            Do("release");
+        }
     }
 
     void ContinueFor(int price) {
@@ -107,6 +120,26 @@ TEST_F(Losses, AFailOfferBoughtContinuesTheStageWithItsSecondsAndItsGoods) {
     Wait(3);
     EXPECT_EQ(Get("CurrencyPrefs.Currency"), 2400);
     EXPECT_EQ(CountOf(ItemType::Rocket), 1);
+}
+
+TEST_F(Losses, ADoubleTapOnTheFailedPanelPaysOnceAndGivesUpOnce) {
+    PlayWith(Quick(10), ItemType::Clock, 0, {0, 1});
+    Set("CurrencyPrefs.Currency", 5000);
+    Wait(11);
+    WaitForFailedPanel();
+    DoubleTap("btnContinue");
+    WaitForScreenToClose("UI_Panel_StageFailed");
+    EXPECT_EQ(Get("CurrencyPrefs.Currency"), 4100);
+
+    Wait(21);
+    WaitForFailedPanel();
+    EXPECT_EQ(Text("txtCurrency"), "1400") << "one continue was counted";
+    Tap("btnClose");
+    Wait(0.3);
+    DoubleTap("btnClose");
+    WaitForScreen("UI_Popup_Retry");
+    EXPECT_EQ(std::ranges::count(OpenScreens(), "UI_Popup_Retry"), 1) << "the way out is walked once";
+    EXPECT_TRUE(IsOpen("UI_Popup_Retry")) << "and the second tap did not close what it opened";
 }
 
 TEST_F(Losses, WithoutEnoughCoinsAContinueOpensTheStoreInstead) {
