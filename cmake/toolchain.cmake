@@ -13,6 +13,11 @@ set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 # Definition structs are filled by naming only the members that differ from their defaults. GCC 12 sees overlaps in
 # ordinary string concatenation that are not there. Fused multiply-adds would make a run depend on the processor.
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Wno-restrict -ffp-contract=off)
+# GCC 12 also sees overflows and unset lengths in ordinary string and variant code, where inlining meets paths that
+# cannot be taken; later releases do not.
+if(CMAKE_CXX_COMPILER_ID STREQUAL GNU AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  add_compile_options(-Wno-array-bounds -Wno-stringop-overflow -Wno-maybe-uninitialized)
+endif()
 if(WHISKFALL_WERROR)
   add_compile_options(-Werror)
 endif()
