@@ -7,7 +7,8 @@ Writes one PNG a screen into OUT/<group>/ and one sheet a group, OUT/<group>.png
   screens  every registered panel and popup, opened on its own with its sample content
   scenes   the first stage, each tab of the lobby, the level editor
   gimmicks the stage that introduces each gimmick, as a player first sees it, and its board once that is closed
-The problems that the game logged on the way are written beside each shot (NAME.problems.txt) and summed up at the end.
+The problems that the game logged on the way, and each text too large for its place, are written beside each shot
+(NAME.problems.txt) and summed up at the end.
 """
 
 import argparse
@@ -30,9 +31,9 @@ LOBBY_STAGE = 20  # far enough for the lobby, with nothing that opens by itself
 
 
 def drive(drive_path, options, commands, shot):
-    """Runs one fresh game with the given commands, then shoots it. Returns the problems it logged, and the commands
-    that failed unless they begin with "?"."""
-    script = "\n".join([command.removeprefix("?") for command in commands] + ["problems", f"shot {shot}"]) + "\n"
+    """Runs one fresh game with the given commands, then shoots it. Returns the problems it logged, the texts that
+    overflow, and the commands that failed unless they begin with "?"."""
+    script = "\n".join([command.removeprefix("?") for command in commands] + ["problems", "ui", f"shot {shot}"]) + "\n"
     with tempfile.TemporaryDirectory() as data:
         run = subprocess.run([drive_path, "--data-dir", data, *options], input=script, capture_output=True,
                              text=True, timeout=600)
@@ -41,6 +42,8 @@ def drive(drive_path, options, commands, shot):
                 if not answer.get("ok") and not command.startswith("?")]
     for answer in answers:
         problems += answer.get("problems", [])
+        problems += [f"too large for its place: {node['path']} {node.get('text', '')!r}"
+                     for node in answer.get("nodes", []) if node.get("overflow")]
     if run.returncode != 0:
         problems.append(f"the driver ended with {run.returncode}: {run.stderr[-400:]}")
     return problems
