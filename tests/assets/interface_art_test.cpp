@@ -1,6 +1,7 @@
 // Every name that the templates, the rigs and the code can put together has its sprite, template, rig, skin, clip or
 // string.
 #include "core/core_test.h"
+#include "core/def.h"
 #include "core/enums/content_enums.h"
 #include "core/enums/reward_enums.h"
 #include "core/locale/localization_manager.h"
@@ -9,6 +10,7 @@
 #include "engine/animation/rig_data.h"
 #include "engine/assets/sprite.h"
 #include "engine/base/asset_files.h"
+#include "engine/base/json.h"
 #include "engine/scene/blueprint.h"
 #include "save/records/profile_types.h"
 
@@ -70,6 +72,22 @@ TEST_F(InterfaceArt, EveryStringThatTheCodeNamesIsWritten) {
         locale.Get("General", NameOf(pass));
     for (const ProfileGroup group : std::span(EnumValues<ProfileGroup>()).subspan(1))
         locale.Get("General", NameOf(group));
+}
+
+TEST_F(InterfaceArt, EveryGimmickIsIntroducedInWordsAndWithADemo) {
+    LocalizationManager& locale = Main::Add<LocalizationManager>();
+    Main::Initialize();
+    const Json gimmicks = LoadJsonFile(AssetPath("config/GimmickConfig.json")).value()["GimmicksInfo"];
+    std::set<int> introduced;
+    for (const Json& gimmick : gimmicks) {
+        const std::string name = gimmick["Name"];
+        introduced.insert(gimmick["Level"].get<int>());
+        locale.Get("Guide", name);
+        locale.Get("Guide", name + "Desc");
+        EXPECT_TRUE(Blueprints::Exists("GimmickInfo_" + name)) << name;
+    }
+    for (const int stage : Def::GimmickTutorialStages)
+        EXPECT_TRUE(introduced.contains(stage)) << stage;
 }
 
 /// The rig's skin and clip names that a template asks for are looked up in the rig that it names.
