@@ -7,6 +7,7 @@
 #include "engine/scene/templates.h"
 #include "gimmicks/gimmicks_components.h"
 #include "lobby/lobby_components.h"
+#include "monetize/monetize_components.h"
 #include "shop/shop_components.h"
 #include "stage/stage_components.h"
 #include "ui/ui_components.h"
@@ -20,6 +21,7 @@ void RegisterComponents() {
     RegisterGimmicksComponents();
     RegisterStageComponents();
     RegisterLobbyComponents();
+    RegisterMonetizeComponents();
     RegisterEditorComponents();
     RegisterShopComponents();
     Templates::Register<MainInitializer>();

@@ -12,6 +12,7 @@
 #include "core/scenes/screen_manager.h"
 #include "engine/audio/audio.h"
 #include "engine/runtime/runtime.h"
+#include "events/competitive/competition/competition_sprite.h"
 #include "events/progression/meow_chef/meow_chef_manager.h"
 #include "lobby/alerts/ui_panel_update_alert.h"
 #include "lobby/profile/profile_manager.h"
@@ -75,6 +76,7 @@ void ConnectInterface() {
     UiLinks::HasFrame = [](ProfileGroup group) {
         return ProfileExtensions::GetFrameType(group) != ProfileFrameType::Frame_None;
     };
+    UiLinks::ConceptMaterial = CompetitionSprite::GetConceptMaterialKey;
     UiLinks::OnProfileWon.Add(
         [](ProfileGroup group) { Main::UI().OpenPanel<UI_Panel_GetProfile_InfoPage>()->Set(group); });
     UiLinks::OnStoreWanted.Add([] {

@@ -3,6 +3,7 @@
 #include "board/block/block.h"
 #include "board/board.h"
 #include "board/board_manager.h"
+#include "board/board_object.h"
 #include "board/cell/cell.h"
 #include "board/cell/cell_object.h"
 #include "board/obstacles/barricade.h"
@@ -74,6 +75,13 @@ Cell* EditorInputController::CellUnderPointer() {
     return board ? board->GetCellAtPosition(GetWorldPosition()) : nullptr;
 }
 
+// The badges and counts of the pieces are widgets too, but they belong to the board.
+bool EditorInputController::IsOverInterface() {
+    const Node* hit = Pointer::Hit(Input::PointerPosition());
+    const Board* board = Main::Board().Current();
+    return hit && !(board && board->Object && hit->IsWithin(board->Object->GetNode()));
+}
+
 void EditorInputController::OnPressed(bool isRight) {
     (isRight ? OnActionRightClickStarted : OnActionSelectStarted)();
     std::erase_if(_routines, [](const Task<>& routine) { return !routine.IsRunning(); });
@@ -82,8 +90,7 @@ void EditorInputController::OnPressed(bool isRight) {
 
 // A frame later, so that a panel's own buttons have had the press first.
 Task<> EditorInputController::CoPress(bool isRight) {
-    const bool overWidget = Pointer::IsOverWidget();
-    Cell* cell = overWidget ? nullptr : CellUnderPointer();
+    Cell* cell = IsOverInterface() ? nullptr : CellUnderPointer();
     co_await NextFrame();
     if (!cell || !Main::Board().Current())
         co_return;

@@ -25,6 +25,8 @@ public:
     static Vec2 GetWorldPosition();
     /// The board's cell under the pointer, or null.
     static Cell* CellUnderPointer();
+    /// Whether the pointer is over the editor's interface rather than the board.
+    static bool IsOverInterface();
 
     void OnSelectCell(Cell* cell);
     void OnRightClickedCell(Cell* cell);

@@ -10,6 +10,7 @@
 #include "lobby/root/ui_lobby_scene.h"
 #include "monetize/ads/ads_manager.h"
 #include "monetize/analytics/event_manager.h"
+#include "monetize/offerwall/tapjoy_manager.h"
 #include "save/prefs.h"
 #include "save/records/guide_prefs.h"
 #include "save/records/meta_prefs.h"
@@ -71,8 +72,8 @@ bool LobbyScene::ShouldShowSaveGuide() const {
 }
 
 bool LobbyScene::ShouldShowTapjoyGuide() const {
-    // PENDING(monetize): && Main::Tapjoy().isOfferwallReady
-    return _currentStage >= Def::LEVEL_TAPJOY_REVEAL && !HasSeen(Def::GUIDE_NAME_TAPJOY);
+    return _currentStage >= Def::LEVEL_TAPJOY_REVEAL && !HasSeen(Def::GUIDE_NAME_TAPJOY) &&
+           Main::Tapjoy().IsOfferwallReady();
 }
 
 } // namespace wf

@@ -10,6 +10,7 @@
 #include "board/box/box_manager.h"
 #include "board/cell/cell.h"
 #include "board/obstacles/rocat.h"
+#include "board/obstacles/scratcher.h"
 #include "core/main.h"
 #include "core/scenes/scene_manager_ex.h"
 #include "core/stage/stage_json.h"
@@ -21,6 +22,8 @@
 #include "editor/ui/eui_panel_stage_properties.h"
 #include "editor/ui/ui_editor_scene.h"
 #include "editor/widgets/eui_widgets.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "gimmicks/box_gimmicks/box_gimmick.h"
 #include "gimmicks/cat/cat.h"
 #include "gimmicks/cat/cat_manager.h"
@@ -197,6 +200,38 @@ TEST_F(Editor, SelectsTheTopmostPieceOfACell) {
     EXPECT_FALSE(IsOpen("EUI_Panel_BoxProperties"));
 }
 
+TEST_F(Editor, OpensAScratcherFromItsBadgeAndACountOfNoneTakesItAway) {
+    StageData stage = SmallStage();
+    stage.Scratchers.push_back({.Cells = {{3, 3}}, .Count = 2});
+    Load(stage);
+    Click({3, 3}); // where its count stands
+    Wait(0.3);
+    ASSERT_TRUE(IsOpen("EUI_Panel_ScratcherProperties"));
+    Do("type 0");
+    Do("key Return");
+    Wait(0.3);
+    EXPECT_TRUE(Main::Board().Scratchers().empty());
+    EXPECT_EQ(CellAt({3, 3})->Scratcher, nullptr);
+}
+
+TEST_F(Editor, BarsTheSidesThatThePointerPicksAndOpensTheCellOnARightClick) {
+    StageData stage = SmallStage();
+    stage.Boxes[0].Gimmicks = {{.Type = BoxGimmickType::CatGate}};
+    Load(stage);
+    Tap("btnCatGateEdit");
+    Do("drag 0,2.35");    // the top side of the box's cell
+    Do("drag -0.4,2.05"); // its left side
+    const auto gates = [] { return EditorUtilities::GetStageData().Boxes[0].Gimmicks[0].CatGates; };
+    EXPECT_EQ(gates(), (CellValues{{{0, 2}, 9}}));
+
+    // The driver's drags press the left button only.
+    Input::Post(Input::Move{Camera::MainView().Point(Vec2(0.1f, 2.1f))});
+    Input::Post(Input::Button{PointerButton::Right, true});
+    Input::Post(Input::Button{PointerButton::Right, false});
+    Wait(0.1);
+    EXPECT_EQ(gates(), CellValues{});
+}
+
 TEST_F(Editor, RemovesACatWithoutSettingOffItsGimmicks) {
     StageData stage = SmallStage();
     stage.Cells[0].Cat->Gimmicks = {{.Type = CatGimmickType::Key, .Color = ColorType::Red},
@@ -240,6 +275,35 @@ TEST_F(Editor, RefusesABoxThatWouldTakeNoCat) {
     EXPECT_TRUE(IsOpen("EUI_Panel_BoxProperties"));
     EXPECT_EQ(Main::Box().Boxes()[0]->OriginCount(), 1);
     EXPECT_THAT(TakeProblems(), testing::ElementsAre(HasSubstr("at least one cat")));
+}
+
+TEST_F(Editor, CapsRopeAndBarrierCountsAndFallsBackOnATextThatIsNoNumber) {
+    StageData stage = SmallStage();
+    stage.Ropes.push_back({.Cells = {{3, 3}}, .Color = ColorType::Red, .Count = 2});
+    stage.Barricades.push_back({.CellPosition = {3, 0}, .Direction = Direction::Right, .Count = 4});
+    Load(stage);
+    struct Case {
+        Vec2i cell;
+        std::string_view text;
+        int rope, barricade;
+    };
+    // In order: each case starts from the counts the one before it left.
+    for (const auto& [cell, text, rope, barricade] :
+         {Case{{3, 3}, "xy", 2, 4}, Case{{3, 3}, "5", 3, 4}, Case{{3, 0}, "abc", 3, 1}, Case{{3, 0}, "15", 3, 10},
+          Case{{3, 0}, "-2", 3, -2}}) {
+        SCOPED_TRACE(text);
+        Click(cell);
+        Wait(0.3);
+        Do(fmt::format("type {}", text));
+        Do("key Return");
+        Wait(0.3);
+        const StageData saved = EditorUtilities::GetStageData();
+        ASSERT_EQ(saved.Ropes.size(), 1U);
+        ASSERT_EQ(saved.Barricades.size(), 1U);
+        EXPECT_EQ(saved.Ropes[0].Count, rope);
+        EXPECT_EQ(saved.Barricades[0].Count, barricade);
+    }
+    TakeProblems(); // the texts that are no numbers are logged
 }
 
 TEST_F(Editor, ForgetsTheCatsOfAQueueThatWasNeverApplied) {

@@ -12,6 +12,7 @@
 #include "editor/editor_scene.h"
 #include "editor/files/editor_utilities.h"
 #include "editor/files/stage_flips.h"
+#include "editor/markers/editor_cursors.h"
 #include "engine/base/asset_files.h"
 #include "gimmicks/cat/cat_manager.h"
 #include "platform/files.h"
@@ -196,6 +197,21 @@ TEST(StageRecord, ReadsAGroupWithoutIndexesAndAStageWithoutRopesAsEmpty) {
     ASSERT_EQ(stage.Groups.size(), 1U);
     EXPECT_TRUE(stage.Groups[0].Indexes.empty());
     EXPECT_TRUE(stage.Ropes.empty());
+}
+
+} // namespace wf
+
+namespace wf {
+
+TEST(EditorCursor, PicksTheSideOfACellNearestThePointer) {
+    struct Case {
+        Vec2 fromCentre;
+        Direction side;
+    };
+    for (const auto [from, side] : {Case{{0.1f, 0.3f}, Direction::Top}, Case{{0.3f, 0.1f}, Direction::Right},
+                                    Case{{-0.3f, 0.1f}, Direction::Left}, Case{{0.1f, -0.3f}, Direction::Bottom},
+                                    Case{{0.2f, 0.2f}, Direction::Top}, Case{{-0.2f, -0.2f}, Direction::Bottom}})
+        EXPECT_EQ(EditorCatGateObject::SideAt(from), side) << from.x << ", " << from.y;
 }
 
 } // namespace wf

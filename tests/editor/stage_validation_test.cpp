@@ -1,9 +1,14 @@
 // The confirm step's checks, on boards loaded into the editor: what they count by colour, and what they warn of.
 #include "scenarios/scenario.h"
 
+#include <filesystem>
+
 #include "core/main.h"
+#include "core/stage/stage_json.h"
 #include "editor/editor_scene.h"
 #include "editor/stage_validation.h"
+#include "engine/base/asset_files.h"
+#include "platform/files.h"
 #include "ui/screens/ui_manager.h"
 
 namespace wf {
@@ -95,6 +100,33 @@ TEST_F(Validation, CountsWhatTheBoxesTakeAgainstTheCatsByColour) {
     // A mouse counts on neither side; a hidden box counts under the colour it hides; sand under none.
     EXPECT_EQ(StageValidation::DetailLine(cats, boxes), "(<color=red>Red: 2</color>)");
     EXPECT_EQ(StageValidation::DetailLine(boxes, cats), "(<color=red>Red: 3</color>, <color=red>Blue: 2</color>)");
+}
+
+// The rocket-cat rule counts landing blocks against rocket cats one for one, and sound stages give a rocket cat several
+// blocks to choose from, so it is the one rule left out here.
+TEST_F(Validation, EveryShippedStageLoadsAndPassesItsChecks) {
+    namespace fs = std::filesystem;
+    int stages = 0;
+    std::vector<std::string> faults;
+    for (const fs::directory_entry& entry : fs::directory_iterator(AssetPath("stages"))) {
+        if (entry.path().extension() != ".json")
+            continue;
+        const std::string name = entry.path().filename().string();
+        ++stages;
+        if (!EditorScene::Current()->GenerateLoadedBoard(
+                std::make_shared<StageData>(ParseStage(Files::Read(entry.path().string()))))) {
+            faults.push_back(name + ": does not load");
+            continue;
+        }
+        for (const std::string& warning : StageValidation::Warnings(EditorScene::CurrentStage.get())) {
+            if (!warning.starts_with("Rocat "))
+                faults.push_back(name + ": " + warning);
+        }
+        Main::UI().CloseAllPanels();
+        Main::Clear();
+    }
+    EXPECT_GT(stages, 2000);
+    EXPECT_THAT(faults, testing::IsEmpty());
 }
 
 } // namespace

@@ -3,12 +3,16 @@
 #include "core/core_test.h"
 #include "core/stage/stage_data.h"
 #include "core/stage/stage_state.h"
+#include "core/time/date_time.h"
 #include "engine/base/json.h"
 #include "monetize/ads/ads.h"
+#include "monetize/ads/ads_condition.h"
+#include "monetize/analytics/analysis.h"
 #include "monetize/analytics/event_manager.h"
 #include "monetize/attribution/attribution_cache.h"
 #include "monetize/attribution/level_clear_mmp_helper.h"
 #include "monetize/platform/platform_services.h"
+#include "platform/ads/app_open_ads.h"
 #include "platform/analytics/analytics_services.h"
 #include "platform/services/call_log.h"
 #include "platform/settings.h"
@@ -139,6 +143,55 @@ TEST_F(Monetize, TheCloudsCopyOfAnEventHasTextsAndAThreeDigitLevel) {
     ASSERT_EQ(calls.size(), 1U); // the second client is down
     EXPECT_EQ(calls[0]["args"]["parameters"], Json({{"level", "007"}, {"item_id", "clock"}, {"count", "1234"}}));
     EXPECT_EQ(LevelText(1234), "1234");
+}
+
+TEST_F(Monetize, TheFanOutSpeaksToEachServiceInItsOwnForm) {
+    PlatformFirebase::Initialize();
+    Services::Get<Attribution>().Start();
+    Services::Get<GameAnalytics>().Start();
+    RunFrames(2);
+    Analysis::Initialize({.AutoSendADSRevenue = true});
+    CallLog::Take();
+
+    Analysis::LogEvent("Bpw_LevelClear", "12", AnalysisType::All);
+    Analysis::LogEvent("bpw_levelclear_12", "", AnalysisType::GameAnalytics);
+    std::vector<std::string> sent;
+    for (const Json& call : CallLog::Take())
+        sent.push_back(call["service"].get<std::string>() + " " + call["args"].dump());
+    EXPECT_THAT(sent, ElementsAre(R"(attribution {"name":"bpw_levelclear_12","attributes":{}})",
+                                  R"(gameanalytics {"id":"bpw_levelclear:12"})",
+                                  R"(cloudanalytics {"name":"bpw_levelclear","parameters":{"bpw_levelclear":"12"}})",
+                                  R"(gameanalytics {"id":"bpw_levelclear_12"})"));
+
+    // An app-open impression is paid in micro-units of its own currency, and says how precise that is.
+    ADSCallback::Raise(ADSCallback::OnAdRevenueAdMob, AdValue{2500, "EUR", AdValuePrecision::Estimated});
+    Json cloud;
+    for (const Json& call : CallLog::Take()) {
+        if (call["service"] == "cloudanalytics")
+            cloud = call["args"]["parameters"];
+    }
+    EXPECT_EQ(cloud, Json({{"ad_impression", "AppOpen"},
+                           {"ad_platform", "Admob"},
+                           {"value", 0.0025},
+                           {"estimated", "Estimated"},
+                           {"currency", "EUR"}}));
+}
+
+TEST_F(Monetize, AnAppOpenAdWaitsForItsDaysAndStage25) {
+    struct Case {
+        double daysAgo;
+        int nextStage;
+        bool isMatched;
+    };
+    const AdsPassedDayConditionSO threeDays(3);
+    for (const Case& test : {Case{2 + 23 / 24.0, 25, false}, Case{3, 25, true}, Case{3, 24, false}}) {
+        SetClock("2026-03-09T09:00:00Z");
+        const auto first = DateTime::UtcNow() - TimeSpan{static_cast<int64_t>(test.daysAgo * TimeSpan::kTicksPerDay)};
+        Prefs::Get<PlayPrefs>().SetFirstSessionTime(first.ToBinary());
+        Prefs::Get<PlayPrefs>().Stage.SetValue(test.nextStage);
+        EXPECT_EQ(threeDays.IsMatched(), test.isMatched) << test.daysAgo << " days at stage " << test.nextStage;
+    }
+    EXPECT_TRUE(AdsPassedDayConditionSO::IsDayPassed(0, 3));
 }
 
 } // namespace

@@ -22,6 +22,11 @@ protected:
         }
     };
 
+    /// With the web offer wall's popup seen, so that it does not greet the player in the lobby.
+    void StartInLobby(int stage, DriverOptions options = {}) {
+        options.sets.push_back(R"(GuidePrefs.Guide={"FreeCash": true, "InfiniteTimeTicket": true, "RemoveAds": true})");
+        StartAtStage(stage, std::move(options));
+    }
     /// Past whatever offers the lobby queues first.
     void EnterStage() {
         for (int screen = 0; !OpenScreens().empty() && screen < 8; ++screen) {
@@ -66,7 +71,7 @@ TEST_P(EveryAdRequest, IsAnsweredExactlyOnce) {
     DriverOptions options;
     if (!test.service.empty())
         options.services.push_back(test.service);
-    StartAtStage(30, options);
+    StartInLobby(30, options);
     if (!test.serviceLater.empty())
         Do("service " + test.serviceLater);
     Request request;
@@ -111,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& test) { return test.param.name; });
 
 TEST_F(Ads, ASecondRequestWhileOneIsUnderWayIsRefusedAtOnce) {
-    StartAtStage(30);
+    StartInLobby(30);
     Request first;
     Request second;
     Main::Ads().ShowReward(ZazeAdInfo::LivesRefill(), first.Callback());
@@ -121,7 +126,7 @@ TEST_F(Ads, ASecondRequestWhileOneIsUnderWayIsRefusedAtOnce) {
 }
 
 TEST_F(Ads, ANewPlayerIsSparedInterstitials) {
-    StartAtStage(24, {.services = {"ads=ok"}});
+    StartInLobby(24, {.services = {"ads=ok"}});
     EnterStage();
     Calls("ads");
     Request early;
@@ -132,7 +137,7 @@ TEST_F(Ads, ANewPlayerIsSparedInterstitials) {
 }
 
 TEST_F(Ads, InterstitialsFromStage25KeepTheirCooldown) {
-    StartAtStage(25, {.services = {"ads=ok"}});
+    StartInLobby(25, {.services = {"ads=ok"}});
     EnterStage();
     Request first;
     Main::Ads().ShowClearInterstitial(first.Callback());
@@ -157,7 +162,7 @@ TEST_F(Ads, InterstitialsFromStage25KeepTheirCooldown) {
 }
 
 TEST_F(Ads, NoInterstitialOutsideAStage) {
-    StartAtStage(40);
+    StartInLobby(40);
     Calls("decision");
     Request request;
     Main::Ads().ShowClearInterstitial(request.Callback());
@@ -169,7 +174,7 @@ class TheBanner : public Ads, public testing::WithParamInterface<std::pair<int, 
 
 TEST_P(TheBanner, ComesWithTheStagesFrom25) {
     const auto [stage, isShown] = GetParam();
-    StartAtStage(stage);
+    StartInLobby(stage);
     EnterStage();
     Wait(1);
     EXPECT_EQ(IsVisible("imgBanner"), isShown);
@@ -178,7 +183,7 @@ TEST_P(TheBanner, ComesWithTheStagesFrom25) {
 INSTANTIATE_TEST_SUITE_P(Ads, TheBanner, testing::Values(std::pair{24, false}, std::pair{25, true}));
 
 TEST_F(Ads, RemovingAdsStopsInterstitialsAndTheBannerButNotRewardedAds) {
-    StartAtStage(30, {.services = {"ads=ok"}});
+    StartInLobby(30, {.services = {"ads=ok"}});
     Main::Ads(); // the history is the purchase record's
     Do(R"(set AdditionalPrefs.PurchaseInfoes [{"ProductID":"bpw_no_ads_bundle","TransactionID":"t","PurchaseDate":"2026-03-01 09:00:00","FirstPurchaseDate":"2026-03-01 09:00:00","LastPurchaseDate":"2026-03-01 09:00:00","PurchaseCount":1}])");
     EnterStage();
@@ -194,7 +199,7 @@ TEST_F(Ads, RemovingAdsStopsInterstitialsAndTheBannerButNotRewardedAds) {
 }
 
 TEST_F(Ads, AnAppOpenAdFollowsAReturnFromBeingMinimisedOnly) {
-    StartAtStage(30, {.now = "2026-03-09T09:00:00Z"});
+    StartInLobby(30, {.now = "2026-03-09T09:00:00Z"});
     Do(R"(set PlayPrefs.FirstSessionTime 0)");
     Calls("appopen");
     Do("focus off");
@@ -216,7 +221,7 @@ TEST_F(Ads, AnAppOpenAdFollowsAReturnFromBeingMinimisedOnly) {
 }
 
 TEST_F(Ads, TheDecisionServiceHearsOfEveryCoinSpentByTheSizeOfTheDrop) {
-    StartAtStage(30);
+    StartInLobby(30);
     Set("CurrencyPrefs.Currency", 1000);
     Calls("decision");
     Set("CurrencyPrefs.Currency", 700);
@@ -234,7 +239,7 @@ TEST_F(Ads, TheDecisionServiceHearsOfEveryCoinSpentByTheSizeOfTheDrop) {
 }
 
 TEST_F(Ads, AnImpressionIsReportedWithThePlacementThatAskedForIt) {
-    StartAtStage(30, {.services = {"ads=ok"}});
+    StartInLobby(30, {.services = {"ads=ok"}});
     Calls("decision");
     Request request;
     Main::Ads().ShowReward(ZazeAdInfo::LivesRefill(), request.Callback());
@@ -251,6 +256,58 @@ TEST_F(Ads, AnImpressionIsReportedWithThePlacementThatAskedForIt) {
     EXPECT_EQ(impressions[0]["stage"], 0);
     EXPECT_EQ(impressions[0]["totalFinishedStage"], 29);
     EXPECT_EQ(impressions[0]["adCooldownSeconds"], Json({{"interstitial_ad", 0}}));
+}
+
+TEST_F(Ads, ALoadThatKeepsFailingIsTriedThreeTimesMoreAfterGrowingPauses) {
+    Launch();
+    // The service comes up, and from then on no unit fills.
+    bool isStarting = false;
+    while (!isStarting) {
+        Wait(0.02);
+        const std::vector<std::string> calls = CallsOf("ads");
+        isStarting = std::ranges::find(calls, "Start") != calls.end();
+    }
+    Do("service ads fail");
+    std::vector<double> loads;
+    for (int tick = 0; tick < 40 * 10; ++tick) {
+        Wait(0.1);
+        for (const Json& call : Calls("ads")) {
+            if (call["call"] == "LoadInterstitial")
+                loads.push_back(tick / 10.0);
+        }
+    }
+    ASSERT_EQ(loads.size(), 4U);
+    // One second after the first failure, then two, then four.
+    EXPECT_NEAR(loads[1] - loads[0], 1, 0.25);
+    EXPECT_NEAR(loads[2] - loads[1], 2, 0.25);
+    EXPECT_NEAR(loads[3] - loads[2], 4, 0.25);
+}
+
+TEST_F(Ads, AStageClearedFrom25EndsWithAnInterstitialThatIsCounted) {
+    StartInLobby(25, {.services = {"ads=ok"}});
+    EnterStage();
+    PlaySolution();
+    WaitForScreen("UI_Panel_StageCompleted");
+    WaitForWidget("btnContinue");
+    Calls("ads");
+    Tap("btnContinue");
+    WaitForCard();
+    WaitForScene("LobbyScene");
+    EXPECT_THAT(CallsOf("ads"), testing::Contains("ShowInterstitial"));
+    EXPECT_EQ(Get("AdditionalPrefs.IsDayWatchInterstitial"), 1);
+}
+
+TEST_F(Ads, NoAppOpenAdComesOverARewardedAd) {
+    StartInLobby(30, {.now = "2026-03-09T09:00:00Z"});
+    Do("set PlayPrefs.FirstSessionTime 0");
+    Request request;
+    Main::Ads().ShowReward(ZazeAdInfo::LivesRefill(), request.Callback());
+    WaitForCard();
+    Calls("appopen");
+    Do("minimize");
+    Do("focus on");
+    Wait(1);
+    EXPECT_THAT(CallsOf("appopen"), Not(testing::Contains("Show")));
 }
 
 } // namespace

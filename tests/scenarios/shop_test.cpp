@@ -47,7 +47,7 @@ protected:
 
     /// In the lobby, without the offers that greet a player there.
     void StartAtStage(int stage, DriverOptions options = {}) {
-        options.sets.push_back(R"(GuidePrefs.Guide={"InfiniteTimeTicket": true, "RemoveAds": true})");
+        options.sets.push_back(R"(GuidePrefs.Guide={"InfiniteTimeTicket": true, "RemoveAds": true, "FreeCash": true})");
         Scenario::StartAtStage(stage, options);
     }
     void OpenStoreTab(bool waitForStore = true) {

@@ -1,5 +1,9 @@
+#include "core/locale/localization_manager.h"
+#include "core/main.h"
+#include "core/resources/resource_util.h"
 #include "engine/widgets/layout/layout_group.h"
 #include "ui/base/ui_button.h"
+#include "ui/concept/concept_widgets.h"
 #include "ui/effects/layout_widgets.h"
 #include "ui/effects/tween_tmp_wave.h"
 #include "ui/ui_test.h"
@@ -64,6 +68,24 @@ TEST_F(UiTest, AGridThatWouldBeTooTallGetsSmallerCells) {
         Node::Create("Cell", &grid.GetNode());
     grid.Set();
     EXPECT_NEAR(grid.GetNode().Need<GridLayout>().cell.x, 186.67f, 0.01f);
+}
+
+TEST_F(UiTest, AThemedScreenKeepsWhatItShowsAndTakesItsConceptsTexts) {
+    using enum CollectorItemType;
+    const std::string coin = ResourceUtil::GetSpriteKeyFromItemType({Currency, 0});
+    const std::string clock = ResourceUtil::GetSpriteKeyFromItemType({Clock, 0});
+    Node& root = Build(fmt::format(R"(<Node><UI_ConceptSprite name="Icon" sprite="{}"/>
+        <UI_ConceptText name="Title" text="-" concepts="HeavenChase=Quit LavaChase=TryAgain"/></Node>)",
+                                   coin));
+    root.Need<UI_ConceptSprite>("Icon").SetSprite(clock);
+    UI_ConceptSprite::ApplyAll(root);
+    EXPECT_EQ(root.Need<UI_ConceptSprite>("Icon").GetSprite()->name, clock);
+
+    const Label& title = root.Need<Label>("Title");
+    UI_ConceptText::ApplyAll(root, "SnowChase");
+    EXPECT_EQ(title.Text(), "-");
+    UI_ConceptText::ApplyAll(root, "LavaChase");
+    EXPECT_EQ(title.Text(), Main::Locale().Get("General", "TryAgain"));
 }
 
 } // namespace

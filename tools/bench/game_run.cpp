@@ -61,8 +61,20 @@ struct Lengths {
     double unfocusedSeconds;
 };
 
-constexpr Lengths kFull{1200, 600, 5, SIZE_MAX, 50, 500, 3};
-constexpr Lengths kQuick{60, 60, 1, 3, 3, 6, 1};
+constexpr Lengths kFull{.stageDragFrames = 1200,
+                        .lobbyDragFrames = 600,
+                        .rebuilds = 5,
+                        .screens = SIZE_MAX,
+                        .firstStages = 50,
+                        .laterStages = 500,
+                        .unfocusedSeconds = 3};
+constexpr Lengths kQuick{.stageDragFrames = 60,
+                         .lobbyDragFrames = 60,
+                         .rebuilds = 1,
+                         .screens = 3,
+                         .firstStages = 3,
+                         .laterStages = 6,
+                         .unfocusedSeconds = 1};
 
 class TemporaryFolder {
 public:
@@ -233,27 +245,18 @@ private:
 
     /// Each screen, opened for the first time over the lobby from inside a frame, as a button would open it.
     void OpenEveryScreen() {
-        double longest = 0;
-        std::string slowest;
-        int overGoal = 0;
         int opened = 0;
         for (const Screens::Entry& screen : Screens::All()) {
             if (static_cast<size_t>(opened) >= _lengths.screens)
                 break;
             const std::string name(screen.name);
-            const double frame =
-                LongestFrameOf([name] { Screens::OpenSample(name); }, [] { return true; }, kFramesPerSecond / 4);
+            ReportFigure("screen." + name, LongestFrameOf([name] { Screens::OpenSample(name); }, [] { return true; },
+                                                          kFramesPerSecond / 4));
             ++opened;
-            overGoal += frame > 1.0 / 30;
-            if (frame > longest)
-                std::tie(longest, slowest) = std::tuple(frame, name);
             Main::UI().Clear();
             RunFrames(2);
         }
         ReportFigure("screens.opened", opened);
-        ReportFigure("screens.longest", longest);
-        ReportFigure("screens.over_goal", overGoal);
-        ReportNote("screens.slowest", slowest);
     }
 
     /// Stage after stage, each built as the next stage is after a win, and what remains in memory.

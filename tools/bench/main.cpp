@@ -20,6 +20,9 @@ constexpr int kFloorFrames = 600;
 constexpr int kQuickFloorFrames = 60;
 /// Below this share of one processor core, a window that stands still takes "none".
 constexpr double kIdleShare = 0.001;
+constexpr double kScreenGoal = 0.033;
+/// Before each screen's longest frame among the game's figures.
+constexpr std::string_view kScreenPrefix = "screen.";
 
 struct Options {
     bool quick = false;
@@ -117,7 +120,7 @@ void Print(const Options& options, const FullestStage& fullest, const Report& fl
     table.Section(fmt::format("The lobby, during a drag of {} frames", game.Figure("lobby.frames")));
     ShowDrag(table, game, "lobby", floorFrame);
 
-    table.Section("Building a stage, until its board takes input");
+    table.Section("Building a stage: clearing the last one, then the board, its views and its HUD, in one frame");
     table.AtMost(fmt::format("stage {}, first time", fullest.index), game.Figure("stage.build.first"),
                  Milliseconds(game.Figure("stage.build.first")), 0.015, "at most 15 ms", Milliseconds);
     table.AtMost(fmt::format("stage {}, again (median)", fullest.index), game.Figure("stage.build.again"),
@@ -131,11 +134,23 @@ void Print(const Options& options, const FullestStage& fullest, const Report& fl
     table.Section("The longest frame as a screen opens for the first time");
     table.AtMost("the lobby", game.Figure("lobby.open.longest"), Milliseconds(game.Figure("lobby.open.longest")), 0.033,
                  "at most 33 ms", Milliseconds);
-    table.AtMost(fmt::format("of {} panels and popups, the slowest", game.Figure("screens.opened")),
-                 game.Figure("screens.longest"),
-                 fmt::format("{} ({}; {} over)", Milliseconds(game.Figure("screens.longest")),
-                             game.Note("screens.slowest"), game.Figure("screens.over_goal")),
-                 0.033, "at most 33 ms", Milliseconds);
+    std::vector<std::pair<double, std::string>> slow;
+    for (const auto& [name, seconds] : game.figures) {
+        if (name.starts_with(kScreenPrefix))
+            slow.emplace_back(seconds, name.substr(kScreenPrefix.size()));
+    }
+    std::ranges::sort(slow, std::greater());
+    const double slowest = slow.empty() ? 0 : slow.front().first;
+    table.AtMost(fmt::format("of {} panels and popups, the slowest", game.Figure("screens.opened")), slowest,
+                 fmt::format("{} ({})", Milliseconds(slowest), slow.empty() ? "none" : slow.front().second),
+                 kScreenGoal, "at most 33 ms", Milliseconds);
+    std::erase_if(slow, [](const auto& screen) { return screen.first <= kScreenGoal; });
+    if (!slow.empty()) {
+        std::string list;
+        for (const auto& [seconds, name] : slow)
+            list += fmt::format("{}{} {:.0f}", list.empty() ? "" : ", ", name, seconds * 1000);
+        fmt::print("    {} over the goal, in ms: {}\n", slow.size(), list);
+    }
 
     const double firstStages = game.Figure("memory.first_stages");
     const double laterStages = game.Figure("memory.later_stages");

@@ -86,10 +86,10 @@ void EUI_Panel_BoxProperties::Initialize() {
 void EUI_Panel_BoxProperties::Set(Box* box) {
     _box = box;
     _record = box->GetData();
-    _fieldIndex->Set("Index", std::to_string(box->Index));
-    _dropdownColor->Set("Color", box->Color(), false);
+    _fieldIndex->Set(FieldName("Index"), std::to_string(box->Index));
+    _dropdownColor->Set(FieldName("Color"), box->Color(), false);
     // The box's own count: a layer's is the layer's business.
-    _fieldCount->Set("Count", std::to_string(box->OriginCount()));
+    _fieldCount->Set(FieldName("Count"), std::to_string(box->OriginCount()));
     _gimmicks->Set(&_record);
     _fieldCount->Field().Focus();
     Open(EditorState::BoxProperties);
@@ -139,7 +139,7 @@ void EUI_Panel_CatProperties::Initialize() {
 void EUI_Panel_CatProperties::Set(Cat* cat) {
     _cat = cat;
     _record = cat->GetData();
-    _dropdownColor->Set("Color", cat->Color, false);
+    _dropdownColor->Set(FieldName("Color"), cat->Color, false);
     _gimmicks->Set(&_record);
     if (!Queue())
         Open(EditorState::CatProperties);
@@ -190,7 +190,7 @@ void EUI_Panel_BlockProperties::OnRelease() {
 
 void EUI_Panel_BlockProperties::Set(Block* block) {
     _block = block;
-    _dropdownType->Set("Type", block->Type, true);
+    _dropdownType->Set(FieldName("Type"), block->Type, true);
     OnTypeChanged(static_cast<int>(block->Type) + 1);
     Open(EditorState::BlockProperties);
 }
@@ -215,7 +215,7 @@ void EUI_Panel_BlockProperties::OnTypeChanged(int index) {
 
 void EUI_Panel_BlockProperties::SetDirection(int defaultValue) {
     _dropdownDirection->SetShown(true);
-    _dropdownDirection->Set("Direction", static_cast<Direction>(defaultValue), false);
+    _dropdownDirection->Set(FieldName("Direction"), static_cast<Direction>(defaultValue), false);
 }
 
 BlockData EUI_Panel_BlockProperties::GenerateNewBlockData() const {
@@ -251,7 +251,7 @@ void EUI_Panel_ScratcherProperties::Initialize() {
 
 void EUI_Panel_ScratcherProperties::Set(Scratcher* scratcher) {
     _scratcher = scratcher;
-    _fieldCount->Set("Count", std::to_string(scratcher->Count()));
+    _fieldCount->Set(FieldName("Count"), std::to_string(scratcher->Count()));
     _fieldCount->Field().Focus();
     Open(EditorState::ScratcherProperties);
 }
@@ -280,7 +280,7 @@ void EUI_Panel_ArrowCraftProperties::Initialize() {
 
 void EUI_Panel_ArrowCraftProperties::Set(ArrowCraft* craft) {
     _craft = craft;
-    _dropdownOrientation->Set("Orientation", craft->GetData().Orientation, false);
+    _dropdownOrientation->Set(FieldName("Orientation"), craft->GetData().Orientation, false);
     Open(EditorState::ArrowCraftProperties);
 }
 
@@ -307,7 +307,8 @@ void EUI_Panel_RocatProperties::Set(Rocat* rocat) {
     _rocat = rocat;
     const int color = static_cast<int>(rocat->Color);
     const bool offered = NameOf(static_cast<RocatAvailableColors>(color)) != "";
-    _dropdownColor->Set("Color", offered ? static_cast<RocatAvailableColors>(color) : RocatAvailableColors::Red, false);
+    _dropdownColor->Set(FieldName("Color"),
+                        offered ? static_cast<RocatAvailableColors>(color) : RocatAvailableColors::Red, false);
     Open(EditorState::RocatProperties);
 }
 
@@ -333,8 +334,8 @@ void EUI_Panel_RopeProperties::Initialize() {
 
 void EUI_Panel_RopeProperties::Set(Rope* rope) {
     _rope = rope;
-    _fieldCount->Set("Count", std::to_string(rope->Count()));
-    _dropdownColor->Set("Color", rope->GetData().Color, false);
+    _fieldCount->Set(FieldName("Count"), std::to_string(rope->Count()));
+    _dropdownColor->Set(FieldName("Color"), rope->GetData().Color, false);
     _fieldCount->Field().Focus();
     Open(EditorState::RopeProperties);
 }
@@ -373,8 +374,8 @@ void EUI_Panel_BarricadeProperties::Initialize() {
 
 void EUI_Panel_BarricadeProperties::Set(Barricade* barricade) {
     _barricade = barricade;
-    _fieldCount->Set("Count", std::to_string(barricade->Count()));
-    _dropdownDirection->Set("Direction", barricade->GetData().Direction, false);
+    _fieldCount->Set(FieldName("Count"), std::to_string(barricade->Count()));
+    _dropdownDirection->Set(FieldName("Direction"), barricade->GetData().Direction, false);
     _fieldCount->Field().Focus();
     Open(EditorState::BarricadeProperties);
 }

@@ -2,6 +2,7 @@
 
 #include "board/board_manager.h"
 #include "board/piece_view.h"
+#include "core/locale/localization_manager.h"
 #include "core/main.h"
 #include "editor/panels/eui_object_panels.h"
 #include "editor/ui/editor_panels.h"
@@ -31,6 +32,10 @@ void SetRestricted(EUI_Dropdown& dropdown, std::string_view label, int current) 
 }
 
 } // namespace
+
+std::string FieldName(std::string_view field) {
+    return Main::Locale().Get("Editor", fmt::format("Field{}", field));
+}
 
 void EUI_Dropdown::Initialize() {
     _txtLabel = Need<UI_Text>("txtLabel");
@@ -159,9 +164,9 @@ template <class Element>
 void GimmickPanel<Element>::Set(Element* row) {
     _element = row;
     const auto& data = row->Data();
-    _dropdownType->Set("Type", data.Type, true);
-    _dropdownColor->Set("Color", data.Color, true);
-    _fieldCount->Set("Count", std::to_string(data.Count));
+    _dropdownType->Set(FieldName("Type"), data.Type, true);
+    _dropdownColor->Set(FieldName("Color"), data.Color, true);
+    _fieldCount->Set(FieldName("Count"), std::to_string(data.Count));
     OnSet();
     OnTypeChanged(static_cast<int>(data.Type));
 }
@@ -189,7 +194,7 @@ void EUI_Panel_BoxGimmickProperties::Initialize() {
 }
 
 void EUI_Panel_BoxGimmickProperties::OnSet() {
-    _dropdownOrientation->Set("Orientation", _element->Data().Orientation, true);
+    _dropdownOrientation->Set(FieldName("Orientation"), _element->Data().Orientation, true);
 }
 
 void EUI_Panel_BoxGimmickProperties::OnTypeChanged(int value) {
@@ -216,9 +221,9 @@ void EUI_Panel_CatGimmickProperties::OnTypeChanged(int value) {
     const auto type = static_cast<CatGimmickType>(value);
     const int color = static_cast<int>(_element->Data().Color);
     if (type == Rocat)
-        SetRestricted<RocatAvailableColors>(*_dropdownColor, "Color", color);
+        SetRestricted<RocatAvailableColors>(*_dropdownColor, FieldName("Color"), color);
     else if (type == Mice)
-        SetRestricted<MiceAvailableColors>(*_dropdownColor, "Color", color);
+        SetRestricted<MiceAvailableColors>(*_dropdownColor, FieldName("Color"), color);
     else if (type == Key || type == Scissors)
         _dropdownColor->SetValue(color);
     _dropdownColor->SetShown(type == Key || type == Scissors || type == Rocat || type == Mice);

@@ -21,6 +21,9 @@ class Dropdown;
 class InputField;
 class UI_Text;
 
+/// The name of a panel field ("Color", "Count" ...), in the designer's language.
+std::string FieldName(std::string_view field);
+
 /// The colours that a mouse may have.
 enum class MiceAvailableColors { White = 0, Green = 7 };
 WF_ENUM_NAMES(MiceAvailableColors, White, Green);

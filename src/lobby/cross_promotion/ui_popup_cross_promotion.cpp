@@ -3,6 +3,7 @@
 #include "core/locale/localization_manager.h"
 #include "core/main.h"
 #include "core/resources/resource_util.h"
+#include "engine/runtime/runtime.h"
 #include "platform/device/link_opener.h"
 #include "ui/base/ui_text.h"
 #include "ui/screens/ui_manager.h"
@@ -101,6 +102,16 @@ void UI_Popup_CrossPromotion::OnClickItem(const PromotionData& data, PromoState 
 void UI_Popup_CrossPromotion::OnEnable() {
     UI_Popup::OnEnable();
     RefreshAllItems();
+    // A player back from the other game's page finds its wait counted.
+    Runtime::OnFocusChanged.Add(this, [this](bool hasFocus) {
+        if (hasFocus)
+            RefreshAllItems();
+    });
+}
+
+void UI_Popup_CrossPromotion::OnDisable() {
+    Runtime::OnFocusChanged.Remove(this);
+    UI_Popup::OnDisable();
 }
 
 void UI_Popup_CrossPromotion::RefreshAllItems() {

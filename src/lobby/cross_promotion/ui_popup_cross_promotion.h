@@ -41,6 +41,7 @@ public:
 private:
     void Initialize() override;
     void OnEnable() override;
+    void OnDisable() override;
     void RefreshAllItems();
 
     Node* _itemParent = nullptr;

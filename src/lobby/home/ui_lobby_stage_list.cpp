@@ -1,6 +1,7 @@
 #include "lobby/home/ui_lobby_stage_list.h"
 
 #include "core/data/data_manager.h"
+#include "core/locale/localization_manager.h"
 #include "core/main.h"
 #include "core/stage/stage_data.h"
 #include "save/prefs.h"
@@ -13,7 +14,8 @@ namespace wf {
 namespace {
 
 constexpr std::array kPlates{"Btn_Goldline_Green", "Btn_Goldline_Purple", "Btn_Goldline_Red"};
-constexpr std::array kWords{"Level", "Hard", "Very Hard"};
+/// The keys of the words "Level", "Hard" and "Very Hard".
+constexpr std::array kWords{"Level", "Hard", "SuperHard"};
 constexpr std::array kMaterials{TMPMaterialType::Green, TMPMaterialType::Purple, TMPMaterialType::RedVelvet};
 constexpr Vec2 kLabelHome{0, 37.5f};
 
@@ -36,7 +38,7 @@ void UI_LobbyStageInfo::Set(const StageData& stageData) {
     _imgButton->GetNode().SetOpacity(opacity);
     _txtStage->GetNode().SetOpacity(opacity);
     _txtStage->SetShown(true);
-    _txtStage->SetText(fmt::format("{}\n{}", kWords.at(difficulty), stageData.Index));
+    _txtStage->SetText(fmt::format("{}\n{}", Main::Locale().Get("General", kWords.at(difficulty)), stageData.Index));
     _txtStage->SetMaterial(kMaterials.at(difficulty));
     _txtStage->GetNode().SetAnchoredPosition(kLabelHome);
     _txtStage->GetNode().SetRotation(0);

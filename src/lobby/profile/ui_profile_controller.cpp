@@ -41,6 +41,8 @@ void UI_ProfileItem::Initialize() {
     _imgLocker->SetActive(false);
     _imgDim->SetShown(false);
     SetEvent(this, &UI_ProfileItem::OnTap);
+    // The bubble shuts itself at any press outside it, this item's too; what counts is whether it was open.
+    OnButtonDown.Add(this, [this] { _wasBubbleOpen = _hadBubbleLastFrame; });
 }
 
 void UI_ProfileItem::Reset() {
@@ -122,7 +124,7 @@ void UI_ProfileItem::ShowLockState() {
 
 void UI_ProfileItem::OnTap() {
     if (_entry && _entry->IsPremium() && IsDimmed() && !_lockDescription.empty()) {
-        if (_bubble) {
+        if (_bubble || _wasBubbleOpen) {
             CloseBubble();
         } else {
             _bubble = Main::UI().CreateComponent<UI_Message_Box>(&GetNode());

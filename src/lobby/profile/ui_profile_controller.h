@@ -38,6 +38,7 @@ public:
 
 private:
     void Initialize() override;
+    void OnLateUpdate() override { _hadBubbleLastFrame = static_cast<bool>(_bubble); }
     void Reset();
     void ShowVisuals();
     void ShowLockState();
@@ -52,6 +53,8 @@ private:
     UI_Image* _imgDim = nullptr;
     Node* _imgLocker = nullptr;
     Handle<UI_Message_Box> _bubble;
+    bool _hadBubbleLastFrame = false;
+    bool _wasBubbleOpen = false;
     std::string _lockDescription;
 };
 

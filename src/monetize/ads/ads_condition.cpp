@@ -1,8 +1,10 @@
 #include "monetize/ads/ads_condition.h"
 
+#include "core/main.h"
 #include "core/time/date_time.h"
+#include "monetize/iap/iap_group_data.h"
+#include "monetize/iap/iap_manager.h"
 #include "save/prefs.h"
-#include "save/records/additional_prefs.h"
 #include "save/records/play_prefs.h"
 
 #include <stdexcept>
@@ -12,9 +14,6 @@ namespace {
 
 /// Banners and app-open ads wait for a player who has got this far.
 constexpr int kBannerStage = 25;
-
-/// The no-ads product, alone or in its bundles.
-constexpr std::string_view kNoAdsGroup[] = {"bpw_no_ads", "bpw_no_ads_bundle", "bpw_no_ads_bundle_test"};
 
 int NextStage() {
     return Prefs::Get<PlayPrefs>().Stage.Value();
@@ -34,12 +33,7 @@ bool AdsPassedDayConditionSO::IsDayPassed(int64_t binaryUtcTime, int days) {
 }
 
 bool IsNoAdsOwned() {
-    // PENDING(shop): IAPManager::IsPurchased(IAPGroupData::NoAdsGroup), once the purchase catalogue has landed.
-    const AdditionalPrefs& history = Prefs::Get<AdditionalPrefs>();
-    return std::ranges::any_of(kNoAdsGroup, [&](std::string_view id) {
-        const PurchaseInfo* info = history.GetPurchaseInfo(id);
-        return info && (!info->CancelDate || info->CancelDate->empty());
-    });
+    return Main::IAP().IsPurchased(IAPGroupData::NoAdsGroup);
 }
 
 bool AdsNoAdsConditionSO::IsMatched() const {

@@ -17,6 +17,8 @@
 #include "save/prefs.h"
 #include "save/records/currency_prefs.h"
 #include "save/records/play_prefs.h"
+#include "shop/offers/ui_popup_offer.h"
+#include "ui/screens/annoy_manager.h"
 
 #include <cctype>
 
@@ -143,7 +145,7 @@ void AdsManager::RunPolicyCheck(Callback callback, bool isClear, bool isAIRecomm
     LoadingOverlay* loader = Main::Loader();
     if (!loader)
         return Finish(callback, false);
-    // PENDING(shop): Main::Annoy().EnqueuePopupDeferred<UI_Popup_RemoveAds>();
+    Main::Annoy().EnqueuePopupDeferred<UI_Popup_RemoveAds>();
     loader->Show(LoadingType::ShowAds, /*autoHide=*/true, [life = GetLife(), this, callback, isClear] {
         if (life.IsAlive())
             ShowThroughFacade(callback, isClear);

@@ -4,6 +4,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "monetize/ads/ads.h"
+#include "monetize/iap/iap.h"
 #include "monetize/platform/platform_services.h"
 #include "platform/ads/ad_mediation.h"
 #include "platform/ads/app_open_ads.h"
@@ -184,7 +185,6 @@ private:
 };
 
 std::unique_ptr<AnalysisPresenter> gPresenter;
-AnalysisSettings gSettings;
 
 /// Forwards the revenue and the purchases that the settings want reported; it lives across every scene.
 class AnalysisEventDispatcher final : public Component {
@@ -196,13 +196,19 @@ public:
                 this, [](const AdValue& value) { Analysis::LogAdMobRevenue(value, AdvertisementType::AppOpen); });
             ADSCallback::OnAdRevenueAppLovin.Add(this, &Analysis::LogAppLovinRevenue);
         }
-        // PENDING(shop): with AutoSendIAPRevenue, IAPCallback::OnPurchaseCompletedWithArgs -> OnPurchaseCompleted.
+        if (_settings.AutoSendIAPRevenue) {
+            // On this kind of phone the store is always the same one.
+            IAPCallback::OnPurchaseCompletedWithArgs.Add(this, [](const StorePurchase& purchase) {
+                Analysis::LogIAPEvent("GooglePlay", Analysis::ReportOf(purchase));
+            });
+        }
     }
 
 private:
     void OnDisable() override {
         ADSCallback::OnAdRevenueAdMob.Remove(this);
         ADSCallback::OnAdRevenueAppLovin.Remove(this);
+        IAPCallback::OnPurchaseCompletedWithArgs.Remove(this);
     }
 
     AnalysisSettings _settings;
@@ -212,7 +218,6 @@ private:
 
 void Analysis::Initialize(AnalysisSettings settings) {
     gPresenter = std::make_unique<AnalysisPresenter>();
-    gSettings = settings;
     if (settings.AutoSendADSRevenue || settings.AutoSendIAPRevenue)
         Node::Create("[ANALYSIS EVENT DISPATCHER]", &World::Persistent())
             .Add<AnalysisEventDispatcher>()
@@ -265,10 +270,14 @@ void Analysis::LogAppLovinRevenue(const AdImpression& impression, AdvertisementT
     gPresenter->LogToAll(data, &IAnalyticsService::LogAdRevenue, data.Platform);
 }
 
-void Analysis::OnPurchaseCompleted(const PurchaseReport& purchase) {
-    // On this kind of phone the store is that of its maker.
-    if (gSettings.AutoSendIAPRevenue)
-        LogIAPEvent("GooglePlay", purchase);
+PurchaseReport Analysis::ReportOf(const StorePurchase& purchase) {
+    const StoreProductDefinition& product = purchase.product.definition;
+    return {product.id,
+            std::string(NameOf(product.kind)),
+            product.price.ToString(),
+            product.isoCurrencyCode,
+            product.price.ToDouble(),
+            purchase.transactionId};
 }
 
 } // namespace wf

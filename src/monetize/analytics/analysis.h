@@ -15,6 +15,7 @@ namespace wf {
 
 struct AdImpression;
 struct AdValue;
+struct StorePurchase;
 
 /// Flags. The two-letter members are the pairs.
 enum class AnalysisType { Unknown, Singular, GameAnalytics, SG, Firebase, SF, GF, All };
@@ -72,8 +73,8 @@ void LogEvent(std::string_view eventName, std::string_view paramValue, AnalysisT
 void LogIAPEvent(std::string_view storeKey, const PurchaseReport& purchase);
 void LogAdMobRevenue(const AdValue& adValue, AdvertisementType adType);
 void LogAppLovinRevenue(const AdImpression& impression, AdvertisementType adType);
-/// The store's completion reaches the services here when the settings ask for it.
-void OnPurchaseCompleted(const PurchaseReport& purchase);
+/// A store purchase as the services hear of it.
+PurchaseReport ReportOf(const StorePurchase& purchase);
 
 } // namespace Analysis
 } // namespace wf

@@ -5,6 +5,9 @@
 #include "core/stage/stage_state.h"
 #include "core/time/date_time.h"
 #include "engine/base/frame_clock.h"
+#include "monetize/analytics/analysis.h"
+#include "monetize/iap/iap.h"
+#include "monetize/iap/iap_manager.h"
 #include "monetize/platform/platform_services.h"
 #include "platform/analytics/analytics_services.h"
 #include "save/prefs.h"
@@ -62,8 +65,9 @@ bool EventManager::Initialize() {
         return false;
     // The records are read where they are needed: each is the one live record of its kind.
     PlayPrefs::OnProfileNameChanged.Add(this, &EventManager::OnProfileNameChanged);
-    // PENDING(shop): IAPManager::OnFirstPurchased -> OnFirstPurchased, and IAPCallback::OnPurchaseCompletedWithArgs ->
-    // OnPurchaseCompletedWithArgs, once the store's facade has landed.
+    Main::IAP().OnFirstPurchased.Add(this, &EventManager::OnFirstPurchased);
+    IAPCallback::OnPurchaseCompletedWithArgs.Add(
+        this, [this](const StorePurchase& purchase) { OnPurchaseCompletedWithArgs(Analysis::ReportOf(purchase)); });
     return true;
 }
 

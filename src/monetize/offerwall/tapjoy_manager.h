@@ -1,11 +1,62 @@
-// The in-app offer wall.
+// The offer wall of the offer-wall service. The player opens it from a lobby icon and does offers there; what they earn
+// in the service's currency is taken out of its balance and paid as coins, one coin a unit, with the reward page
+// where there is a screen for it.
+//
+// What has been taken out of the service is owed to the player until it is in the coins: a second report adds to it,
+// and a page that a scene switch closes unclaimed, or a game that is closed before the claim, pays it at once.
 #pragma once
 
 #include "core/manager.h"
+#include "lobby/root/lobby_icon.h"
+#include "ui/base/ui_button.h"
+
+#include <optional>
 
 namespace wf {
 
-// PENDING(monetize): the whole manager.
-class TapjoyManager final : public ContentManager {};
+class TapjoyManager final : public ContentManager {
+public:
+    /// The placement of the wall in the service's account.
+    static constexpr char PLACEMENT_OFFERWALL[] = "WKF-Tapjoy-AOS-260421";
+    /// Coins for one unit of the service's currency.
+    static constexpr int EXCHANGE_RATE = 1;
+
+    bool Initialize() override;
+    void Clear() override;
+
+    void RequestOfferwall();
+    void ShowOfferwall();
+
+    bool IsConnected() const;
+    bool IsOfferwallReady() const { return _isOfferwallReady; }
+
+private:
+    void OnConnectSuccess();
+    void OnConnectFailed(int code, const std::string& message);
+    void OnEarnedCurrency(const std::string& currencyName, int amount);
+    void OnRequestSuccess(int placement);
+    void OnRequestFailure(int placement, const std::string& error);
+    void OnOfferwallReady(int placement);
+    void OnOfferwallDismiss(int placement);
+
+    int Owed() const;
+    void SetOwed(int coins);
+    /// Pays what is owed straight into the coins.
+    void CreditOwed();
+
+    std::optional<int> _offerwallPlacement;
+    bool _isOfferwallReady = false;
+};
+
+/// The lobby's way to the offer wall, from stage 19 on.
+class UI_TapjoyIcon final : public UI_Button, public ILobbyIcon {
+public:
+    void Set() override {}
+    bool ShouldShow() const override;
+
+private:
+    void Initialize() override;
+    void OnButtonClick();
+};
 
 } // namespace wf

@@ -13,6 +13,8 @@
 #include "platform/device/link_opener.h"
 #include "platform/device/vibrator.h"
 #include "platform/network/connectivity.h"
+#include "platform/offerwall/offer_wall.h"
+#include "platform/offerwall/reward_database.h"
 #include "platform/sdk/backend.h"
 #include "platform/sdk/sdk.h"
 #include "platform/store/store_stand_in.h"
@@ -32,6 +34,8 @@ void Services::InstallStandIns() {
     Provide<GameAnalytics>(std::make_unique<GameAnalyticsStandIn>());
     Provide<CloudAnalytics>(std::make_unique<CloudAnalyticsStandIn>());
     Provide<SecondAnalytics>(std::make_unique<SecondAnalyticsStandIn>());
+    Provide<OfferWall>(std::make_unique<OfferWallStandIn>());
+    Provide<RewardDatabase>(std::make_unique<RewardDatabaseStandIn>());
     Provide<Store>(std::make_unique<StoreStandIn>());
     Provide<AnonymousAuth>(std::make_unique<AnonymousAuthStandIn>());
     Provide<Backend>(std::make_unique<BackendStandIn>());

@@ -8,6 +8,7 @@
 #include "monetize/iap/iap_group_data.h"
 #include "monetize/iap/iap_manager.h"
 #include "monetize/iap/ui_item_with_condition.h"
+#include "monetize/offerwall/almedia_manager.h"
 #include "save/prefs.h"
 #include "save/records/device/almedia_prefs.h"
 #include "save/records/lucky_pass_prefs.h"
@@ -43,9 +44,7 @@ void UI_Store::Initialize() {
         _freeCashRedDot = freeCash->Find("imgRedDot");
         UI_Button* button = freeCash->Get<UI_Button>() ? freeCash->Get<UI_Button>() : freeCash->Find<UI_Button>();
         if (button) {
-            button->SetEvent(this, [] {
-                // PENDING(monetize): Main::UI().OpenPopup<UI_Popup_FreeCash>()->Set();
-            });
+            button->SetEvent(this, [] { Main::UI().OpenPopup<UI_Popup_FreeCash>()->Set(); });
         }
     }
     Main::Lucky().OnLuckyResourceLoaded.Add(this, &UI_Store::RefreshButtons);
@@ -72,6 +71,7 @@ void UI_Store::Set(bool showCloseButton, bool trackEvent) {
 
     IAPCallback::OnPurchaseCompleted.Add(this, &UI_Store::OnPurchasePassCompleted);
     RefreshButtons();
+    UI_Popup_FreeCash::OnRedDotChanged.Add(this, &UI_Store::UpdateFreeCashRedDot);
     UpdateFreeCashRedDot();
 }
 
@@ -109,6 +109,7 @@ Task<> UI_Store::RefreshAfterPurchase() {
 void UI_Store::OnDisable() {
     IAPCallback::OnPurchaseCompleted.Remove(this);
     Main::Lucky().OnLuckyResourceLoaded.Remove(this);
+    UI_Popup_FreeCash::OnRedDotChanged.Remove(this);
 }
 
 } // namespace wf

@@ -25,6 +25,7 @@ Task<> AllowInputAfterDrop(StagePlay play) {
 } // namespace
 
 void BalloonObject::Set(Cat* cat) {
+    _play = StagePlay();
     // A carried cat is set down first, so that it is the balloon's alone.
     cat->LeaveCarrier();
     _targetPosition = cat->Object->GetNode().WorldPosition();
@@ -50,18 +51,22 @@ Task<> BalloonObject::Fly(Cat* cat) {
     _sequence.Kill();
     _sequence = node.TweenMove(_targetPosition, kLegSeconds, Space::World).SetEase(Ease::OutQuad);
     co_await _sequence;
+    if (!_play.IsCurrent())
+        co_return Main::Object().Destroy(this);
     Main::Audio().PlaySFX(SFX::BalloonCatch);
     if (cat->Object)
         cat->Object->GetNode().SetParent(&node, Space::World);
     _sequence =
         node.TweenMove(part->Object->GetNode().WorldPosition(), kLegSeconds, Space::World).SetEase(Ease::OutQuad);
     co_await _sequence;
+    if (!_play.IsCurrent())
+        co_return Main::Object().Destroy(this);
 
     Main::Audio().PlaySFX(SFX::BalloonDrop);
     if (!cat->Object || !cat->EnterBox(part, false))
         SendHome(cat);
     SetItemButtonActive(ItemType::Balloon, true);
-    Main::StartRoutine(AllowInputAfterDrop(StagePlay()));
+    Main::StartRoutine(AllowInputAfterDrop(_play));
     Main::Object().Destroy(this);
 }
 

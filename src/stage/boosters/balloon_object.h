@@ -3,6 +3,7 @@
 
 #include "board/piece_view.h"
 #include "engine/tween/tween.h"
+#include "stage/boosters/booster_effect.h"
 
 namespace wf {
 
@@ -18,6 +19,8 @@ private:
     /// A gate can still turn the cat away at the last moment: it goes home, as it came.
     void SendHome(Cat* cat);
 
+    /// What it does after each wait is for this play of the stage only.
+    StagePlay _play;
     Vec2 _targetPosition{0};
     /// Where the cat's view hung before the balloon took it.
     Handle<Node> _home;

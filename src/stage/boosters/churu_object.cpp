@@ -56,6 +56,7 @@ void ChuruObject::FindChildren() {
 }
 
 void ChuruObject::Set(Box* box) {
+    _play = StagePlay();
     SetDragInput(*box, false);
     PlaceOnBoard(Vec2(0));
     GetNode().SetRotation(0);
@@ -80,6 +81,8 @@ Task<> ChuruObject::Drop(Box* box) {
                     .Append(node.TweenMove(Vec2(0, 0.1f), kFallSeconds))
                     .Join(node.TweenScale(0.6f, kFallSeconds));
     co_await _sequence;
+    if (!_play.IsCurrent())
+        co_return Main::Object().Destroy(this);
     // Into the box: behind its front, in its own order.
     node.SetParent(&bottom->Object->GetNode(), Space::World);
     _spriter->SetMaskInteraction(MaskInteraction::VisibleOutsideMask);
@@ -88,6 +91,8 @@ Task<> ChuruObject::Drop(Box* box) {
                     .Append(node.TweenMove(Vec2(0, -1), kFallSeconds))
                     .Join(node.TweenScale(0.4f, kFallSeconds));
     co_await _sequence;
+    if (!_play.IsCurrent())
+        co_return Main::Object().Destroy(this);
 
     if (box->Has(BoxGimmickType::Lock)) {
         co_await CallKeys(box);
@@ -98,6 +103,8 @@ Task<> ChuruObject::Drop(Box* box) {
     } else {
         co_await PullCats(box, part);
     }
+    if (!_play.IsCurrent())
+        co_return Main::Object().Destroy(this);
     Finish(box);
 }
 
@@ -115,10 +122,12 @@ Task<> ChuruObject::PullCats(Box* box, BoxPart* part) {
     }
     const float gap = kStartsSpread / static_cast<float>(cats.size());
     for (Cat* cat : cats) {
+        if (!_play.IsCurrent())
+            co_return;
         RunCat(cat, part);
         co_await Seconds(gap);
     }
-    co_await Until([this] { return _processingCats.empty(); });
+    co_await Until([this] { return _processingCats.empty() || !_play.IsCurrent(); });
 }
 
 Task<> ChuruObject::RunCat(Cat* cat, BoxPart* part) {
@@ -140,7 +149,9 @@ Task<> ChuruObject::RunCat(Cat* cat, BoxPart* part) {
         co_return;
     }
     spawner->SpawnCat(cat);
-    co_await Until([spawner] { return !spawner->IsSpawning(); });
+    co_await Until([this, spawner] { return !_play.IsCurrent() || !spawner->IsSpawning(); });
+    if (!_play.IsCurrent())
+        co_return;
     if (!cat->Object) {
         arrived();
         co_return;
@@ -176,7 +187,7 @@ Task<> ChuruObject::CallKeys(Box* box) {
 void ChuruObject::Finish(Box* box) {
     if (box->Object)
         box->Object->SetCollider(true);
-    Main::StartRoutine(ReleaseInput(StagePlay(), box));
+    Main::StartRoutine(ReleaseInput(_play, box));
     SetItemButtonActive(ItemType::Churu, true);
     Main::Object().Destroy(this);
 }

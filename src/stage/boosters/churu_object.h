@@ -4,6 +4,7 @@
 
 #include "board/piece_view.h"
 #include "engine/tween/tween.h"
+#include "stage/boosters/booster_effect.h"
 
 namespace wf {
 
@@ -23,6 +24,9 @@ private:
     Task<> CallKeys(Box* box);
     void Finish(Box* box);
 
+    /// The treat hangs in the box's view, and so outlives a stage that ends under it: what it does after each wait is
+    /// for this play only.
+    StagePlay _play;
     SpriteRenderer* _spriter = nullptr;
     Vec2 _targetPosition{0};
     /// The cats on their way into the box.

@@ -137,6 +137,7 @@ void RocketObject::LaunchCatRockets(const Box& box, Vec2 start) {
 }
 
 Task<> RocketObject::Launch(Vec2 start, float height, float seconds) {
+    _play = StagePlay();
     PlaceOnBoard(start);
     _lastPosition = start;
     _spriteRenderer->SetEnabled(true);
@@ -148,7 +149,8 @@ Task<> RocketObject::Launch(Vec2 start, float height, float seconds) {
                        .SetEase(Ease::InQuad)
                        .OnUpdate([this] { FaceForwards(); });
     co_await _flySequence;
-    Impact();
+    if (_play.IsCurrent())
+        Impact();
     co_await RealSeconds(kLingerSeconds);
     Main::Object().Destroy(this);
 }
@@ -198,7 +200,7 @@ void RocketObject::BlowAway(Cat* cat) {
 
 void RocketObject::HitCell() {
     Cell* cell = _targetCell;
-    Main::StartRoutine(ReleaseInput(StagePlay(), cell));
+    Main::StartRoutine(ReleaseInput(_play, cell));
     Box* box = cell->Box;
     if (!box)
         return;

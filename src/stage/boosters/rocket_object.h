@@ -6,6 +6,7 @@
 #include "board/piece_view.h"
 #include "core/stage/stage_data.h"
 #include "engine/tween/tween.h"
+#include "stage/boosters/booster_effect.h"
 
 namespace wf {
 
@@ -59,6 +60,8 @@ private:
     static void UpdateSingleBox(Box* box, const std::vector<Cell*>& newCells, int count);
     static void PutNewBox(Box& box);
 
+    /// What it does after its flight is for this play of the stage only.
+    StagePlay _play;
     Cell* _targetCell = nullptr;
     Cat* _targetCat = nullptr;
     SpriteRenderer* _spriteRenderer = nullptr;

@@ -5,8 +5,10 @@
 #include "core/resources/resource_util.h"
 #include "core/scenes/scene_manager_ex.h"
 #include "core/stage/stage_state.h"
+#include "monetize/iap/iap.h"
 #include "save/prefs.h"
 #include "save/records/currency_prefs.h"
+#include "shop/widgets/ui_horizontal_scroll_view.h"
 #include "stage/flow/stage_ads.h"
 #include "stage/flow/stage_analytics.h"
 #include "stage/game_scene.h"
@@ -23,15 +25,23 @@ void UI_Popup_LivesRefill::Initialize() {
     _txtLivesCount = Need<UI_Text>("txtLivesCount");
     _imgIcon = Need<UI_Image>("imgIcon");
     _btnReward = &Need<UI_Button>("btnReward")->SetEvent(this, &UI_Popup_LivesRefill::OnButtonReward);
+    _scrollView = Need<UI_HorizontalScrollView>();
     _btnRefill = &Need<UI_Button>("btnRefill")->SetEvent(this, &UI_Popup_LivesRefill::OnButtonRefill);
     Need<UI_Button>("btnClose")->SetEvent(this, &UI_Popup_LivesRefill::OnButtonClose);
     Prefs::Get<CurrencyPrefs>().Lives.OnValueChanged.Add(this, &UI_Popup_LivesRefill::ShowLives);
-    // PENDING(stage): IAPCallback::OnPurchaseCompleted closes it.
+}
+
+void UI_Popup_LivesRefill::OnDisable() {
+    IAPCallback::OnPurchaseCompleted.Remove(this);
+    UI_Popup::OnDisable();
 }
 
 void UI_Popup_LivesRefill::Set() {
     Need<UI_LivesInfo>()->Set();
-    // PENDING(stage): the carousel: Set(0), EnableButtons().
+    // Lives bought in the store come on their own way: the popup has done its work.
+    IAPCallback::OnPurchaseCompleted.Add(this, [this](const Sku&) { Close(); });
+    _scrollView->Set(0);
+    _scrollView->EnableButtons();
     _txtCurrency->Set(Def::CURRENCY_LIVES_REFILL);
     _buttonActivated = true;
     ShowLives();

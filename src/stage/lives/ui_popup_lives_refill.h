@@ -6,6 +6,7 @@
 namespace wf {
 
 class UI_Button;
+class UI_HorizontalScrollView;
 class UI_Image;
 class UI_Price;
 class UI_Text;
@@ -16,6 +17,7 @@ public:
 
 private:
     void Initialize() override;
+    void OnDisable() override;
 
     void ShowLives();
     void OnButtonReward();
@@ -29,6 +31,8 @@ private:
     UI_Image* _imgIcon = nullptr;
     UI_Button* _btnReward = nullptr;
     UI_Button* _btnRefill = nullptr;
+    /// Unlimited lives for money.
+    UI_HorizontalScrollView* _scrollView = nullptr;
     /// False while an ad plays or lives fly.
     bool _buttonActivated = false;
 };

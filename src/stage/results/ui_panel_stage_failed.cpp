@@ -11,6 +11,7 @@
 #include "events/progression/smelt_festival/smelt_festival_manager.h"
 #include "monetize/ads/ads_manager.h"
 #include "monetize/iap/iap.h"
+#include "shop/offers/ui_popup_offer.h"
 #include "shop/store/ui_panel_store.h"
 #include "stage/flow/stage_ads.h"
 #include "stage/lives/lives_manager.h"
@@ -110,7 +111,7 @@ void UI_Panel_StageFailed::OpenStore() {
 }
 
 void UI_Panel_StageFailed::OnButtonFreeCash() {
-    // PENDING(stage): Main::UI().OpenPopup<UI_Popup_FreeCash>()->Set();
+    // PENDING(monetize): Main::UI().OpenPopup<UI_Popup_FreeCash>()->Set();
 }
 
 void UI_Panel_StageFailed::OnPurchaseCompleted(std::string_view skuId) {
@@ -151,8 +152,12 @@ void UI_Panel_StageFailed::StartQuitPipeline() {
 }
 
 void UI_Panel_StageFailed::CheckHardStage() {
-    // PENDING(stage): UI_Popup_PurchaseHardLevelPack unless Normal.
-    FinishFailure();
+    if (!StageState::CurrentStage || StageState::CurrentStage->Difficulty == Difficulty::Normal)
+        return FinishFailure();
+    // A hard stage is worth a pack that makes it easier, before it is given up.
+    FadeTo(0);
+    Main::UI().OpenPopup<UI_Popup_PurchaseHardLevelPack>()->Set(WhileOpen(&UI_Panel_StageFailed::FinishFailure),
+                                                                WhileOpen(&UI_Panel_StageFailed::ComeBack));
 }
 
 void UI_Panel_StageFailed::FinishFailure() {

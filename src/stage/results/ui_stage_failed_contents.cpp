@@ -8,6 +8,7 @@
 #include "save/prefs.h"
 #include "save/records/device/almedia_prefs.h"
 #include "save/records/play_prefs.h"
+#include "shop/widgets/ui_horizontal_scroll_view.h"
 #include "stage/flow/game_continue_handler.h"
 #include "stage/results/ui_fail_page_view.h"
 #include "ui/base/ui_button.h"
@@ -28,17 +29,19 @@ void UI_StageFailed_MainContent::Initialize() {
     _panel = &GetNode().FindInParents<UI_Panel>()->GetNode();
     _txtCurrency = &_panel->Need<UI_Price>("txtCurrency");
     _btnContinue = &_panel->Need<UI_Button>("btnContinue");
+    _offers = &_panel->Need<UI_HorizontalScrollView>();
     _btnFreeCash = &_panel->Need<UI_Button>("btnFreeCash").SetEvent(this, [this] { OnFreeCashRequested(); });
 
     UI_Button& holdToSee = _panel->Need<UI_Button>("btnHoldToSee");
     holdToSee.OnButtonDown.Add(this, [this] { OnHoldDown(); });
     holdToSee.OnButtonUp.Add(this, [this] { OnHoldUp(); });
-    // PENDING(stage): UI_Popup_FreeCash::OnRedDotChanged -> UpdateFreeCash.
+    // PENDING(monetize): UI_Popup_FreeCash::OnRedDotChanged -> UpdateFreeCash.
 }
 
 void UI_StageFailed_MainContent::Set() {
     SetShown(true);
-    // PENDING(stage): the carousel: Set(1), EnableButtons().
+    _offers->Set(1);
+    _offers->EnableButtons();
     _panel->Need<UI_CurrencyInfo>().Set();
     _txtCurrency->Set(GameContinueHandler::ContinueCurrency());
     UpdateFreeCash();
@@ -46,10 +49,12 @@ void UI_StageFailed_MainContent::Set() {
 
 void UI_StageFailed_MainContent::EnableButtons() {
     _btnContinue->SetEvent(this, [this] { OnContinueRequested(); });
+    _offers->EnableButtons();
 }
 
 void UI_StageFailed_MainContent::DisableButtons() {
     _btnContinue->RemoveEvent(this);
+    _offers->DisableButtons();
 }
 
 void UI_StageFailed_MainContent::UpdateFreeCash() {

@@ -9,6 +9,7 @@ namespace wf {
 
 class Slider;
 class UI_Button;
+class UI_HorizontalScrollView;
 class UI_Price;
 
 /// The offer to go on. Its buttons belong to the panel around it, so they stay while another page is showing.
@@ -34,6 +35,8 @@ private:
     UI_Button* _btnContinue = nullptr;
     UI_Button* _btnFreeCash = nullptr;
     UI_Price* _txtCurrency = nullptr;
+    /// The offers that continue the stage with more time, and something for later.
+    UI_HorizontalScrollView* _offers = nullptr;
 };
 
 /// What giving up costs.

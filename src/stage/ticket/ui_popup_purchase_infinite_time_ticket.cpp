@@ -1,9 +1,11 @@
 #include "stage/ticket/ui_popup_purchase_infinite_time_ticket.h"
 
 #include "core/def.h"
+#include "monetize/iap/iap.h"
 #include "save/prefs.h"
 #include "save/records/currency_prefs.h"
 #include "save/records/guide_prefs.h"
+#include "shop/widgets/ui_iap_button.h"
 #include "ui/base/ui_button.h"
 #include "ui/base/ui_text.h"
 #include "ui/rewards/item_util.h"
@@ -13,15 +15,23 @@ namespace wf {
 
 void UI_Popup_PurchaseInfiniteTimeTicket::Initialize() {
     _infoPage = Need<UI_InfoPage>();
+    _purchaseButtons = GetNode().FindAll<UI_IAPButton>();
     Need<UI_Button>("Popup/btnClose")->SetEvent(this, &UI_Popup_PurchaseInfiniteTimeTicket::Close);
     Need<UI_Button>("btnInfo")->SetEvent(this, &UI_Popup_PurchaseInfiniteTimeTicket::OnInfoButton);
     Prefs::Get<CurrencyPrefs>().InfiniteTimeTicket.OnValueChanged.Add(this,
                                                                       &UI_Popup_PurchaseInfiniteTimeTicket::ShowOwned);
-    // PENDING(stage): IAPCallback::OnPurchaseCompleted closes it.
+}
+
+void UI_Popup_PurchaseInfiniteTimeTicket::OnDisable() {
+    IAPCallback::OnPurchaseCompleted.Remove(this);
+    UI_Popup::OnDisable();
 }
 
 void UI_Popup_PurchaseInfiniteTimeTicket::Set() {
-    // PENDING(stage): Set every UI_IAPButton.
+    for (UI_IAPButton* button : _purchaseButtons)
+        button->Set();
+    // Whatever was bought, the popup has done its work.
+    IAPCallback::OnPurchaseCompleted.Add(this, [this](const Sku&) { Close(); });
     ShowOwned();
 
     GuidePrefs& guides = Prefs::Get<GuidePrefs>();

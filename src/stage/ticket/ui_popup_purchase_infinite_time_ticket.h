@@ -5,6 +5,7 @@
 
 namespace wf {
 
+class UI_IAPButton;
 class UI_InfoPage;
 
 class UI_Popup_PurchaseInfiniteTimeTicket final : public UI_Popup {
@@ -13,12 +14,14 @@ public:
 
 private:
     void Initialize() override;
+    void OnDisable() override;
 
     void ShowOwned();
     void OnInfoButton();
     void GetFirstReward();
 
     UI_InfoPage* _infoPage = nullptr;
+    std::vector<UI_IAPButton*> _purchaseButtons;
 };
 
 } // namespace wf

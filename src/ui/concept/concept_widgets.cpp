@@ -26,11 +26,13 @@ bool ParseValue(std::string_view text, ConceptEntries& entries) {
 
 void UI_ConceptSprite::Configure(const Attributes& attributes) {
     UI_Image::Configure(attributes);
-    _baseSpriteKey = attributes.Text(attributes.Has("baseSprite") ? "baseSprite" : "sprite");
+    attributes.Read("baseSprite", _baseSpriteKey);
 }
 
 void UI_ConceptSprite::Apply() {
-    if (const Sprite* sprite = Main::Resource().TryGet<Sprite>(_baseSpriteKey))
+    const Sprite* shown = GetSprite();
+    const std::string key = !_baseSpriteKey.empty() ? _baseSpriteKey : shown ? std::string(shown->name) : "";
+    if (const Sprite* sprite = key.empty() ? nullptr : Main::Resource().TryGet<Sprite>(key))
         GetImage().SetSprite(sprite);
 }
 
@@ -43,7 +45,9 @@ void UI_ConceptText::Configure(const Attributes& attributes) {
 void UI_ConceptText::Apply(std::string_view conceptKey) {
     if (const std::string_view key = _entries.For(conceptKey); !key.empty())
         SetKey(key);
-    if (const std::optional<TMPMaterialType> material = UiLinks::ConceptMaterial(); material && _swapMaterial)
+    if (!_swapMaterial || !UiLinks::ConceptMaterial)
+        return;
+    if (const std::optional<TMPMaterialType> material = UiLinks::ConceptMaterial())
         SetMaterial(*material);
 }
 

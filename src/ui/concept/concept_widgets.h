@@ -24,7 +24,8 @@ struct ConceptWidget {
     }
 };
 
-/// Takes its sprite anew, now that a theme may have been laid over it. Attribute: baseSprite; by default, its own.
+/// Takes its sprite anew, now that a theme may have been laid over it. Attribute: baseSprite; by default, the one it
+/// shows now.
 class UI_ConceptSprite final : public UI_Image, public ConceptWidget<UI_ConceptSprite> {
 public:
     void Apply();

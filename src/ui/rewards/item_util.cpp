@@ -70,7 +70,7 @@ CollectorMoveDirection GetDirection(CollectorItemType type) {
 
 void CollectProfileItems(ProfileGroup group, Vec2 startPosition) {
     ItemCollector::Collect({ProfileAvatar, 1, group}, startPosition);
-    if (UiLinks::HasFrame(group))
+    if (UiLinks::HasFrame && UiLinks::HasFrame(group))
         ItemCollector::Collect({ProfileFrame, 1, group}, startPosition);
 }
 

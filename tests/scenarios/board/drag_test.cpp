@@ -1,12 +1,19 @@
 // How a piece behaves in the hand.
 #include "board/board.h"
+#include "board/board_manager.h"
 #include "board/box/box.h"
 #include "board/box/box_object.h"
 #include "board/input/input_controller.h"
+#include "core/data/data_manager.h"
+#include "core/main.h"
 #include "core/stage/game_events.h"
+#include "core/stage/stage_json.h"
 #include "core/stage/stage_state.h"
 #include "engine/base/random.h"
+#include "platform/files.h"
+#include "platform/gzip.h"
 #include "scenarios/board_scenario.h"
+#include "stage/game_scene.h"
 
 namespace wf {
 namespace {
@@ -202,6 +209,26 @@ TEST_F(BoardDrag, AStageThatCannotBeBuiltGivesWayToTheFirst) {
     Play(stage);
     EXPECT_THAT(TakeProblems(), testing::ElementsAre(testing::HasSubstr("box 1 has a count of 0")));
     EXPECT_EQ(StageState::CurrentStage->Index, 1);
+}
+
+TEST_F(BoardDrag, ThePlayersStageGivesWayToTheFirstWhenItsFileCannotBeRead) {
+    constexpr int kSaved = 7;
+    Play(Draw({"R.r"}));
+    const std::string good = WriteStage(Draw({"R.r"}));
+    const std::string damaged[] = {good.substr(0, good.size() / 2), Gzip::Compress(good).substr(0, 30),
+                                   R"({"Cells": 3})"};
+    for (const std::string& content : damaged) {
+        Files::WriteAtomic(Files::DataPath(fmt::format("stages/Stage{}.json", kSaved)), content);
+        Main::Data().LoadStageData(Files::DataPath("stages"));
+        Set("PlayPrefs.Stage", kSaved);
+        GameScene::Current()->StartGame();
+        Wait(0.4);
+        EXPECT_THAT(TakeProblems(), testing::ElementsAre(testing::HasSubstr(
+                                        fmt::format("GetStageData({}): Failed to deserialize", kSaved))));
+        ASSERT_TRUE(StageState::CurrentStage);
+        EXPECT_EQ(StageState::CurrentStage->Index, 1);
+        EXPECT_TRUE(Main::Board().Current());
+    }
 }
 
 } // namespace

@@ -78,6 +78,10 @@ TEST_F(LobbyScenario, ThePlayerRenamesThemselvesInKoreanAndDressesUp) {
     Do("key Return");
     EXPECT_EQ(Get("PlayPrefs.ProfileName"), "고양이왕");
     EXPECT_EQ(Text("InputFieldProfileName"), "고양이왕");
+    Tap("btnEditInputField");
+    Do("type " + std::string(30, 'a'));
+    Do("key Return");
+    EXPECT_EQ(Get("PlayPrefs.ProfileName"), std::string(24, 'a'));
 
     Tap("btnAvatarTab");
     Tap("[Btn] Avatar [Avatar_Sky]");
@@ -88,6 +92,26 @@ TEST_F(LobbyScenario, ThePlayerRenamesThemselvesInKoreanAndDressesUp) {
     Tap("btnClose");
     WaitForScreenToClose("UI_Panel_ProfileSelector");
     EXPECT_EQ(Do("ui")["nodes"].dump().find("\"sprite\":\"Avatar_Sky\"") != std::string::npos, true);
+}
+
+TEST_F(LobbyScenario, ALockedAvatarSaysHowItIsWonAndLeavesTheChoiceAlone) {
+    StartInLobby(25);
+    Tap("UI_ProfileInfo");
+    WaitForScreen("UI_Panel_ProfileSelector");
+    Tap("btnAvatarTab");
+    for (const char* step : {"press 270 760", "move 270 700", "move 270 640", "move 270 600"})
+        Do(step);
+    Wait(0.3);
+    Do("release");
+    Wait(1.5);
+
+    Tap("[Btn] Avatar [Avatar_TigerPack]");
+    Wait(0.3);
+    EXPECT_TRUE(IsVisible("UI_Message_Box/imgMessageBox"));
+    EXPECT_EQ(Get("ProfilePrefs.ProfileAvatarType"), 1);
+    Tap("[Btn] Avatar [Avatar_TigerPack]");
+    Wait(0.5);
+    EXPECT_FALSE(IsVisible("UI_Message_Box/imgMessageBox"));
 }
 
 TEST_F(LobbyScenario, ProgressSavedToTheCloudIsTakenBackOntoALowerStage) {
@@ -161,9 +185,15 @@ TEST_F(LobbyScenario, AnotherGameOpenedForAMinutePaysItsCoinsOnce) {
     EXPECT_THAT(Calls("links"), testing::SizeIs(1));
     EXPECT_EQ(Text("UI_CrossPromotionItem/btnGo"), "Wait");
 
-    Do("clock 61");
+    Do("clock 59");
     Do("focus off");
     Do("focus on");
+    EXPECT_EQ(Text("UI_CrossPromotionItem/btnGo"), "Wait");
+    Do("clock 2");
+    Do("focus off");
+    Do("focus on");
+    Wait(0.1);
+    EXPECT_EQ(Text("UI_CrossPromotionItem/btnGo"), "CLAIM") << "the return from the other game refreshes the list";
     Tap("UI_Popup_CrossPromotion/Popup/btnClose");
     WaitForScreenToClose("UI_Popup_CrossPromotion");
     CloseAllBut("");

@@ -43,6 +43,14 @@ TEST_F(OneFishShort, AFishLandedByTheSlideStillPaysTheCountryOnce) {
     EXPECT_EQ(Coins(), _coins + 100);
 }
 
+TEST_F(OneFishShort, APressDuringASlideIsIgnored) {
+    Tap("btnNext");
+    Tap("btnNext");
+    Wait(1);
+    EXPECT_EQ(Get("MetaPrefs.OpenedIndex"), 1);
+    EXPECT_EQ(Text("txtCountry"), "Korea");
+}
+
 TEST_F(OneFishShort, LeavingTheGameOnTheRewardPagePaysItFirstAndOnce) {
     Hold("btnFeed", 0.7);
     WaitForScreen("UI_Panel_MettaReward");

@@ -200,6 +200,25 @@ TEST_F(Boosters, PointersHintAtTheClockWhenTimeRunsShortAndAtTheOthersWhenThePla
     EXPECT_FALSE(pointing(ItemType::Clock)) << "a box cleared puts the hints away for a while";
 }
 
+TEST_F(Boosters, ARetryInTheMiddleOfAnEffectLeavesTheNextAttemptAlone) {
+    const Rows picture{"RR.rr", "B...r", "b..r."};
+    for (const auto& [type, target] : {std::pair(ItemType::Churu, Vec2(0, 2)), std::pair(ItemType::Rocket, Vec2(0, 2)),
+                                       std::pair(ItemType::Balloon, Vec2(4, 1))}) {
+        SCOPED_TRACE(NameOf(type));
+        PlayWith(Draw(picture), type, 1, {0, 1});
+        Tap(fmt::format("ItemButton-{}", type));
+        Drag({target});
+        Wait(0.3);
+        Tap("btnRetry");
+        WaitForScreen("UI_Popup_Retry");
+        Tap("btnRetry");
+        WaitUntil("the stage to start again", [] { return StageState::State() == GameState::Ready; });
+        Wait(kEffectSeconds);
+        EXPECT_EQ(Look(), picture);
+        EXPECT_FALSE(InputController::UsingItem);
+    }
+}
+
 TEST_F(Boosters, ARocketAtALastCatClearsTheBoxAndWinsTheStage) {
     PlayWith(Draw({"RR", "r."}), ItemType::Rocket, 1, {0, 1});
     Use(ItemType::Rocket, {1, 1});

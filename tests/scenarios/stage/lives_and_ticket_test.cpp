@@ -1,8 +1,11 @@
 // Lives, their refill, and the infinite-time ticket, where they meet the clock and the player's quick fingers.
 #include "scenarios/stage/booster_scenario.h"
 
+#include "core/def.h"
 #include "core/main.h"
 #include "core/time/time_manager.h"
+#include "save/prefs.h"
+#include "save/records/guide_prefs.h"
 #include "stage/hud/ui_game_scene.h"
 #include "stage/lives/lives_manager.h"
 #include "ui/ui_links.h"
@@ -44,6 +47,19 @@ TEST_F(LivesAndTicket, ARefillChargesNothingForLivesThatCameBackMeanwhile) {
     EXPECT_EQ(Get("CurrencyPrefs.Lives"), 5);
 }
 
+TEST_F(LivesAndTicket, UnlimitedLivesBoughtFromTheRefillCloseIt) {
+    DriverOptions options;
+    options.sets.push_back("CurrencyPrefs.Lives=0");
+    StartAtStage(20, options);
+    Do("service store ok");
+    WaitForScreen("UI_Popup_LivesRefill");
+    Wait(1); // for the store's prices
+    Tap("btnSmallBundle");
+    WaitForScreenToClose("UI_Popup_LivesRefill");
+    Wait(2);
+    EXPECT_EQ(UnlimitedMinutesLeft(), 60);
+}
+
 TEST_F(LivesAndTicket, ATicketBoughtInAFreezeLeavesTheFreezeToEndByItself) {
     PlayWith(Draw({"R.r", "B.b"}), ItemType::Clock, 1, {0, 0});
     Set("CurrencyPrefs.InfiniteTimeTicket", 2);
@@ -69,6 +85,20 @@ TEST_F(LivesAndTicket, ADoubleTapSpendsOneTicket) {
     WaitForScreenToClose("UI_Popup_UseInfiniteTimeTicket");
     EXPECT_EQ(Get("CurrencyPrefs.InfiniteTimeTicket"), 1);
     EXPECT_TRUE(Main::Time()[TimerKey::GameTime]->IsUnlimited);
+}
+
+TEST_F(LivesAndTicket, TicketsBoughtFromTheStageCloseTheShopAndTheClockRunsAgain) {
+    PlayWith(Draw({"R.r", "B.b"}), ItemType::Clock, 0, {0, 0});
+    Do("service store ok");
+    Prefs::Get<GuidePrefs>().SetGuide(Def::GUIDE_NAME_INFINITETIMETICKET, true); // past the first visit's gift
+    Tap("btnInfiniteTimeTicket");
+    WaitForScreen("UI_Popup_PurchaseInfiniteTimeTicket");
+    EXPECT_TRUE(StageState::IsFrozen);
+    Tap("btnPurchase");
+    WaitForScreenToClose("UI_Popup_PurchaseInfiniteTimeTicket");
+    Wait(2);
+    EXPECT_GE(Get("CurrencyPrefs.InfiniteTimeTicket").get<int>(), 2);
+    EXPECT_FALSE(StageState::IsFrozen);
 }
 
 TEST_F(LivesAndTicket, AddedSecondsShowOnceHoweverOftenTheTopBarCameBack) {

@@ -94,15 +94,34 @@ TEST_F(Losses, ContinuesCost900Then1400Then1900AndEachAddsTwentySeconds) {
     }
 }
 
+TEST_F(Losses, AFailOfferBoughtContinuesTheStageWithItsSecondsAndItsGoods) {
+    PlayWith(Quick(10), ItemType::Clock, 0, {0, 1});
+    Do("service store ok");
+    Set("CurrencyPrefs.Currency", 0);
+    Wait(11);
+    WaitForFailedPanel();
+    Tap("btnFailOffer");
+    WaitForScreenToClose("UI_Panel_StageFailed");
+    EXPECT_TRUE(StageState::IsPlaying());
+    EXPECT_NEAR(Main::Time()[TimerKey::GameTime]->Current(), 20, 0.5);
+    Wait(3);
+    EXPECT_EQ(Get("CurrencyPrefs.Currency"), 2400);
+    EXPECT_EQ(CountOf(ItemType::Rocket), 1);
+}
+
 TEST_F(Losses, WithoutEnoughCoinsAContinueOpensTheStoreInstead) {
     PlayWith(Quick(10), ItemType::Clock, 0, {0, 1});
     Set("CurrencyPrefs.Currency", 899);
     Wait(11);
     WaitForFailedPanel();
     Tap("btnContinue");
-    Wait(0.5);
+    WaitForScreen("UI_Panel_Store");
     EXPECT_EQ(Get("CurrencyPrefs.Currency"), 899);
     EXPECT_EQ(StageState::State(), GameState::Failed);
+    Tap("btnClose");
+    WaitForScreen("UI_Panel_StageFailed");
+    Tap("btnContinue");
+    WaitForScreen("UI_Panel_Store"); // back from the store, the panel works as before
 }
 
 TEST_F(Losses, ARetryAfterALossStartsAgainAndTheNextContinueCosts900Again) {
@@ -127,9 +146,26 @@ TEST_F(Losses, ARetryAfterALossStartsAgainAndTheNextContinueCosts900Again) {
     ContinueFor(900);
 }
 
+TEST_F(Losses, LeavingAHardStageOffersTheHardStagePackBeforeTheRetry) {
+    StageData stage = Quick(10);
+    stage.Difficulty = Difficulty::Hard;
+    PlayWith(stage, ItemType::Clock, 0, {0, 1});
+    Wait(11);
+    WaitForFailedPanel();
+    Tap("btnClose");
+    Wait(0.3);
+    Tap("btnClose");
+    WaitForScreen("UI_Popup_PurchaseHardLevelPack");
+    EXPECT_FALSE(IsOpen("UI_Popup_Retry"));
+    Tap("btnClose");
+    WaitForScreen("UI_Popup_Retry");
+}
+
 TEST_F(Losses, APlayerWhoLosesTheLastLifeWaitsInTheLobbyUntilTheClockBringsOneBack) {
     DriverOptions options;
     options.sets.push_back("CurrencyPrefs.Lives=1");
+    // Without the web offer wall's greeting, which would come first.
+    options.sets.push_back(R"(GuidePrefs.Guide={"FreeCash": true})");
     StartAtStage(20, options);
     Tap("btnGameStart");
     WaitForScene("GameScene");

@@ -1,0 +1,76 @@
+// The offer wall of the offer-wall service: what its offers earn reaches the coins once, however the player leaves.
+#include "scenarios/scenario.h"
+
+#include "core/main.h"
+#include "core/scenes/scene_manager_ex.h"
+#include "platform/offerwall/offer_wall.h"
+#include "save/prefs.h"
+#include "save/records/guide_prefs.h"
+
+namespace wf {
+namespace {
+
+class TheOfferWall : public Scenario {
+protected:
+    /// With the web offer wall's popup seen, so that it does not greet the player in the lobby.
+    void StartInLobby() {
+        StartAtStage(
+            30, {.sets = {R"(GuidePrefs.Guide={"FreeCash": true, "InfiniteTimeTicket": true, "RemoveAds": true})"}});
+    }
+    int Coins() { return Get("CurrencyPrefs.Currency").get<int>(); }
+    static void Earn(int amount) { Services::Get<OfferWall>().OnEarnedCurrency("Paws", amount); }
+};
+
+TEST_F(TheOfferWall, PaysWhatItsOffersEarnThroughTheRewardPage) {
+    StartInLobby();
+    const int before = Coins();
+    Tap("UI_TapjoyIcon");
+    WaitForWidget("btnCloseWall");
+    Tap("Offer1/btnDo");
+    Tap("Offer2/btnDo");
+    Tap("btnCloseWall");
+    WaitForScreen("UI_Panel_RewardPage");
+    EXPECT_EQ(Coins(), before);
+    Tap("UI_Panel_RewardPage/Background");
+    Wait(2);
+    EXPECT_EQ(Coins(), before + 420);
+    EXPECT_TRUE(Prefs::Get<GuidePrefs>().GetGuide("Tapjoy"));
+}
+
+TEST_F(TheOfferWall, TwoReportsBeforeTheClaimArePaidTogetherOnce) {
+    StartInLobby();
+    const int before = Coins();
+    Earn(50);
+    Earn(70);
+    WaitForScreen("UI_Panel_RewardPage");
+    Tap("UI_Panel_RewardPage/Background");
+    Wait(2);
+    EXPECT_EQ(Coins(), before + 120);
+    EXPECT_FALSE(IsOpen("UI_Panel_RewardPage"));
+}
+
+TEST_F(TheOfferWall, AScreenThatGoesBeforeTheClaimTakesNothingWithIt) {
+    StartInLobby();
+    const int before = Coins();
+    Earn(80);
+    WaitForScreen("UI_Panel_RewardPage");
+    Main::Scene().SwitchAsync("GameScene");
+    WaitForScene("GameScene");
+    EXPECT_EQ(Coins(), before + 80);
+    Main::Scene().SwitchAsync("LobbyScene");
+    WaitForScene("LobbyScene");
+    EXPECT_EQ(Coins(), before + 80);
+}
+
+TEST_F(TheOfferWall, NothingEarnedIsNothingSpent) {
+    StartInLobby();
+    Calls("offerwall");
+    Earn(0);
+    Earn(-5);
+    for (const Json& call : Calls("offerwall"))
+        EXPECT_NE(call["call"], "SpendCurrency");
+    EXPECT_FALSE(IsOpen("UI_Panel_RewardPage"));
+}
+
+} // namespace
+} // namespace wf
