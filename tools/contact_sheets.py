@@ -57,9 +57,13 @@ def ask(drive_path, options, commands):
     return [json.loads(line) for line in run.stdout.splitlines() if line.startswith("{")]
 
 
+def constants():
+    return (ROOT / "src/core/def.h").read_text()
+
+
 def gimmick_stages():
     """The stages of the gimmick tutorial list, read from the game's constants."""
-    text = (ROOT / "src/core/def.h").read_text()
+    text = constants()
     values = dict(re.findall(r"constexpr int (LEVEL_GIMMICK_\w+) = (\d+);", text))
     listed = re.search(r"GimmickTutorialStages = \{([^}]*)\}", text).group(1)
     return [(name.removeprefix("LEVEL_GIMMICK_"), int(values[name])) for name in re.findall(r"\w+", listed)]
@@ -86,16 +90,19 @@ def shots(drive_path, options, only):
     for tab in lobby_tabs(drive_path, options):
         yield "scenes", f"Lobby_{tab}", lobby, ["wait 5", f"tap {tab}", "wait 1.5"]
     yield "scenes", "Editor", options + ["--editor"], ["wait 3"]
-    # A later stage starts in the lobby, where the ticket's popup opens first, with its how-to page on the first visit,
-    # and other offers may follow it.
+    lobby_unlocked = int(re.search(r"LEVEL_LOBBY_UNLOCKED = (\d+);", constants()).group(1))
+    # A stage from there on starts in the lobby, where the ticket's popup opens first, with its how-to page on the
+    # first visit, and other offers may follow it. The lobby's own guides, which hold the player's taps, are taken as
+    # seen.
     ticket = "UI_Popup_PurchaseInfiniteTimeTicket"
     past_info = ["wait 10"] + [f"?tap {ticket}/UI_InfoPage/btnClose", "wait 0.5"] * 4 + ["wait 2"]
     yield "scenes", "Lobby_TicketOffer", options + ["--set", "PlayPrefs.Stage=30"], past_info
-    into_stage = past_info + ["?tap Popup/btnClose", "wait 1.5"] * 3 + ["?tap btnGameStart", "wait 4"]
+    into_stage = past_info + ["?tap btnClose", "wait 1.5"] * 6 + ["?tap btnGameStart", "wait 4"]
     for gimmick, stage in gimmick_stages():
-        at = options + ["--set", f"PlayPrefs.Stage={stage}"]
-        yield "gimmicks", f"{stage:04}_{gimmick}", at, into_stage
-        yield "gimmicks", f"{stage:04}_{gimmick}_board", at, into_stage + ["tap btnClose", "wait 2"]
+        at = options + ["--set", f"PlayPrefs.Stage={stage}", "--set", 'GuidePrefs.Guide={"Save": true, "Tapjoy": true}']
+        start = into_stage if stage >= lobby_unlocked else ["wait 6"]
+        yield "gimmicks", f"{stage:04}_{gimmick}", at, start
+        yield "gimmicks", f"{stage:04}_{gimmick}_board", at, start + ["tap btnClose", "wait 2"]
 
 
 # A PNG reader and writer for the driver's own shots: 8 bits a channel, RGB or RGBA, not interlaced.
@@ -140,8 +147,9 @@ def write_png(path, width, height, rows):
         return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
 
     raw = b"".join(b"\0" + row for row in rows)
-    pathlib.Path(path).write_bytes(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
-                                   + chunk(b"IDAT", zlib.compress(raw, 6)) + chunk(b"IEND", b""))
+    header = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
+    pathlib.Path(path).write_bytes(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 6))
+                                   + chunk(b"IEND", b""))
 
 
 def sheet(pictures, path):
