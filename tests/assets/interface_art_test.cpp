@@ -1,15 +1,23 @@
-// Sprites that are named after enumerators: a new member needs its picture.
+// Every name that the templates, the rigs and the code can put together has its sprite, template, rig, skin, clip or
+// string.
+#include "core/core_test.h"
+#include "core/def.h"
 #include "core/enums/content_enums.h"
 #include "core/enums/reward_enums.h"
+#include "core/locale/localization_manager.h"
+#include "core/resources/resource_util.h"
 #include "core/stage/stage_enums.h"
+#include "engine/animation/rig_data.h"
 #include "engine/assets/sprite.h"
-#include "engine/base/log.h"
+#include "engine/base/asset_files.h"
+#include "engine/base/json.h"
+#include "engine/scene/blueprint.h"
 #include "save/records/profile_types.h"
-
-#include <gmock/gmock.h>
 
 namespace wf {
 namespace {
+
+using InterfaceArt = CoreTest;
 
 template <class Enum>
 void AskForEach(std::string_view pattern, std::initializer_list<Enum> without = {}) {
@@ -18,7 +26,7 @@ void AskForEach(std::string_view pattern, std::initializer_list<Enum> without = 
             Sprite::Get(fmt::format(fmt::runtime(pattern), NameOf(value)));
 }
 
-TEST(InterfaceArt, EveryEnumeratorHasItsSprites) {
+TEST_F(InterfaceArt, EveryEnumeratorHasItsSprites) {
     using enum CollectorItemType;
     AskForEach<CollectorItemType>("Icon_{}", {None, LuckyPass, PiggyBankGold, ProfileAvatar, ProfileFrame,
                                               CardPackBrown, CardPackBlue, CardPackGreen, CardPackPink, CardPackNavy});
@@ -32,7 +40,107 @@ TEST(InterfaceArt, EveryEnumeratorHasItsSprites) {
     AskForEach<ProfileGroup>("Avatar_{}", {ProfileGroup::None});
     AskForEach<ProfileGroup>("Frame_{}", {ProfileGroup::None, ProfileGroup::FreeCash});
 
-    EXPECT_THAT(Log::TakeProblems(), testing::IsEmpty());
+    using namespace ResourceUtil;
+    for (const CollectorItemType type : std::span(EnumValues<CollectorItemType>()).subspan(1))
+        if (type != LuckyPass && type != ProfileAvatar && type != ProfileFrame)
+            Sprite::Get(GetSpriteKeyFromItemType({type, 1}));
+    for (const int coins : {1, 1000, 5000, 10'000, 25'000, 50'000, 100'000})
+        Sprite::Get(GetSpriteKeyFromCurrency(coins));
+    for (const std::string_view language : {"EN", "JP", "KR"})
+        Sprite::Get(fmt::format("Title_{}_Congratulations", language));
+    for (const int lives : {-1, 0, 1, 2, 3, 4, 5})
+        Sprite::Get(GetSpriteKeyFromStageDifficulty(lives));
+    for (const Difficulty difficulty : EnumValues<Difficulty>()) {
+        Sprite::Get(GetSpriteKeyFromStageDifficulty(difficulty));
+        Sprite::Get(GetHoleSpriteKeyFromStageDifficulty(difficulty, false));
+        Sprite::Get(GetHoleSpriteKeyFromStageDifficulty(difficulty, true));
+        Sprite::Get(GetCushionSpriteKeyFromStageDifficulty(difficulty, false));
+        Sprite::Get(GetCushionSpriteKeyFromStageDifficulty(difficulty, true));
+        if (difficulty != Difficulty::Normal)
+            Sprite::Get(GetLavelSpriteKeyFromStageDifficulty(difficulty));
+    }
+}
+
+TEST_F(InterfaceArt, EveryStringThatTheCodeNamesIsWritten) {
+    LocalizationManager& locale = Main::Add<LocalizationManager>();
+    Main::Initialize();
+    for (const ItemType item : std::span(EnumValues<ItemType>()).subspan(1)) {
+        locale.Get("Guide", NameOf(item));
+        locale.Get("Guide", fmt::format("{}Desc", item));
+    }
+    for (const LuckyPassType pass : EnumValues<LuckyPassType>())
+        locale.Get("General", NameOf(pass));
+    for (const ProfileGroup group : std::span(EnumValues<ProfileGroup>()).subspan(1))
+        locale.Get("General", NameOf(group));
+}
+
+TEST_F(InterfaceArt, EveryGimmickIsIntroducedInWordsAndWithADemo) {
+    LocalizationManager& locale = Main::Add<LocalizationManager>();
+    Main::Initialize();
+    const Json gimmicks = LoadJsonFile(AssetPath("config/GimmickConfig.json")).value()["GimmicksInfo"];
+    std::set<int> introduced;
+    for (const Json& gimmick : gimmicks) {
+        const std::string name = gimmick["Name"];
+        introduced.insert(gimmick["Level"].get<int>());
+        locale.Get("Guide", name);
+        locale.Get("Guide", name + "Desc");
+        EXPECT_TRUE(Blueprints::Exists("GimmickInfo_" + name)) << name;
+    }
+    for (const int stage : Def::GimmickTutorialStages)
+        EXPECT_TRUE(introduced.contains(stage)) << stage;
+}
+
+/// The rig's skin and clip names that a template asks for are looked up in the rig that it names.
+void AskForNamesIn(const Blueprint& blueprint, const RigData* rig) {
+    const Attributes& attributes = blueprint.attributes;
+    SCOPED_TRACE(blueprint.where);
+    for (const std::string_view key : {"sprite", "baseSprite", "sprites", "on", "off", "logos"})
+        for (const std::string_view name : SplitWords(attributes.Text(key)))
+            Sprite::Get(name);
+    if (const std::string_view text = attributes.Text("text"); text.starts_with('@'))
+        Main::Locale().Get(text.substr(1));
+    if (const std::string_view name = attributes.Text("template"); !name.empty())
+        EXPECT_TRUE(Blueprints::Exists(name)) << name;
+    if (const std::string_view name = attributes.Text("data"); !name.empty())
+        rig = RigData::Get(name);
+    if (const std::string_view skin = attributes.Text("skin"); rig && !skin.empty())
+        EXPECT_TRUE(rig->FindSkin(skin)) << rig->name << " has no skin " << skin;
+    if (const std::string_view clip = attributes.Text("clip"); rig && !clip.empty())
+        EXPECT_TRUE(rig->FindClip(clip)) << rig->name << " has no clip " << clip;
+    for (const Blueprint& child : blueprint.children)
+        AskForNamesIn(child, rig);
+}
+
+TEST_F(InterfaceArt, EveryNameInTheTemplatesIsFound) {
+    Main::Add<LocalizationManager>();
+    Main::Initialize();
+    const std::vector<std::string> names = Blueprints::Names();
+    ASSERT_GT(names.size(), 100u);
+    for (const std::string& name : names)
+        AskForNamesIn(*Blueprints::Find(name), nullptr);
+}
+
+/// Each skin is dressed over each other one, as the board and the screens combine them (a coat, then a look).
+TEST_F(InterfaceArt, EveryRigAttachmentIsDrawnInEverySkin) {
+    for (const std::string_view name : {"Butterfly", "CatMice", "Cat"}) {
+        const RigData* rig = RigData::Get(name);
+        ASSERT_TRUE(rig);
+        for (const RigData::Skin& under : rig->skins)
+            for (const RigData::Skin& over : rig->skins)
+                for (const RigData::Slot& slot : rig->slots)
+                    for (const RigData::Attachment& attachment : slot.attachments) {
+                        std::string sprite = attachment.sprite;
+                        for (const RigData::Skin* skin : {&over, &under})
+                            for (const auto& [word, value] : skin->words)
+                                if (const size_t at = sprite.find('{' + word + '}'); at != sprite.npos)
+                                    sprite.replace(at, word.size() + 2, value);
+                        if (sprite.empty() || sprite.find('{') != sprite.npos)
+                            continue;
+                        Sprite::Get(sprite);
+                        if (!rig->closeUp.empty())
+                            Sprite::Get(sprite + rig->closeUp);
+                    }
+    }
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "core/utilities.h"
 #include "engine/base/asset_files.h"
 #include "engine/base/json.h"
+#include "engine/text/font.h"
+#include "engine/text/utf8.h"
 #include "events/progression/sky_catsle/sky_catsle_manager.h"
 #include "events/progression/sky_catsle/sky_catsle_sprite.h"
 #include "platform/device/system_info.h"
@@ -43,7 +45,7 @@ TEST_F(CoreText, TheSystemsLanguageChoosesTheLocale) {
     EXPECT_THAT(Log::TakeProblems(), testing::ElementsAre(testing::HasSubstr("Boot/{n}")));
 }
 
-TEST_F(CoreText, EveryStringIsDefinedOnceInEveryLanguageWithTheSamePlaceholders) {
+TEST_F(CoreText, EveryStringIsDefinedOnceInEveryLanguageWithTheSamePlaceholdersAndEveryGlyph) {
     const std::regex placeholder(R"(\{(\w+))");
     const auto placeholdersOf = [&](const std::string& text) {
         return std::set<std::string>(std::sregex_token_iterator(text.begin(), text.end(), placeholder, 1), {});
@@ -55,6 +57,9 @@ TEST_F(CoreText, EveryStringIsDefinedOnceInEveryLanguageWithTheSamePlaceholders)
                 const std::string text = texts.value(language, "");
                 EXPECT_NE(text, "") << key << " in " << language;
                 EXPECT_EQ(placeholdersOf(text), placeholdersOf(texts.value("en", ""))) << key << " in " << language;
+                for (const char32_t character : DecodeUtf8(text))
+                    for (const FontWeight weight : EnumValues<FontWeight>())
+                        FindGlyph(character, weight);
             }
         }
     }
