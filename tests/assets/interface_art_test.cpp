@@ -99,14 +99,17 @@ void AskForNamesIn(const Blueprint& blueprint, const RigData* rig) {
             Sprite::Get(name);
     if (const std::string_view text = attributes.Text("text"); text.starts_with('@'))
         Main::Locale().Get(text.substr(1));
-    if (const std::string_view name = attributes.Text("template"); !name.empty())
+    if (const std::string_view name = attributes.Text("template"); !name.empty()) {
         EXPECT_TRUE(Blueprints::Exists(name)) << name;
+    }
     if (const std::string_view name = attributes.Text("data"); !name.empty())
         rig = RigData::Get(name);
-    if (const std::string_view skin = attributes.Text("skin"); rig && !skin.empty())
+    if (const std::string_view skin = attributes.Text("skin"); rig && !skin.empty()) {
         EXPECT_TRUE(rig->FindSkin(skin)) << rig->name << " has no skin " << skin;
-    if (const std::string_view clip = attributes.Text("clip"); rig && !clip.empty())
+    }
+    if (const std::string_view clip = attributes.Text("clip"); rig && !clip.empty()) {
         EXPECT_TRUE(rig->FindClip(clip)) << rig->name << " has no clip " << clip;
+    }
     for (const Blueprint& child : blueprint.children)
         AskForNamesIn(child, rig);
 }
