@@ -94,6 +94,14 @@ TEST_F(LobbyScenario, ThePlayerRenamesThemselvesInKoreanAndDressesUp) {
     EXPECT_EQ(Do("ui")["nodes"].dump().find("\"sprite\":\"Avatar_Sky\"") != std::string::npos, true);
 }
 
+TEST_F(LobbyScenario, AFullLivesPillSaysSoInThePlayersLanguage) {
+    StartInLobby(25, {.lang = "ja"});
+    EXPECT_EQ(Text("txtTimer"), "満タン");
+    Set("CurrencyPrefs.Lives", 4);
+    Wait(1.5);
+    EXPECT_NE(Text("txtTimer"), "満タン");
+}
+
 TEST_F(LobbyScenario, ALockedAvatarSaysHowItIsWonAndLeavesTheChoiceAlone) {
     StartInLobby(25);
     Tap("UI_ProfileInfo");
