@@ -68,6 +68,20 @@ TEST_F(LobbyScenario, TheJourneyHoldsThePlayerOnlyUntilItsFirstFishAreSpent) {
     EXPECT_TRUE(IsVisible("btnGameStart"));
 }
 
+TEST_F(LobbyScenario, ALockedJourneyHasItsTitleBarAndAnOpenOneHasTheCountrys) {
+    StartInLobby(14, {.lang = "ko"});
+    Tap("btnTabJourney");
+    Wait(0.5);
+    EXPECT_TRUE(IsVisible("LockedHeader"));
+    EXPECT_EQ(Text("LockedHeader"), "여행");
+    Tap("btnTabHome");
+    Set("PlayPrefs.Stage", 25);
+    Tap("btnTabJourney");
+    CloseJourneyInfo();
+    EXPECT_FALSE(IsVisible("LockedHeader"));
+    EXPECT_TRUE(IsVisible("txtCountry"));
+}
+
 TEST_F(LobbyScenario, ThePlayerRenamesThemselvesInKoreanAndDressesUp) {
     StartInLobby(25, {.lang = "ko"});
     Tap("UI_ProfileInfo");
