@@ -21,6 +21,7 @@ void UI_LobbyPanel_Journey::Initialize() {
     _config = MetaConfigSO::Loaded();
     _rewards = MettaRewardDataTableSO::Loaded();
     _journey = Need("UI_Journey");
+    _lockedHeader = Need("LockedHeader");
     _metaInfoGroup = Need("MetaInfo");
     _txtCountry = Need<UI_Text>("txtCountry");
     _txtMetaCount = Need<UI_Text>("txtMetaCount");
@@ -38,11 +39,11 @@ void UI_LobbyPanel_Journey::Initialize() {
 void UI_LobbyPanel_Journey::Set() {
     if (!GetNode().IsActiveInHierarchy())
         return;
-    if (Need<UI_UnlockBox>()->Set(TabType::Journey)) {
-        _journey->SetActive(false);
+    const bool isLocked = Need<UI_UnlockBox>()->Set(TabType::Journey);
+    _lockedHeader->SetActive(isLocked);
+    _journey->SetActive(!isLocked);
+    if (isLocked)
         return;
-    }
-    _journey->SetActive(true);
     SetInternal(-1);
 }
 

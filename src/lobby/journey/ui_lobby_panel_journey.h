@@ -81,6 +81,7 @@ private:
     Tween _guide;
 
     Node* _journey = nullptr;
+    Node* _lockedHeader = nullptr;
     Node* _metaInfoGroup = nullptr;
     UI_Text* _txtCountry = nullptr;
     UI_Text* _txtMetaCount = nullptr;

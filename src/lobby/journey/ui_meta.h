@@ -14,8 +14,9 @@ struct MetaInfo;
 /// The country's cat. Fish fly to its child "Kumorin".
 class UI_Meta_Cat final : public SpineController {
 public:
+    /// At its largest the cat still stands clear of the feed button beside it.
     static constexpr float MinScale = 1.8f;
-    static constexpr float MaxScale = 9.0f;
+    static constexpr float MaxScale = 3.4f;
     static constexpr std::array<std::string_view, 4> AnimKeys{"A_stand_idle1", "F_eat_1start", "F_eat_2eating",
                                                               "F_eat_3end"};
 

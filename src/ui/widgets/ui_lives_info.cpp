@@ -1,5 +1,7 @@
 #include "ui/widgets/ui_lives_info.h"
 
+#include "core/locale/localization_manager.h"
+#include "core/main.h"
 #include "core/resources/resource_util.h"
 #include "engine/base/frame_clock.h"
 #include "ui/base/ui_text.h"
@@ -52,7 +54,7 @@ void UI_LivesInfo::UpdateUI() {
     if (isUnlimited)
         _txtTimer->SetText(lives.UnlimitedRemainTime().FormatTime());
     else
-        _txtTimer->SetText(lives.IsFull() ? "FULL" : lives.RemainTime().FormatTime());
+        _txtTimer->SetText(lives.IsFull() ? Main::Locale().Get("Lives", "Full") : lives.RemainTime().FormatTime());
 }
 
 void UI_LivesInfo::OnButton() {

@@ -68,6 +68,20 @@ TEST_F(LobbyScenario, TheJourneyHoldsThePlayerOnlyUntilItsFirstFishAreSpent) {
     EXPECT_TRUE(IsVisible("btnGameStart"));
 }
 
+TEST_F(LobbyScenario, ALockedJourneyHasItsTitleBarAndAnOpenOneHasTheCountrys) {
+    StartInLobby(14, {.lang = "ko"});
+    Tap("btnTabJourney");
+    Wait(0.5);
+    EXPECT_TRUE(IsVisible("LockedHeader"));
+    EXPECT_EQ(Text("LockedHeader"), "여행");
+    Tap("btnTabHome");
+    Set("PlayPrefs.Stage", 25);
+    Tap("btnTabJourney");
+    CloseJourneyInfo();
+    EXPECT_FALSE(IsVisible("LockedHeader"));
+    EXPECT_TRUE(IsVisible("txtCountry"));
+}
+
 TEST_F(LobbyScenario, ThePlayerRenamesThemselvesInKoreanAndDressesUp) {
     StartInLobby(25, {.lang = "ko"});
     Tap("UI_ProfileInfo");
@@ -92,6 +106,14 @@ TEST_F(LobbyScenario, ThePlayerRenamesThemselvesInKoreanAndDressesUp) {
     Tap("btnClose");
     WaitForScreenToClose("UI_Panel_ProfileSelector");
     EXPECT_EQ(Do("ui")["nodes"].dump().find("\"sprite\":\"Avatar_Sky\"") != std::string::npos, true);
+}
+
+TEST_F(LobbyScenario, AFullLivesPillSaysSoInThePlayersLanguage) {
+    StartInLobby(25, {.lang = "ja"});
+    EXPECT_EQ(Text("txtTimer"), "満タン");
+    Set("CurrencyPrefs.Lives", 4);
+    Wait(1.5);
+    EXPECT_NE(Text("txtTimer"), "満タン");
 }
 
 TEST_F(LobbyScenario, ALockedAvatarSaysHowItIsWonAndLeavesTheChoiceAlone) {

@@ -44,6 +44,22 @@ TEST_F(OneFishShort, AFishLandedByTheSlideStillPaysTheCountryOnce) {
     EXPECT_EQ(Coins(), _coins + 100);
 }
 
+TEST_F(OneFishShort, TheCatAtItsLargestStaysClearOfTheFeedButtonAndTheHeader) {
+    std::map<std::string, Json> rects;
+    const Json ui = Do("ui");
+    for (const Json& node : ui["nodes"])
+        for (const std::string_view name : {"/MetaCat", "/btnFeed", "/MetaInfo"})
+            if (node["path"].get<std::string>().ends_with(name))
+                rects[std::string(name.substr(1))] = node["rect"];
+    ASSERT_EQ(rects.size(), 3u);
+    const auto right = [](const Json& r) { return r[0].get<float>() + r[2].get<float>(); };
+    const auto bottom = [](const Json& r) { return r[1].get<float>() + r[3].get<float>(); };
+    const Json& cat = rects["MetaCat"];
+    EXPECT_GT(cat[2].get<float>(), 120) << "the cat has grown";
+    EXPECT_LT(right(cat), rects["btnFeed"][0].get<float>());
+    EXPECT_GT(cat[1].get<float>(), bottom(rects["MetaInfo"]));
+}
+
 TEST_F(OneFishShort, APressDuringASlideIsIgnored) {
     Tap("btnNext");
     Tap("btnNext");
