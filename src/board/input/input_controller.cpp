@@ -90,6 +90,9 @@ void InputController::OnSelected() {
 }
 
 void InputController::PickPiece(Vec2 point) {
+    // While a booster is being taught, its button is the only thing to press.
+    if (StageState::State() == GameState::InTutorial)
+        return;
     SetCurrentBox(point);
     if (Current && StageState::State() == GameState::Ready)
         StageState::SetState(GameState::Playing);

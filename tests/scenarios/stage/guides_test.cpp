@@ -76,6 +76,20 @@ TEST_F(Guides, ABoosterIsRevealedOnceAndTaughtWithItsOwnButtonAlone) {
     EXPECT_EQ(StageState::State(), GameState::InTutorial);
     EXPECT_TRUE(IsVisible("UI_Guide/Pointer"));
 
+    // The board waits for the booster: no box is taken, so neither play nor the clock starts.
+    std::vector<std::vector<Vec2i>> before;
+    for (const Box* box : Main::Box().Boxes())
+        before.push_back(box->GetIndexes());
+    for (const std::vector<Vec2i>& cells : before)
+        for (const Vec2 step : {Vec2(0, 1), Vec2(1, 0), Vec2(0, -1), Vec2(-1, 0)})
+            Drag({Vec2(cells.front()), Vec2(cells.front()) + step});
+    Wait(0.5);
+    EXPECT_EQ(StageState::State(), GameState::InTutorial);
+    std::vector<std::vector<Vec2i>> after;
+    for (const Box* box : Main::Box().Boxes())
+        after.push_back(box->GetIndexes());
+    EXPECT_EQ(after, before) << "the boxes stay put";
+
     const UI_Items& bar = *UI_GameScene::Current()->Items;
     EXPECT_FALSE(bar.GetItemButton(ItemType::Clock)->ComponentButton().Interactable());
     Tap("ItemButton-Balloon");
