@@ -25,7 +25,8 @@
 namespace wf {
 namespace {
 
-constexpr Color kInertTint{0.2f, 0.2f, 0.2f, 1};
+/// Before play a booster waits on its tile as it is, an empty slot of the bar's skin: only the booster is faded.
+constexpr Color kWaitingTint{1, 1, 1, 0.45f};
 /// A locked booster shows through its grey tile, faded.
 constexpr Color kGhostTint{0.45f, 0.43f, 0.5f, 0.55f};
 constexpr float kPunchEvery = 1.5f;
@@ -112,9 +113,8 @@ void UI_ItemButton::OnChangedValue(int count) {
 void UI_ItemButton::SetLook(bool active) {
     if (!ItemManager::IsUnlocked(Type))
         return;
-    const Color tint = active ? Color::White() : kInertTint;
-    SetActive(active, false).SetColor(tint);
-    _imgIcon->SetColor(tint);
+    SetActive(active, false).SetColor(Color::White());
+    _imgIcon->SetColor(active ? Color::White() : kWaitingTint);
 }
 
 void UI_ItemButton::ActiveItemButton() {

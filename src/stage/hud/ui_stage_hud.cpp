@@ -29,7 +29,8 @@
 namespace wf {
 namespace {
 
-constexpr Color kInertTint{0.2f, 0.2f, 0.2f, 1};
+/// Until play starts the retry button is faded, not darkened, so that it keeps the look of its skin.
+constexpr Color kWaitingTint{1, 1, 1, 0.5f};
 
 struct Skin {
     /// Of its sprites' names. The letters are the other way round from what one would guess.
@@ -155,7 +156,7 @@ void UI_StageHUD::ShowTimeIncrease(int seconds) {
 }
 
 void UI_StageHUD::SetRetryActive(bool isActive) {
-    _btnRetry->SetActive(isActive, false).SetColor(isActive ? Color::White() : kInertTint);
+    _btnRetry->SetActive(isActive, false).SetColor(isActive ? Color::White() : kWaitingTint);
 }
 
 void UI_StageHUD::OnButtonRetry() {
