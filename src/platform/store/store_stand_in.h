@@ -43,7 +43,8 @@ private:
     bool IsPending(const std::string& id) const;
 
     Ledger ReadLedger() const;
-    void WriteLedger() const;
+    /// False, and logged, when the file cannot be written.
+    bool WriteLedger() const;
 
     std::map<std::string, StoreProduct, std::less<>> _products;
     std::shared_ptr<StoreListener> _listener;
