@@ -26,6 +26,7 @@ import time
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 LEDGER = "store/purchases.json"
+JOURNAL = "SaveBatch.journal"  # a save of several records with a purchase, written before them
 PRODUCT = "bpw_small_bundle"  # coins and unlimited lives, in sight as the store tab opens
 BUTTON = "SmallBundle/btnPurchase"
 COINS = 6000
@@ -107,6 +108,7 @@ class Trial:
         self.timing = {"save": [], "purchase": []}
         self.figures = {"kills during a save": 0, "kills during a purchase": 0, "of which before the payment": 0,
                         "of which paid, not yet confirmed": 0, "of which confirmed": 0,
+                        "of which left a journal for the next start": 0,
                         "starts that found a cut-short save's value": 0}
 
     def window(self, kind):
@@ -176,6 +178,7 @@ class Trial:
             return True
         self.figures["kills during a purchase"] += 1
         game.kill_during(commands, self.window("purchase"), self.rng)
+        self.figures["of which left a journal for the next start"] += (self.data / JOURNAL).exists()
         written, pending = self.ledger()
         outcome = "before the payment" if written == before else "paid, not yet confirmed" if pending else "confirmed"
         self.figures["of which " + outcome] += 1
