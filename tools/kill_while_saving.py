@@ -4,12 +4,12 @@
     tools/kill_while_saving.py [--drive build/whiskfall-drive] [--kills 500] [--seed N] [--keep DIR]
 
 One data folder serves the whole trial. Each round starts the driver on it and checks what the last kill left:
-- nothing was unreadable (no problem logged, no file set aside), and each record holds the values of its last
-  finished save or of the save that the kill cut short: the old record or the new one, never a mixture or a loss;
+- nothing was unreadable (no problem logged, no file set aside), and seven records that every save changes each hold
+  the value of their last finished save or of the save that the kill cut short: the old record or the new one;
 - every purchase that the store was told is done is in the purchase history, with its coins, and a purchase that the
   store still holds as unconfirmed is granted at this start: each purchase once, never lost and never twice.
 Then the round saves a few times, changing several records in each save, and kills the game at a random moment of
-its last save, or of a coin purchase and the save that comes before its confirmation. The moment is drawn between
+its last save, or of a purchase of coins and the save that comes before its confirmation. The moment is drawn between
 sending the command and the game's usual time to answer it, so that it falls inside the writes.
 """
 
