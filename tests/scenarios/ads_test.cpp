@@ -182,6 +182,21 @@ TEST_P(TheBanner, ComesWithTheStagesFrom25) {
 
 INSTANTIATE_TEST_SUITE_P(Ads, TheBanner, testing::Values(std::pair{24, false}, std::pair{25, true}));
 
+TEST_F(Ads, TheBannerMakesWayForAPopupOfTheStageAndComesBackAfter) {
+    StartInLobby(31);
+    EnterStage();
+    Do("drag 2,2"); // a box picked starts the play
+    Wait(1);
+    ASSERT_TRUE(IsVisible("imgBanner"));
+    Tap("btnRetry");
+    Wait(1);
+    ASSERT_THAT(OpenScreens(), testing::Contains("UI_Popup_Retry"));
+    EXPECT_FALSE(IsVisible("imgBanner"));
+    Tap("UI_Popup_Retry/Popup/btnClose");
+    Wait(1);
+    EXPECT_TRUE(IsVisible("imgBanner"));
+}
+
 TEST_F(Ads, RemovingAdsStopsInterstitialsAndTheBannerButNotRewardedAds) {
     StartInLobby(30, {.services = {"ads=ok"}});
     Main::Ads(); // the history is the purchase record's
