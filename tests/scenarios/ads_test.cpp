@@ -235,6 +235,21 @@ TEST_F(Ads, AnAppOpenAdFollowsAReturnFromBeingMinimisedOnly) {
     EXPECT_THAT(CallsOf("appopen"), Not(testing::Contains("Show")));
 }
 
+TEST_F(Ads, TheDecisionServiceKnowsThePlayerAndHowFarTheyHaveComeFromTheStart) {
+    StartInLobby(30);
+    std::vector<Json> told;
+    for (const Json& call : Calls("decision")) {
+        if (call["call"] == "SetUserId" || call["call"] == "SetContext")
+            told.push_back(call["args"]);
+    }
+    ASSERT_GE(told.size(), 5U);
+    EXPECT_EQ(told[0], Json({{"name", "externalUserID"}, {"id", Get("PlayPrefs.ZazeID")}}));
+    EXPECT_EQ(told[1], Json({{"name", "softCurrency"}, {"key", "coin"}, {"value", Get("CurrencyPrefs.Currency")}}));
+    EXPECT_EQ(told[2], Json({{"name", "startStage"}, {"key", ""}, {"value", 30}}));
+    EXPECT_EQ(told[3], Json({{"name", "finishStage"}, {"key", ""}, {"value", 29}}));
+    EXPECT_EQ(told[4], Json({{"name", "totalFinishedStage"}, {"key", ""}, {"value", 29}}));
+}
+
 TEST_F(Ads, TheDecisionServiceHearsOfEveryCoinSpentByTheSizeOfTheDrop) {
     StartInLobby(30);
     Set("CurrencyPrefs.Currency", 1000);
