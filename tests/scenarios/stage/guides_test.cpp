@@ -84,12 +84,13 @@ TEST_F(Guides, TheIntroductionOpensOnEveryAttemptAtItsStage) {
 TEST_F(Guides, ABoosterIsRevealedOnceAndTaughtWithItsOwnButtonAlone) {
     StartAtStage(12);
     WaitForScreen("UI_Panel_RevealItem");
-    EXPECT_EQ(Do("setting GuideBalloon")["value"], 6262);
+    EXPECT_EQ(Do("setting GuideBalloon")["value"], nullptr) << "shown, but not yet given";
     Tap("btnClose");
     Game().Tap("btnClose");
     WaitForScreenToClose("UI_Panel_RevealItem");
     Wait(0.5);
     EXPECT_EQ(CountOf(ItemType::Balloon), 2) << "two presses give two once";
+    EXPECT_EQ(Do("setting GuideBalloon")["value"], 6262);
     EXPECT_EQ(StageState::State(), GameState::InTutorial);
     EXPECT_TRUE(IsVisible("UI_Guide/Pointer"));
 
