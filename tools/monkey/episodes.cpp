@@ -31,8 +31,9 @@ using Clock = std::chrono::steady_clock;
 constexpr int kSpread[] = {1, 2, 3, 5, 8, 12, 13, 16, 20, 25, 45, 70, 100, 160, 400, 900, 1200, 1800, 2400};
 /// Phones as tall as most, taller, and a tablet's shape.
 constexpr std::string_view kSizes[] = {"540x960", "540x960", "540x1170", "720x960"};
-/// A process that takes longer than this many real seconds for each second of game time, and ten minutes, has hung.
-constexpr double kHangFactor = 30;
+/// A process that takes longer than this many real seconds for each second of game time, and ten minutes, has hung:
+/// the game runs many times faster than real time, under the sanitizers too.
+constexpr double kHangFactor = 2;
 constexpr double kHangGraceSeconds = 600;
 /// What a sanitizer or the runtime prints first when it ends a process.
 constexpr std::string_view kCauses[] = {

@@ -13,6 +13,7 @@
 #include "engine/base/json.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/world.h"
@@ -165,14 +166,18 @@ private:
         Do("release");
     }
 
-    /// Any, or one of those that move the game on, as a player who wants to play would.
+    /// Any, or one of those that move the game on, as a player who wants to play would; now and then twice at once.
     void TapAButton() {
         const std::vector<Button> buttons = ReachableButtons();
         if (buttons.empty())
             return Idle();
         std::vector<Button> onwards = buttons;
         std::erase_if(onwards, [](const Button& button) { return !HasAnyWord(button, kOnwardWords); });
-        Tap((_random.Chance(0.3f) && !onwards.empty() ? _random.Pick(onwards) : _random.Pick(buttons)).pixel);
+        const Vec2 pixel =
+            (_random.Chance(0.3f) && !onwards.empty() ? _random.Pick(onwards) : _random.Pick(buttons)).pixel;
+        Tap(pixel);
+        if (_random.Chance(0.15f))
+            Tap(pixel);
     }
 
     Vec2 AnyPixel() {
@@ -210,6 +215,8 @@ private:
         const std::vector<Cell*> boxes = BoardCells(true);
         if (boxes.empty())
             return TapAButton();
+        if (_random.Chance(0.1f))
+            return HaulAndLookAway(_random.Pick(boxes)->Position);
         const std::vector<Cell*> cells = BoardCells(false);
         Vec2 point = _random.Pick(boxes)->Position;
         std::string command = "drag" + BoardPoint(point);
@@ -220,6 +227,20 @@ private:
             command += BoardPoint(point + 0.3f * _random.InsideUnitCircle());
         }
         Do(command);
+    }
+
+    /// Takes hold of a box, and the phone rings before it is let go.
+    void HaulAndLookAway(Vec2 point) {
+        const auto pixelOf = [](Vec2 board) { return Screen::ToWindow(Camera::MainView().Point(board)); };
+        const Vec2 from = pixelOf(point);
+        Do(fmt::format("press {:.1f} {:.1f}", from.x, from.y));
+        const Vec2 to = pixelOf(point + Vec2(Utilities::GetIndex(_random.Pick(kDirections))));
+        for (int frame = 1; frame <= 6; ++frame) {
+            const Vec2 pixel = Lerp(from, to, static_cast<float>(frame) / 6);
+            Do(fmt::format("move {:.1f} {:.1f}", pixel.x, pixel.y));
+        }
+        LeaveAndReturn();
+        Do("release");
     }
 
     void UseABooster() {
