@@ -2,6 +2,9 @@
 
 #include "core/main.h"
 #include "core/time/date_time.h"
+#include "engine/base/log.h"
+#include "engine/scene/attributes.h"
+#include "monetize/ads/ads.h"
 #include "monetize/iap/iap_group_data.h"
 #include "monetize/iap/iap_manager.h"
 #include "save/prefs.h"
@@ -38,6 +41,43 @@ bool IsNoAdsOwned() {
 
 bool AdsNoAdsConditionSO::IsMatched() const {
     return !IsNoAdsOwned();
+}
+
+void AdsContditionHandler::Configure(const Attributes& attributes) {
+    int passedDay = 0;
+    attributes.Read("passedDay", passedDay);
+    _passedCondition = AdsPassedDayConditionSO(passedDay);
+}
+
+void AdsContditionHandler::CheckBannerEnable() {
+    if (!_isBanner && NextStage() >= kBannerStage && _dontHaveAdRemove.IsMatched() && _passedCondition.IsMatched())
+        _isBanner = true;
+}
+
+void AdsContditionHandler::DisableBannerSafely() {
+    CheckBannerEnable();
+    if (!_isBanner)
+        return;
+    _isDisableBanner = true;
+    try {
+        ADS::DisableBanner();
+    } catch (const std::exception& error) {
+        Log::Warning("[AdsContditionHandler] {}", error.what());
+    }
+    _isBanner = false;
+}
+
+void AdsContditionHandler::EnableBanner() {
+    if (!_isDisableBanner)
+        return;
+    CheckBannerEnable();
+    if (!_isBanner)
+        return;
+    try {
+        ADS::EnableBanner();
+    } catch (const std::exception& error) {
+        Log::Warning("Error - banner enable: {}", error.what());
+    }
 }
 
 bool ValidateConditions(const AdConditions& conditions, AdConditionType type) {

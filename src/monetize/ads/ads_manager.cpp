@@ -266,7 +266,7 @@ void AdsManager::InitializeAirflux() {
     CurrencyPrefs& currency = Prefs::Get<CurrencyPrefs>();
     const int finished = NextStage() - 1;
     _lastCoins = currency.Currency.Value();
-    Decision().SetUserId(play.ZazeID());
+    Decision().SetUserId("externalUserID", play.ZazeID());
     Decision().SetContext("softCurrency", "coin", _lastCoins);
     Decision().SetContext("startStage", "", NextStage());
     Decision().SetContext("finishStage", "", finished);
