@@ -3,6 +3,7 @@
 #include "board/block/fur_ball_object.h"
 #include "board/block/lift.h"
 #include "board/block/spawner_collider.h"
+#include "board/board_art.h"
 #include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
 
@@ -34,13 +35,11 @@ void LiftObject::SetSprites() {
     const int order = BaseOrder(*_lift);
 
     auto& back = GetNode().Need<SpriteRenderer>("Back");
-    back.SetSprite(SpriteNamed(direction == Direction::Bottom ? "Box_Back_00"
-                               : direction == Direction::Top  ? "Box_Back_01"
-                                                              : "Box_Back_02"));
+    back.SetSprite(SpriteNamed(BoardArt::LiftBack(direction)));
     back.SetFlipX(direction == Direction::Right);
 
     auto& front = GetNode().Need<SpriteRenderer>("Front");
-    front.SetSprite(SpriteNamed(direction == Direction::Bottom ? "Box_Front_00" : "Box_Front_01"));
+    front.SetSprite(SpriteNamed(BoardArt::LiftFront(direction)));
     front.SetSortingOrder(order + kFrontOrder);
 
     auto& mask = GetNode().Need<SpriteMask>("Mask");

@@ -1,6 +1,7 @@
 #include "board/cell/cell_object.h"
 
 #include "board/block/block.h"
+#include "board/board_art.h"
 #include "board/box/box.h"
 #include "board/cell/cell.h"
 #include "core/utilities.h"
@@ -44,7 +45,7 @@ void CellObject::SetColorPath() {
     if (!_colorPathCollider)
         _colorPathCollider = Main::Object().Instantiate<ColorPathCollider>();
     _colorPathCollider->Set(GetNode());
-    _spriter->SetSprite(SpriteNamed(fmt::format("ColorPath_{}", color)));
+    _spriter->SetSprite(SpriteNamed(BoardArt::ColorPath(color)));
 }
 
 void CellObject::SetOnBox(const Box* box) {
