@@ -250,6 +250,16 @@ TEST_F(RecordFile, ASaveThatAKillCutShortIsCompletedFromItsJournalAtTheNextStart
     EXPECT_EQ(static_cast<CurrencyPrefs*>(startAfterThat.Find("CurrencyPrefs"))->Currency.Value(), 1400);
     EXPECT_THAT(TakeProblemText(), HasSubstr("[PrefIO] Journal Error: "));
     EXPECT_TRUE(Files::Exists(journal + ".unreadable"));
+
+    // Nor does anything under the journal's name that is no file at all stop the saving.
+    std::filesystem::create_directory(journal);
+    PrefSystem startOverAFolder;
+    startOverAFolder.LoadAll();
+    static_cast<CurrencyPrefs*>(startOverAFolder.Find("CurrencyPrefs"))->AddCurrency(1);
+    startOverAFolder.OnChanged("CurrencyPrefs"); // it is not the game's own system, which its records would tell
+    EXPECT_TRUE(startOverAFolder.SaveAllAndWait());
+    EXPECT_EQ(OnDisk<CurrencyPrefs>()->Currency.Value(), 1401);
+    EXPECT_THAT(TakeProblemText(), HasSubstr("[PrefIO] Journal Error: "));
 }
 
 /// Buys for ever, and writes a byte for each purchase that it would confirm.

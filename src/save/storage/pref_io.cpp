@@ -100,12 +100,12 @@ bool PrefIO::CompleteJournal() const {
     std::optional<std::vector<Journaled>> files;
     try {
         files = ParseJournal(Files::Read(path));
+        if (!files)
+            Log::Error("[PrefIO] Journal Error: {} cannot be read", path);
     } catch (const FileError& error) {
         Log::Error("[PrefIO] Journal Error: {}", error.what());
-        return false;
     }
     if (!files) {
-        Log::Error("[PrefIO] Journal Error: {} cannot be read", path);
         Files::SetAside(path);
         return !Files::Exists(path);
     }
