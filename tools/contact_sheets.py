@@ -28,7 +28,8 @@ COLUMNS = 4
 GAP = 12
 BACKDROP = (58, 22, 38)  # the shadow colour
 LOBBY_STAGE = 20  # far enough for the lobby
-SEEN = 'GuidePrefs.Guide={"FreeCash": true}'  # so that the free coins' first offer does not open by itself
+# The guides and the first offer that the lobby would show by itself there, taken as seen.
+LOBBY_SEEN = 'GuidePrefs.Guide={"FreeCash": true, "Save": true, "Tapjoy": true}'
 
 
 def drive(drive_path, options, commands, shot):
@@ -72,7 +73,8 @@ def gimmick_stages():
 
 def lobby_tabs(drive_path, options):
     """The names of the lobby's tab buttons."""
-    nodes = ask(drive_path, options + ["--set", f"PlayPrefs.Stage={LOBBY_STAGE}", "--set", SEEN], ["wait 5", "ui"])[-1]["nodes"]
+    nodes = ask(drive_path, options + ["--set", f"PlayPrefs.Stage={LOBBY_STAGE}", "--set", LOBBY_SEEN],
+                ["wait 5", "ui"])[-1]["nodes"]
     tabs = []
     for node in nodes:
         name = node["path"].rsplit("/", 1)[-1]
@@ -83,7 +85,7 @@ def lobby_tabs(drive_path, options):
 
 def shots(drive_path, options, only):
     """(group, name, driver options, commands) for every picture."""
-    lobby = options + ["--set", f"PlayPrefs.Stage={LOBBY_STAGE}", "--set", SEEN]
+    lobby = options + ["--set", f"PlayPrefs.Stage={LOBBY_STAGE}", "--set", LOBBY_SEEN]
     screens = ask(drive_path, lobby, ["wait 5", "screens"])[-1]["screens"]
     for name in screens:
         yield "screens", name, lobby, ["wait 5", f"open {name}", "wait 1.5"]
