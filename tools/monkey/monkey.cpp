@@ -18,6 +18,7 @@
 #include "engine/runtime/runtime.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/pointer/pointer.h"
+#include "platform/clock.h"
 #include "platform/services/services.h"
 #include "save/pref_tools.h"
 #include "stage/boosters/ui_items.h"
@@ -95,7 +96,9 @@ std::vector<Button> ReachableButtons() {
 class Monkey {
 public:
     explicit Monkey(const Episode& episode)
-        : _episode(episode), _driver(DriverOptions{.seed = episode.seed,
+        : _episode(episode), _driver(DriverOptions{.dataDir = episode.dataDir,
+                                                   .now = episode.now,
+                                                   .seed = episode.seed,
                                                    .lang = episode.lang,
                                                    .size = Vec2i(episode.width, episode.height),
                                                    .sets = episode.sets}),
@@ -113,6 +116,7 @@ public:
             Look();
         }
         _report.played = Played();
+        _report.clock = WallClock::UnixSeconds();
         return std::move(_report);
     }
 
