@@ -9,7 +9,9 @@ namespace wf {
 namespace {
 
 // A purchase that the history holds is never granted again, so whatever was bought must reach the disk first. The
-// history is therefore written last, and not at all while the write of another record has failed.
+// history is therefore written last, and not at all while the write of another record has failed. And what was
+// bought must not be granted twice, after a kill between the goods and the history: so a save that carries the
+// history goes into a journal first, which the next start completes.
 constexpr std::string_view kPurchaseHistory = AdditionalPrefs::kKey;
 
 } // namespace
@@ -32,6 +34,8 @@ void PrefSystem::Load(std::string_view key) {
 }
 
 void PrefSystem::LoadAll() {
+    if (_entries.empty())
+        _isJournalLeft = !IO().CompleteJournal();
     for (const RecordType& type : RecordTypes())
         Load(type.key);
 }
@@ -68,31 +72,76 @@ void PrefSystem::ClearAll() {
 }
 
 void PrefSystem::Save(std::string_view key, bool forceSave) {
-    if (!Find(key))
-        return Log::Error("[PrefSystem] Save({}): Data is not loaded.", key);
-    Entry& entry = _entries.at(key);
-    if (!entry.isDirty && !forceSave)
-        return;
-
-    entry.record->Flush();
-    entry.isDirty = false;
-    _writer.Post([this, &entry, key = entry.record->Key(), snapshot = PrefIO::SerializeToBytes(*entry.record)] {
-        const bool mustWait = key == kPurchaseHistory && _unwritten.size() > _unwritten.count(key);
-        if (!mustWait && _io->Serialize(key, snapshot)) {
-            _unwritten.erase(key);
-        } else {
-            _unwritten.insert(key);
-            entry.isDirty = true;
-        }
-    });
+    if (std::optional<Snapshot> snapshot = TakeSnapshot(key, forceSave))
+        Write({std::move(*snapshot)});
 }
 
 void PrefSystem::SaveAll(bool forceSave) {
+    std::vector<Snapshot> batch;
     for (const RecordType& type : RecordTypes()) {
-        if (type.key != kPurchaseHistory)
-            Save(type.key, forceSave);
+        if (type.key == kPurchaseHistory)
+            continue;
+        if (std::optional<Snapshot> snapshot = TakeSnapshot(type.key, forceSave))
+            batch.push_back(std::move(*snapshot));
     }
-    Save(kPurchaseHistory, forceSave);
+    if (std::optional<Snapshot> snapshot = TakeSnapshot(kPurchaseHistory, forceSave))
+        batch.push_back(std::move(*snapshot));
+    Write(std::move(batch));
+}
+
+std::optional<PrefSystem::Snapshot> PrefSystem::TakeSnapshot(std::string_view key, bool forceSave) {
+    if (!Find(key)) {
+        Log::Error("[PrefSystem] Save({}): Data is not loaded.", key);
+        return std::nullopt;
+    }
+    Entry& entry = _entries.at(key);
+    if (!entry.isDirty && !forceSave)
+        return std::nullopt;
+    entry.record->Flush();
+    entry.isDirty = false;
+    return Snapshot{entry.record->Key(), PrefIO::SerializeToBytes(*entry.record)};
+}
+
+void PrefSystem::Write(std::vector<Snapshot> batch) {
+    if (!batch.empty())
+        _writer.Post([this, batch = std::move(batch)] { WriteNow(batch); });
+}
+
+void PrefSystem::WriteNow(const std::vector<Snapshot>& batch) {
+    // A journal that outlived its batch would undo later saves at the next start.
+    if (_isJournalLeft)
+        _isJournalLeft = !_io->RemoveJournal();
+    std::vector<PrefIO::Journaled> files;
+    for (const Snapshot& snapshot : batch) {
+        std::optional<std::string> content;
+        if (!_isJournalLeft)
+            content = _io->FileContent(snapshot.key, snapshot.bytes);
+        if (content)
+            files.push_back({snapshot.key, std::move(*content)});
+        else
+            Unwritten(snapshot.key);
+    }
+    const auto isInBatch = [&files](std::string_view key) {
+        return std::ranges::any_of(files, [key](const PrefIO::Journaled& file) { return file.key == key; });
+    };
+    const bool carriesPurchase =
+        files.size() > 1 && files.back().key == kPurchaseHistory && std::ranges::all_of(_unwritten, isInBatch);
+    // Without its journal, a batch is written as if it had none: a kill may then cost a second grant, never a loss.
+    const bool isJournaled = carriesPurchase && _io->WriteJournal(files);
+    for (const auto& [key, content] : files) {
+        const bool holdsHistoryBack = key == kPurchaseHistory && _unwritten.size() > _unwritten.count(key);
+        if (!holdsHistoryBack && _io->WriteFile(key, content))
+            _unwritten.erase(key);
+        else
+            Unwritten(key);
+    }
+    if (isJournaled)
+        _isJournalLeft = !_io->RemoveJournal();
+}
+
+void PrefSystem::Unwritten(std::string_view key) {
+    _unwritten.insert(key);
+    _entries.at(key).isDirty = true;
 }
 
 bool PrefSystem::SaveAllAndWait() {
@@ -106,6 +155,7 @@ void PrefSystem::DeleteAll() {
     WaitForWrites();
     for (const RecordType& type : RecordTypes())
         IO().DeleteFile(type.key);
+    IO().RemoveJournal();
 }
 
 } // namespace wf
