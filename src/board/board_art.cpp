@@ -95,6 +95,18 @@ std::string RopeTile(int cell) {
     return fmt::format("Rope_tile_{}", cell % 2);
 }
 
+std::string RopeLine(ColorType color, bool isHorizontal) {
+    return fmt::format("{}_line-{}", color, isHorizontal ? 1 : 2);
+}
+
+std::string RopeTurn(ColorType color) {
+    return fmt::format("{}_curve", color);
+}
+
+std::string RopeKnot(ColorType color) {
+    return fmt::format("{}_pillar-2", color);
+}
+
 std::string Tile(std::string_view kind, int viewIndex) {
     return fmt::format("{}_{:02}", kind, viewIndex);
 }

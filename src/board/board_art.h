@@ -49,11 +49,21 @@ inline constexpr std::string_view kCountFishbone = "CountFishbone";
 
 // ---- The board
 
+/// The floor's two tiles, in a chequer.
+inline constexpr std::string_view kFloor = "Floor_Sit";
+inline constexpr std::string_view kFloorAlt = "Floor_Sit_Alt";
 std::string ColorPath(ColorType color);
 /// A cat of that coat, sitting, as a picture.
 std::string CatPicture(ColorType color);
 /// Barricade and rope cells take turns of two tiles.
 std::string RopeTile(int cell);
+/// A rope of that colour: a straight run, the knot where it turns round a peg or ends, and the peg itself, which
+/// faces up or down.
+std::string RopeLine(ColorType color, bool isHorizontal);
+std::string RopeTurn(ColorType color);
+std::string RopeKnot(ColorType color);
+inline constexpr std::string_view kRopePegUp = "Curve-pillar-up";
+inline constexpr std::string_view kRopePegDown = "Curve-pillar-down";
 /// The kinds of piece that are tiled like a box.
 inline constexpr std::string_view kScratcher = "Scratcher";
 inline constexpr std::string_view kArrowCraft = "ArrowCraft";

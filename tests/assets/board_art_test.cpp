@@ -71,6 +71,10 @@ TEST_F(BoardArtNames, EveryPieceOfTheBoardIsDrawnInEveryColourAndDifficulty) {
                                  BoardArt::Scissors(color), BoardArt::Carrier(color), BoardArt::ColorPath(color),
                                  BoardArt::RocatBlock(color), BoardArt::Rocat(color), BoardArt::FurBall(color)})
             Sprite::Get(name);
+        for (const bool isHorizontal : {false, true})
+            Sprite::Get(BoardArt::RopeLine(color, isHorizontal));
+        Sprite::Get(BoardArt::RopeTurn(color));
+        Sprite::Get(BoardArt::RopeKnot(color));
         for (const auto chain : {BoardArt::Chain::Length, BoardArt::Chain::Width, BoardArt::Chain::Cross})
             Sprite::Get(BoardArt::KennelChain(color, chain));
         ExpectEffect(BoardArt::KennelShatter(color));
@@ -79,7 +83,9 @@ TEST_F(BoardArtNames, EveryPieceOfTheBoardIsDrawnInEveryColourAndDifficulty) {
         Sprite::Get(BoardArt::Clasp(orientation));
         ExpectEffect(BoardArt::ClaspParticles(orientation));
     }
-    for (const std::string_view name : {BoardArt::kFurBallStar, BoardArt::kFurBallAngry, BoardArt::kScratcherHand})
+    for (const std::string_view name :
+         {BoardArt::kFurBallStar, BoardArt::kFurBallAngry, BoardArt::kScratcherHand, BoardArt::kFloor,
+          BoardArt::kFloorAlt, BoardArt::kRopePegUp, BoardArt::kRopePegDown})
         Sprite::Get(name);
     for (const int cell : {0, 1})
         Sprite::Get(BoardArt::RopeTile(cell));

@@ -4,6 +4,7 @@
 #include "board/block/lift.h"
 #include "board/block/spawner_collider.h"
 #include "board/board_art.h"
+#include "core/utilities.h"
 #include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
 
@@ -14,8 +15,33 @@ constexpr int kOrdersPerRow = 10;
 constexpr int kFrontOrder = 5;
 /// In a lift that faces up, the next cat waits so low that it would show beneath the basket.
 constexpr float kUpwardMaskRise = 0.22f;
+/// The basket stands back from the board, clear of the frame's rim, which leaves an opening for it; it is a little
+/// smaller than a cell, and so are the cats in it, the next one more so, as it is farther away.
+constexpr float kRecess = 0.2f;
+constexpr float kBasketScale = 0.84f;
+constexpr float kCatScale = 0.84f;
+constexpr float kNextCatScale = 0.7f;
+/// The badge sits on the basket's back corner, to the right of the cats or below them, clear of them.
+constexpr float kBadgeBack = 0.45f;
+constexpr float kBadgeAside = 0.5f;
+
+/// Away from the board.
+Vec2 Outward(Direction direction) {
+    return -Vec2(Utilities::GetIndex(direction));
+}
+
+float HeightInLift(Direction direction, bool isBack) {
+    if (direction == Direction::Top || direction == Direction::Bottom)
+        return isBack == (direction == Direction::Bottom) ? 0.16f : -0.16f;
+    return isBack ? 0.3f : 0.1f;
+}
 
 } // namespace
+
+LiftObject::Seat LiftObject::SeatOf(Direction direction, bool isBack) {
+    const Vec2 height{0, HeightInLift(direction, isBack) * kBasketScale};
+    return {Outward(direction) * kRecess + height, isBack ? kNextCatScale : kCatScale};
+}
 
 int LiftObject::BaseOrder(const Lift& lift) {
     return lift.Index.y * kOrdersPerRow;
@@ -41,6 +67,13 @@ void LiftObject::SetSprites() {
     auto& front = GetNode().Need<SpriteRenderer>("Front");
     front.SetSprite(SpriteNamed(BoardArt::LiftFront(direction)));
     front.SetSortingOrder(order + kFrontOrder);
+
+    Node& view = GetNode().Need("View");
+    view.SetPosition(Outward(direction) * kRecess);
+    view.SetScale(kBasketScale);
+    const bool isUpright = direction == Direction::Top || direction == Direction::Bottom;
+    view.Need("FurBall").SetPosition(Outward(direction) * kBadgeBack +
+                                     Vec2(isUpright ? kBadgeAside : 0, isUpright ? 0 : -kBadgeAside));
 
     auto& mask = GetNode().Need<SpriteMask>("Mask");
     mask.GetNode().SetPosition({0, direction == Direction::Top ? kUpwardMaskRise : 0});

@@ -38,7 +38,7 @@ void CellObject::SetColorPath() {
     const ColorType color = _cell->ColorPathType();
     if (color == ColorType::None) {
         const bool isDarkSquare = (_cell->Index.x + _cell->Index.y) % 2 != 0;
-        _spriter->SetSprite(SpriteNamed(isDarkSquare ? "Floor_Sit_Alt" : "Floor_Sit"));
+        _spriter->SetSprite(SpriteNamed(isDarkSquare ? BoardArt::kFloorAlt : BoardArt::kFloor));
         Main::Object().Destroy(_colorPathCollider);
         return;
     }

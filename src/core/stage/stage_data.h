@@ -139,8 +139,8 @@ struct StageData {
     bool operator==(const StageData&) const = default;
 };
 
-/// Why the game cannot be played on this record, or nothing when it can. Obstacles that lie off the board are no fault:
-/// the board leaves them out.
+/// Why the game cannot be played on this record, or nothing when it can. The floor lies within 1000 of the origin and
+/// spans at most 100 cells each way. Obstacles that lie off the board are no fault: the board leaves them out.
 std::optional<std::string> FindBuildFault(const StageData& stage);
 
 } // namespace wf

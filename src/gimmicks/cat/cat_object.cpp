@@ -27,12 +27,6 @@ constexpr float kHopSeconds = 0.5f;
 constexpr float kSinkSeconds = 0.5f;
 constexpr float kSpawnSeconds = 0.25f;
 
-float HeightInLift(Direction direction, bool isBack) {
-    if (direction == Direction::Top || direction == Direction::Bottom)
-        return isBack == (direction == Direction::Bottom) ? 0.16f : -0.16f;
-    return isBack ? 0.3f : 0.1f;
-}
-
 } // namespace
 
 void CatObject::FindChildren() {
@@ -205,8 +199,11 @@ void CatObject::SpawnFromLift(Direction direction, Action onComplete, bool isBac
         key && key->GimmickObject() && direction == Direction::Top)
         key->GimmickObject()->GetNode().SetPosition({0, 0.5f});
 
-    GetNode().SetScale(newGen ? 0 : 1);
-    _spawn = GlideTo({0, HeightInLift(direction, isBack)}, 1, kSpawnSeconds).OnComplete(std::move(onComplete));
+    // A new cat grows into the lift; one that moves up to the mouth grows from the size that it waited at.
+    if (newGen)
+        GetNode().SetScale(0);
+    const LiftObject::Seat seat = LiftObject::SeatOf(direction, isBack);
+    _spawn = GlideTo(seat.position, seat.scale, kSpawnSeconds).OnComplete(std::move(onComplete));
 }
 
 void CatObject::SpawnFromTower(Action onComplete) {

@@ -50,6 +50,8 @@ public:
     void DisableBannerSafely();
     /// Only after this handler has taken the banner away.
     void EnableBanner();
+    /// A screen that took the banner away is still open: whoever would bring it back leaves that to its handler.
+    static bool IsHoldingBanner() { return _holding > 0; }
 
 protected:
     void Configure(const Attributes& attributes) override;
@@ -63,6 +65,9 @@ private:
     bool _isBanner = false;
     /// This handler has taken the banner away at least once.
     bool _isDisableBanner = false;
+    /// It has taken the banner away and not yet given it back.
+    bool _isHolding = false;
+    static inline int _holding = 0;
 };
 
 /// An empty list passes; otherwise every condition, or at least one, must hold.

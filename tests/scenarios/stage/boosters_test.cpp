@@ -5,12 +5,14 @@
 #include "board/board_manager.h"
 #include "board/box/box_manager.h"
 #include "board/input/input_controller.h"
+#include "core/scenes/scene_manager_ex.h"
 #include "core/stage/stage_data.h"
 #include "core/time/time_manager.h"
 #include "gimmicks/box_gimmicks/covers/box_lock.h"
 #include "gimmicks/cat/cat_manager.h"
 #include "gimmicks/cat_gimmicks/tools/cat_key.h"
 #include "gimmicks/cat_gimmicks/traits/cat_angry.h"
+#include "stage/boosters/booster_effect.h"
 #include "stage/boosters/ui_items.h"
 #include "stage/hud/ui_game_scene.h"
 
@@ -217,6 +219,19 @@ TEST_F(Boosters, ARetryInTheMiddleOfAnEffectLeavesTheNextAttemptAlone) {
         EXPECT_EQ(Look(), picture);
         EXPECT_FALSE(InputController::UsingItem);
     }
+}
+
+TEST_F(Boosters, AnEffectThatOutlastsItsStageLeavesTheFreedBoardAlone) {
+    // The treat fills a box, and the player is in the lobby before the treat has given the board back.
+    PlayWith(Draw({"R.r", "B.b"}), ItemType::Churu, 1, {0, 0});
+    const StagePlay play;
+    Tap("ItemButton-Churu");
+    Drag({{0, 1}});
+    WaitUntil("the treat to fill its box", [] { return !LiveBox(Red); });
+    Main::Scene().SwitchAsync(SceneName::Lobby);
+    WaitForScene(SceneName::Lobby);
+    EXPECT_FALSE(play.IsCurrent());
+    Wait(kEffectSeconds);
 }
 
 TEST_F(Boosters, ARocketAtALastCatClearsTheBoxAndWinsTheStage) {
