@@ -103,8 +103,7 @@ class Trial:
         self.saves = 0  # saves begun, each with values of its own
         self.old = {}  # what each member held after the last save that finished, or at the last start
         self.new = {}  # what the save that the kill cut short gave it
-        self.purchases = 0  # purchases in the history, as the last start found them
-        self.coins = None
+        self.purchases = self.coins = None  # in the history, and the coins, as the last start found them
         self.timing = {"save": [], "purchase": []}
         self.figures = {"kills during a save": 0, "kills during a purchase": 0, "of which before the payment": 0,
                         "of which paid, not yet confirmed": 0, "of which confirmed": 0,
@@ -142,7 +141,7 @@ class Trial:
         self.new = {}
         history = {entry["ProductID"]: entry["PurchaseCount"] for entry in game.get("AdditionalPrefs.PurchaseInfoes")}
         purchases = history.get(PRODUCT, 0)
-        if purchases != self.purchases + paid:
+        if self.coins is not None and purchases != self.purchases + paid:
             raise Failure(f"the history holds {purchases} purchases: {self.purchases} before, and {paid} paid since")
         coins = game.get("CurrencyPrefs.Currency")
         if self.coins is not None and coins != self.coins + COINS * paid:
@@ -211,7 +210,7 @@ def main():
     parser.add_argument("--drive", default=str(ROOT / "build/whiskfall-drive"))
     parser.add_argument("--kills", type=int, default=500)
     parser.add_argument("--seed", type=int, default=int(time.time()))
-    parser.add_argument("--keep", help="use this data folder and keep it")
+    parser.add_argument("--keep", help="use this data folder, as it is, and keep it")
     options = parser.parse_args()
 
     rng = random.Random(options.seed)

@@ -195,6 +195,17 @@ TEST_F(Ads, TheBannerMakesWayForAPopupOfTheStageAndComesBackAfter) {
     Tap("UI_Popup_Retry/Popup/btnClose");
     Wait(1);
     EXPECT_TRUE(IsVisible("imgBanner"));
+
+    // The stage's end brings the banner back as the failed panel goes, but not over the retry that follows it.
+    WaitUntil(
+        "the failed panel", [this] { return IsOpen("UI_Panel_StageFailed"); }, 200);
+    Wait(1.5);
+    Tap("btnClose");
+    Wait(0.5);
+    Tap("btnClose");
+    WaitForScreen("UI_Popup_Retry");
+    Wait(1);
+    EXPECT_FALSE(IsVisible("imgBanner"));
 }
 
 TEST_F(Ads, RemovingAdsStopsInterstitialsAndTheBannerButNotRewardedAds) {

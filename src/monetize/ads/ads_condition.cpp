@@ -11,6 +11,7 @@
 #include "save/records/play_prefs.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace wf {
 namespace {
@@ -59,6 +60,8 @@ void AdsContditionHandler::DisableBannerSafely() {
     if (!_isBanner)
         return;
     _isDisableBanner = true;
+    if (!std::exchange(_isHolding, true))
+        ++_holding;
     try {
         ADS::DisableBanner();
     } catch (const std::exception& error) {
@@ -68,6 +71,8 @@ void AdsContditionHandler::DisableBannerSafely() {
 }
 
 void AdsContditionHandler::EnableBanner() {
+    if (std::exchange(_isHolding, false))
+        --_holding;
     if (!_isDisableBanner)
         return;
     CheckBannerEnable();

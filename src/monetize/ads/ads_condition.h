@@ -38,9 +38,9 @@ public:
 /// local purchase history, never by asking the store.
 bool IsNoAdsOwned();
 
-/// Takes the banner away while the screen that it sits on is shown, and brings it back after, so that no popup of a
-/// stage is drawn under it. It only brings back a banner that the player may see: from stage 25, before the removal
-/// of ads is bought, and once the days of its attribute "passedDay" have passed since the first session.
+/// (Spelled so.) Takes the banner away while the screen that it sits on is shown, and brings it back after, so that no
+/// popup of a stage is drawn under it. It only brings back a banner that the player may see: from stage 25, before the
+/// removal of ads is bought, and once the days of its attribute "passedDay" have passed since the first session.
 ///
 ///     <UI_Popup_Retry add="AdsContditionHandler" passedDay="0">
 class AdsContditionHandler final : public Component {
@@ -50,6 +50,8 @@ public:
     void DisableBannerSafely();
     /// Only after this handler has taken the banner away.
     void EnableBanner();
+    /// A screen that took the banner away is still open: whoever would bring it back leaves that to its handler.
+    static bool IsHoldingBanner() { return _holding > 0; }
 
 protected:
     void Configure(const Attributes& attributes) override;
@@ -63,6 +65,9 @@ private:
     bool _isBanner = false;
     /// This handler has taken the banner away at least once.
     bool _isDisableBanner = false;
+    /// It has taken the banner away and not yet given it back.
+    bool _isHolding = false;
+    static inline int _holding = 0;
 };
 
 /// An empty list passes; otherwise every condition, or at least one, must hold.

@@ -238,7 +238,8 @@ void AdsManager::EnableBanner() {
     if (!CanShowBanner())
         return;
     _isBannerEnabled = true;
-    ADS::EnableBanner();
+    if (!AdsContditionHandler::IsHoldingBanner())
+        ADS::EnableBanner();
 }
 
 void AdsManager::DisableBanner() {
