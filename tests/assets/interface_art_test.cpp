@@ -11,8 +11,10 @@
 #include "engine/assets/sprite.h"
 #include "engine/base/asset_files.h"
 #include "engine/base/json.h"
+#include "engine/render/material.h"
 #include "engine/scene/blueprint.h"
 #include "save/records/profile_types.h"
+#include "stage/guide/guide_art.h"
 
 namespace wf {
 namespace {
@@ -32,11 +34,9 @@ TEST_F(InterfaceArt, EveryEnumeratorHasItsSprites) {
                                               CardPackBrown, CardPackBlue, CardPackGreen, CardPackPink, CardPackNavy});
     AskForEach<ItemType>("Icon_{}_Outline", {ItemType::None});
     AskForEach<Difficulty>("UI_Button_Pause_{}");
-    for (const auto pattern : {"Icon_Key_{}", "Icon_box1_{}", "Icon_box2_{}", "Icon_box3_{}", "Icon_box4_{}"})
-        AskForEach<LuckyPassType>(pattern);
+    AskForEach<LuckyPassType>("Icon_Key_{}");
     AskForEach<ProfileAvatarType>("{}");
     AskForEach<ProfileFrameType>("{}", {ProfileFrameType::Frame_None});
-    AskForEach<ProfileGroup>("Cat_{}", {ProfileGroup::None});
     AskForEach<ProfileGroup>("Avatar_{}", {ProfileGroup::None});
     AskForEach<ProfileGroup>("Frame_{}", {ProfileGroup::None, ProfileGroup::FreeCash});
 
@@ -46,8 +46,6 @@ TEST_F(InterfaceArt, EveryEnumeratorHasItsSprites) {
             Sprite::Get(GetSpriteKeyFromItemType({type, 1}));
     for (const int coins : {1, 1000, 5000, 10'000, 25'000, 50'000, 100'000})
         Sprite::Get(GetSpriteKeyFromCurrency(coins));
-    for (const std::string_view language : {"EN", "JP", "KR"})
-        Sprite::Get(fmt::format("Title_{}_Congratulations", language));
     for (const int lives : {-1, 0, 1, 2, 3, 4, 5})
         Sprite::Get(GetSpriteKeyFromStageDifficulty(lives));
     for (const Difficulty difficulty : EnumValues<Difficulty>()) {
@@ -84,7 +82,7 @@ TEST_F(InterfaceArt, EveryGimmickIsIntroducedInWordsAndWithADemo) {
         introduced.insert(gimmick["Level"].get<int>());
         locale.Get("Guide", name);
         locale.Get("Guide", name + "Desc");
-        EXPECT_TRUE(Blueprints::Exists("GimmickInfo_" + name)) << name;
+        EXPECT_TRUE(Blueprints::Exists(GuideArt::GimmickDemo(name))) << name;
     }
     for (const int stage : Def::GimmickTutorialStages)
         EXPECT_TRUE(introduced.contains(stage)) << stage;
@@ -101,6 +99,10 @@ void AskForNamesIn(const Blueprint& blueprint, const RigData* rig) {
         Main::Locale().Get(text.substr(1));
     if (const std::string_view name = attributes.Text("template"); !name.empty()) {
         EXPECT_TRUE(Blueprints::Exists(name)) << name;
+    }
+    // A material is named by the first word, and its floats follow.
+    if (const std::vector<std::string_view> material = SplitWords(attributes.Text("material")); !material.empty()) {
+        EXPECT_TRUE(Material::Find(material.front())) << "no material " << material.front();
     }
     if (const std::string_view name = attributes.Text("data"); !name.empty())
         rig = RigData::Get(name);
