@@ -44,6 +44,15 @@ std::optional<std::string> FindBuildFault(const StageData& stage) {
         if (box.Count < 1)
             return fmt::format("box {} has a count of {}", box.Index, box.Count);
     }
+    // Their views are made strand by strand and cell by cell.
+    for (const RopeData& rope : stage.Ropes) {
+        if (rope.Count > RopeData::kMostStrands)
+            return fmt::format("a rope has {} strands", rope.Count);
+    }
+    for (const BarricadeData& barricade : stage.Barricades) {
+        if (barricade.Count > BarricadeData::kLongestBar)
+            return fmt::format("a barricade is {} cells long", barricade.Count);
+    }
     return std::nullopt;
 }
 

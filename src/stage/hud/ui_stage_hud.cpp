@@ -107,7 +107,7 @@ void UI_StageHUD::Dress(bool isInfinite) {
 
 void UI_StageHUD::ShowLevel() {
     const bool isArena = StageState::IsEndlessMode;
-    _txtLevelLabel->SetKey(isArena ? "Round" : "Level");
+    _txtLevelLabel->SetKey(isArena ? HudArt::kRoundLabel : HudArt::kLevelLabel);
     _txtLevel->SetText(isArena ? Prefs::Get<EndlessLeaguePrefs>().ArenaScore.Value() + 1
                                : StageState::CurrentStage->Index);
 }
