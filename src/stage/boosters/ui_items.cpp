@@ -18,6 +18,7 @@
 #include "stage/boosters/ui_item_description.h"
 #include "stage/game_scene.h"
 #include "stage/guide/ui_guide.h"
+#include "stage/hud/hud_art.h"
 #include "stage/hud/ui_game_scene.h"
 #include "ui/base/ui_text.h"
 #include "ui/screens/ui_manager.h"
@@ -25,7 +26,8 @@
 namespace wf {
 namespace {
 
-constexpr Color kInertTint{0.2f, 0.2f, 0.2f, 1};
+/// Before play a booster waits on its tile as it is, an empty slot of the bar's skin: only the booster is faded.
+constexpr Color kWaitingTint{1, 1, 1, 0.45f};
 /// A locked booster shows through its grey tile, faded.
 constexpr Color kGhostTint{0.45f, 0.43f, 0.5f, 0.55f};
 constexpr float kPunchEvery = 1.5f;
@@ -87,7 +89,7 @@ void UI_ItemButton::UpdateUI() {
     _countUI->SetActive(isUnlocked && count > 0);
     _lockUI->SetActive(!isUnlocked);
     _imgIcon->SetShown(isUnlocked);
-    SetSprite(isUnlocked ? "Kit_Square_Yellow" : "Kit_Square_Grey");
+    SetSprite(isUnlocked ? HudArt::kBoosterTile : HudArt::kLockedBoosterTile);
     if (isUnlocked) {
         _imgIcon->SetSprite(ItemManager::GetSprite(Type));
         _txtCount->SetText(count);
@@ -112,9 +114,8 @@ void UI_ItemButton::OnChangedValue(int count) {
 void UI_ItemButton::SetLook(bool active) {
     if (!ItemManager::IsUnlocked(Type))
         return;
-    const Color tint = active ? Color::White() : kInertTint;
-    SetActive(active, false).SetColor(tint);
-    _imgIcon->SetColor(tint);
+    SetActive(active, false).SetColor(Color::White());
+    _imgIcon->SetColor(active ? Color::White() : kWaitingTint);
 }
 
 void UI_ItemButton::ActiveItemButton() {
@@ -189,8 +190,8 @@ void UI_Items::Set() {
         _itemButtons[i]->Set(static_cast<ItemType>(i));
     if (StageState::CurrentStage) {
         const Difficulty difficulty = StageState::CurrentStage->Difficulty;
-        _btnPause->SetSprite(fmt::format("UI_Button_Pause_{}", difficulty));
-        _imgBar->SetSprite(fmt::format("Hud_BoosterBar_{}", difficulty));
+        _btnPause->SetSprite(HudArt::PauseButton(difficulty));
+        _imgBar->SetSprite(HudArt::BoosterBar(difficulty));
     }
     _listening.Reset();
     GameEvents::OnPlayReady.Add(&_listening, [this] { ResetHints(); });

@@ -208,6 +208,7 @@ TEST_F(Losses, APlayerWhoLosesTheLastLifeWaitsInTheLobbyUntilTheClockBringsOneBa
     // Without the web offer wall's greeting, which would come first.
     options.sets.push_back(R"(GuidePrefs.Guide={"FreeCash": true})");
     StartAtStage(20, options);
+    Do("setting GuideRocket 6262"); // the rocket's reveal, due at this stage, is not what is played here
     Tap("btnGameStart");
     WaitForScene("GameScene");
     PlayWith(Quick(10), ItemType::Clock, 0, {0, 1});

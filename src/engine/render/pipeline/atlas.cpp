@@ -84,6 +84,11 @@ void Atlas::BeginFrame() {
 
 template <class Load>
 const AtlasImage& Atlas::FindOrAdd(Key key, Load load) {
+    Recent& recent = RecentSlot(key);
+    if (recent.entry && recent.key == key) {
+        recent.entry->lastUsed = _frame;
+        return recent.entry->image;
+    }
     const auto [found, isNew] = _entries.try_emplace(key);
     Entry& entry = found->second;
     if (isNew) {
@@ -93,7 +98,14 @@ const AtlasImage& Atlas::FindOrAdd(Key key, Load load) {
         entry = isLarge ? AddAlone(pixels) : Entry{AddToPage(pixels.IsEmpty() ? OnePixel(0) : pixels)};
     }
     entry.lastUsed = _frame;
+    recent = {key, &entry};
     return entry.image;
+}
+
+Atlas::Recent& Atlas::RecentSlot(Key key) {
+    const auto address = reinterpret_cast<uintptr_t>(key.first);
+    return _recent[((address >> 4) ^ (address >> 14) ^ static_cast<uintptr_t>(key.second + 8) * 0x9E37) %
+                   _recent.size()];
 }
 
 const AtlasImage& Atlas::ImageOf(const Sprite& sprite, float density) {
@@ -147,12 +159,14 @@ Atlas::Page& Atlas::OpenPage() {
 }
 
 void Atlas::EmptyPages() {
+    _recent.fill({});
     std::erase_if(_entries, [](const auto& each) { return each.second.bytes == 0; });
     for (const Page& page : std::exchange(_pages, {}))
         _device.DeleteTexture(page.white.texture);
 }
 
 void Atlas::DropIdleTextures() {
+    _recent.fill({});
     std::erase_if(_entries, [this](const auto& each) {
         const Entry& entry = each.second;
         if (entry.bytes == 0 || entry.lastUsed == _frame)

@@ -9,6 +9,7 @@
 #include "engine/render/pipeline/gl_device.h"
 #include "engine/render/pipeline/shelf_packer.h"
 
+#include <array>
 #include <unordered_map>
 
 namespace wf {
@@ -52,6 +53,11 @@ private:
         ShelfPacker packer;
         AtlasImage white;
     };
+    /// A frame asks for the same few hundred pictures as the last one did, and this finds them without the map.
+    struct Recent {
+        Key key{nullptr, 0};
+        Entry* entry = nullptr;
+    };
 
     template <class Load>
     const AtlasImage& FindOrAdd(Key key, Load load);
@@ -61,10 +67,12 @@ private:
     Page& OpenPage();
     void EmptyPages();
     void DropIdleTextures();
+    Recent& RecentSlot(Key key);
 
     GlDevice& _device;
     int _pageSide;
     std::unordered_map<Key, Entry, KeyHash> _entries;
+    std::array<Recent, 1024> _recent{};
     std::vector<Page> _pages;
     size_t _pageLimit = 1;
     size_t _aloneBytes = 0;
