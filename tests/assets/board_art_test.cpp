@@ -3,6 +3,7 @@
 #include "board/board_art.h"
 #include "board/nanno_katachi.h"
 #include "core/core_test.h"
+#include "core/locale/localization_manager.h"
 #include "engine/animation/rig_data.h"
 #include "engine/assets/sprite.h"
 #include "engine/base/asset_files.h"
@@ -158,6 +159,10 @@ TEST_F(BoardArtNames, TheBarsAroundTheBoardAreDrawnInEveryDifficulty) {
         Sprite::Get(tile);
     for (const ItemType booster : std::span(EnumValues<ItemType>()).subspan(1))
         EXPECT_TRUE(ItemManager::GetSprite(booster)) << NameOf(booster);
+    Main::Add<LocalizationManager>();
+    Main::Initialize();
+    for (const std::string_view label : {HudArt::kLevelLabel, HudArt::kRoundLabel})
+        Main::Locale().Get(label);
 }
 
 } // namespace

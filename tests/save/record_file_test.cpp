@@ -262,6 +262,31 @@ TEST_F(RecordFile, ASaveThatAKillCutShortIsCompletedFromItsJournalAtTheNextStart
     EXPECT_THAT(TakeProblemText(), HasSubstr("[PrefIO] Journal Error: "));
 }
 
+TEST_F(RecordFile, AJournalIsKeptUntilAllItHoldsIsWrittenAndNeverUndoesALaterSave) {
+    const std::string blocked = Files::DataPath("AdditionalPrefs.dat.tmp");
+    std::filesystem::create_directory(blocked); // the history's file cannot be written
+    Prefs::Get<CurrencyPrefs>().AddCurrency(1000);
+    Prefs::Get<AdditionalPrefs>().AddPurchase("coins", "GPA.1");
+    EXPECT_FALSE(Prefs::SaveAllAndWait());
+    EXPECT_EQ(OnDisk<CurrencyPrefs>()->Currency.Value(), 1400);
+    Prefs::Get<CurrencyPrefs>().AddCurrency(5); // saved on its own, and through the journal
+    EXPECT_FALSE(Prefs::SaveAllAndWait());
+    Log::TakeProblems();
+
+    // Killed here, the game comes back with the coins and the purchase together, even where the history's file still
+    // cannot be written; and it writes that once it can.
+    const auto nextStart = std::make_unique<PrefSystem>();
+    nextStart->LoadAll();
+    EXPECT_EQ(static_cast<CurrencyPrefs*>(nextStart->Find("CurrencyPrefs"))->Currency.Value(), 1405);
+    EXPECT_EQ(static_cast<AdditionalPrefs*>(nextStart->Find("AdditionalPrefs"))->GetPurchaseCount("coins"), 1);
+    EXPECT_TRUE(Files::Exists(Files::DataPath(PrefIO::kJournalFile)));
+    Log::TakeProblems();
+    std::filesystem::remove(blocked);
+    EXPECT_TRUE(nextStart->SaveAllAndWait());
+    EXPECT_EQ(OnDisk<AdditionalPrefs>()->GetPurchaseCount("coins"), 1);
+    EXPECT_FALSE(Files::Exists(Files::DataPath(PrefIO::kJournalFile)));
+}
+
 /// Buys for ever, and writes a byte for each purchase that it would confirm.
 [[noreturn]] void KeepBuying(int confirmations) {
     for (;;) {
@@ -294,7 +319,7 @@ TEST_F(RecordFile, AKillAtAnyMomentLosesNoConfirmedPurchase) {
             ++confirmed;
         close(channel[0]);
 
-        ASSERT_TRUE(PrefIO().CompleteJournal()); // as the next start would
+        ASSERT_FALSE(PrefIO().CompleteJournal().isOnDisk); // as the next start would
         const int recorded = OnDisk<AdditionalPrefs>()->GetPurchaseCount("bank");
         ASSERT_GE(recorded, confirmed);
         ASSERT_EQ(OnDisk<PiggyBankPrefs>()->PurchaseCount.Value(), recorded);

@@ -3,7 +3,9 @@
 #include "core/def.h"
 #include "engine/base/random.h"
 #include "monkey/monkey.h"
+#include "platform/clock.h"
 
+#include <fmt/chrono.h>
 #include <fmt/core.h>
 #include <fmt/format.h>
 
@@ -14,6 +16,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -29,6 +32,10 @@ using Clock = std::chrono::steady_clock;
 
 /// The first stages, where the game teaches, and then farther and farther apart.
 constexpr int kSpread[] = {1, 2, 3, 5, 8, 12, 13, 16, 20, 25, 45, 70, 100, 160, 400, 900, 1200, 1800, 2400};
+/// The episodes that take up the save where the one before left it, as a player comes back to the game.
+constexpr float kContinuingShare = 0.4f;
+/// Where the driver's clock starts, unless an episode takes up a save.
+constexpr std::string_view kFirstMorning = "2026-03-02T09:00:00Z";
 /// Phones as tall as most, taller, and a tablet's shape.
 constexpr std::string_view kSizes[] = {"540x960", "540x960", "540x1170", "720x960"};
 /// A process that takes longer than this many real seconds for each second of game time, and ten minutes, has hung:
@@ -41,6 +48,10 @@ constexpr std::string_view kCauses[] = {
 
 struct Start {
     int number = 0;
+    /// The episode whose save this one takes up, when not 0; and how far the clock has moved since it ended, which
+    /// may be back.
+    int continues = 0;
+    double gap = 0;
     uint64_t seed = 0;
     double seconds = 0;
     std::vector<std::string> sets;
@@ -66,6 +77,8 @@ void Add(EpisodeReport& whole, const EpisodeReport& episode) {
 }
 
 std::string Duration(double seconds) {
+    if (seconds < 0)
+        return "-" + Duration(-seconds);
     const auto whole = static_cast<int64_t>(std::llround(seconds));
     if (whole >= 3600)
         return fmt::format("{}h{:02}m", whole / 3600, whole / 60 % 60);
@@ -106,7 +119,12 @@ std::vector<Start> Starts(const Plan& plan) {
         // Mostly as most players have it.
         start.lang = random.Chance(0.6f) ? "en" : random.Chance(0.5f) ? "ko" : "ja";
         start.size = random.Pick(kSizes);
-        start.sets = AnySave(random, plan.stages);
+        if (starts.size() > 1 && random.Chance(kContinuingShare)) {
+            start.continues = start.number - 1;
+            start.gap = random.Chance(0.8f) ? random.Range(60.0f, 2 * 86400.0f) : -random.Range(60.0f, 86400.0f);
+        } else {
+            start.sets = AnySave(random, plan.stages);
+        }
         start.sets.insert(start.sets.end(), plan.sets.begin(), plan.sets.end());
     }
     return starts;
@@ -120,13 +138,39 @@ std::string FileOf(const std::string& out, const Start& start, std::string_view 
     return fmt::format("{}/episode-{}.{}", out, start.number, kind);
 }
 
-pid_t Spawn(const Start& start, const std::string& out) {
+std::string Iso8601(int64_t unixSeconds) {
+    const auto time = static_cast<std::time_t>(unixSeconds);
+    std::tm utc{};
+    gmtime_r(&time, &utc);
+    return fmt::format("{:%Y-%m-%dT%H:%M:%S}Z", utc);
+}
+
+/// The wall clock at its start: where the episode that it continues left it, and the gap.
+std::string NowOf(const Start& start, const std::map<int, Outcome>& outcomes) {
+    if (!start.continues)
+        return std::string(kFirstMorning);
+    return Iso8601(outcomes.at(start.continues).clock + static_cast<int64_t>(start.gap));
+}
+
+/// A continuing episode keeps the save that it started from, to be played again.
+pid_t Spawn(const Start& start, const std::string& out, const std::string& now) {
+    const std::string data = FileOf(out, start, "data");
+    fs::remove_all(data);
+    if (start.continues) {
+        const std::string kept = FileOf(out, start, "start");
+        fs::remove_all(kept);
+        fs::copy(fmt::format("{}/episode-{}.data", out, start.continues), kept, fs::copy_options::recursive);
+        fs::copy(kept, data, fs::copy_options::recursive);
+    }
+    fs::create_directories(data);
     std::vector<std::string> arguments{Self(),           "--child",
                                        "--episode-seed", std::to_string(start.seed),
                                        "--episode-time", fmt::format("{:.3f}", start.seconds),
                                        "--trace",        FileOf(out, start, "txt"),
                                        "--lang",         start.lang,
-                                       "--size",         start.size};
+                                       "--size",         start.size,
+                                       "--data-dir",     data,
+                                       "--now",          now};
     for (const std::string& set : start.sets) {
         arguments.push_back("--set");
         arguments.push_back(set);
@@ -163,8 +207,9 @@ std::string Cause(const std::string& log, std::string_view otherwise) {
     return std::string(otherwise);
 }
 
-Outcome Read(const Start& start, const std::string& out, int status, bool hung) {
+Outcome Read(const Start& start, const std::string& out, int status, bool hung, double realSeconds) {
     Outcome outcome;
+    outcome.realSeconds = realSeconds;
     bool isDone = false;
     std::ifstream lines(FileOf(out, start, "report"));
     for (std::string line; std::getline(lines, line);) {
@@ -173,6 +218,8 @@ Outcome Read(const Start& start, const std::string& out, int status, bool hung) 
         const std::string rest = blank == line.npos ? "" : line.substr(blank + 1);
         if (kind == "played")
             outcome.played = std::stod(rest);
+        else if (kind == "clock")
+            outcome.clock = std::stoll(rest);
         else if (kind == "commands")
             outcome.commands = std::stoi(rest);
         else if (kind == "stages")
@@ -195,15 +242,20 @@ Outcome Read(const Start& start, const std::string& out, int status, bool hung) 
         outcome.findings.push_back("crashed: " + Cause(log, how));
     else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         outcome.findings.push_back("at exit: " + Cause(log, how));
-    if (!isDone)
+    if (!isDone) {
         outcome.played = start.seconds; // at most; the trace tells how far it got
+        outcome.clock = *WallClock::ParseIso8601(kFirstMorning);
+    }
     return outcome;
 }
 
-void Print(const Start& start, const Outcome& outcome, const std::string& out) {
+void Print(const Start& start, const Outcome& outcome, const std::string& out, const std::string& now) {
+    const std::string from = start.continues ? fmt::format("the save of episode {}, with the clock {} on",
+                                                           start.continues, Duration(start.gap))
+                                             : fmt::format("{}", fmt::join(start.sets, " "));
     fmt::print("episode {} ({} {} {}): {} of game time in {}, {} commands, {} stages played, {} won: {}\n",
-               start.number, start.lang, start.size, fmt::join(start.sets, " "), Duration(outcome.played),
-               Duration(outcome.realSeconds), outcome.commands, outcome.stagesPlayed, outcome.stagesWon,
+               start.number, start.lang, start.size, from, Duration(outcome.played), Duration(outcome.realSeconds),
+               outcome.commands, outcome.stagesPlayed, outcome.stagesWon,
                outcome.findings.empty() ? "nothing found" : "FOUND");
     for (const std::string& finding : outcome.findings)
         fmt::print("  - {}\n", finding);
@@ -213,9 +265,12 @@ void Print(const Start& start, const Outcome& outcome, const std::string& out) {
         std::string sets;
         for (const std::string& set : start.sets)
             sets += fmt::format(" --set {}", set);
-        fmt::print("  its log: {}\n  again: {}/whiskfall-drive --seed {} --lang {} --size {}{} < {}\n",
-                   FileOf(out, start, "log"), fs::path(Self()).parent_path().string(), start.seed, start.lang,
-                   start.size, sets, FileOf(out, start, "txt"));
+        const std::string save =
+            start.continues ? fmt::format("cp -r {} again && ", FileOf(out, start, "start")) : "mkdir again && ";
+        fmt::print("  its log: {}\n  again: {}{}/whiskfall-drive --data-dir again --now {} --seed {} --lang {} "
+                   "--size {}{} < {}\n",
+                   FileOf(out, start, "log"), save, fs::path(Self()).parent_path().string(), now, start.seed,
+                   start.lang, start.size, sets, FileOf(out, start, "txt"));
     }
     std::fflush(stdout);
 }
@@ -237,18 +292,29 @@ bool RunPlan(const Plan& plan) {
     struct Running {
         const Start* start;
         Clock::time_point since;
+        std::string now;
     };
     std::map<pid_t, Running> running;
-    size_t next = 0;
+    std::map<int, Outcome> outcomes;
+    std::vector<bool> isStarted(starts.size());
+    // The first that has not started and whose save, if it takes one up, is there.
+    const auto next = [&]() -> const Start* {
+        for (const Start& start : starts) {
+            if (!isStarted[start.number - 1] && (!start.continues || outcomes.contains(start.continues)))
+                return &start;
+        }
+        return nullptr;
+    };
     EpisodeReport whole;
     const Clock::time_point began = Clock::now();
     const auto secondsSince = [](Clock::time_point since) {
         return std::chrono::duration<double>(Clock::now() - since).count();
     };
-    while (next < starts.size() || !running.empty()) {
-        while (next < starts.size() && std::ssize(running) < plan.jobs) {
-            const Start& start = starts[next++];
-            running[Spawn(start, out)] = {&start, Clock::now()};
+    while (outcomes.size() < starts.size()) {
+        for (const Start* start; std::ssize(running) < plan.jobs && (start = next());) {
+            isStarted[start->number - 1] = true;
+            const std::string now = NowOf(*start, outcomes);
+            running[Spawn(*start, out, now)] = {start, Clock::now(), now};
         }
         int status = 0;
         pid_t ended = waitpid(-1, &status, WNOHANG);
@@ -269,9 +335,9 @@ bool RunPlan(const Plan& plan) {
         }
         const Running each = running.at(ended);
         running.erase(ended);
-        Outcome outcome = Read(*each.start, out, status, hung);
-        outcome.realSeconds = secondsSince(each.since);
-        Print(*each.start, outcome, out);
+        const Outcome& outcome = outcomes[each.start->number] =
+            Read(*each.start, out, status, hung, secondsSince(each.since));
+        Print(*each.start, outcome, out, each.now);
         Add(whole, outcome);
     }
 

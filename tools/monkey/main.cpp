@@ -43,8 +43,8 @@ double ParseDuration(const std::string& text) {
 int PlayChild(const Episode& episode) {
     Log::SetThreshold(Log::Level::Warning);
     const EpisodeReport report = PlayEpisode(episode);
-    fmt::print("played {}\ncommands {}\nstages {}\nwon {}\n", report.played, report.commands, report.stagesPlayed,
-               report.stagesWon);
+    fmt::print("played {}\nclock {}\ncommands {}\nstages {}\nwon {}\n", report.played, report.clock, report.commands,
+               report.stagesPlayed, report.stagesWon);
     for (const std::string& finding : report.findings)
         fmt::print("finding {}\n", finding);
     for (const std::string& problem : report.provoked)
@@ -74,6 +74,8 @@ int main(int argc, char** argv) {
     // How the parent starts each episode.
     cli.add_option("--episode-seed", child.seed)->group("");
     cli.add_option("--trace", child.trace)->group("");
+    cli.add_option("--data-dir", child.dataDir)->group("");
+    cli.add_option("--now", child.now)->group("");
     cli.add_option("--lang", child.lang)->group("");
     cli.add_option_function<std::string>("--size",
                                          [&](const std::string& size) {

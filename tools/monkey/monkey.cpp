@@ -18,6 +18,7 @@
 #include "engine/runtime/runtime.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/pointer/pointer.h"
+#include "platform/clock.h"
 #include "platform/services/services.h"
 #include "save/pref_tools.h"
 #include "stage/boosters/ui_items.h"
@@ -95,10 +96,12 @@ std::vector<Button> ReachableButtons() {
 class Monkey {
 public:
     explicit Monkey(const Episode& episode)
-        : _episode(episode), _driver(DriverOptions{.seed = episode.seed,
-                                                   .lang = episode.lang,
-                                                   .size = Vec2i(episode.width, episode.height),
-                                                   .sets = episode.sets}),
+        : _episode(episode), _driver(std::in_place, DriverOptions{.dataDir = episode.dataDir,
+                                                                  .now = episode.now,
+                                                                  .seed = episode.seed,
+                                                                  .lang = episode.lang,
+                                                                  .size = Vec2i(episode.width, episode.height),
+                                                                  .sets = episode.sets}),
           _random(episode.seed ^ 0x6d6f6e6b6579) {
         if (!episode.trace.empty())
             _trace.open(episode.trace);
@@ -113,11 +116,26 @@ public:
             Look();
         }
         _report.played = Played();
+        _report.clock = WallClock::UnixSeconds();
+        Close();
         return std::move(_report);
     }
 
 private:
-    double Played() const { return static_cast<double>(_driver.Frames()) / Driver::kFramesPerSecond; }
+    double Played() const { return static_cast<double>(_frames) / Driver::kFramesPerSecond; }
+
+    /// As the window closes, the game saves; what goes wrong then counts too.
+    void Close() {
+        HealServices(true);
+        const bool isProvoked = Played() <= _provokedUntil;
+        _driver.reset();
+        for (const std::string& problem : Log::TakeProblems()) {
+            if (isProvoked)
+                _report.provoked.insert(problem);
+            else
+                Find("logged as the game closed: " + problem);
+        }
+    }
 
     /// Carries out a driver command, as a script would have it carried out. A refusal is part of the game.
     Json Do(const std::string& command) {
@@ -127,7 +145,9 @@ private:
         if (_recent.size() > kRecentCommands)
             _recent.pop_front();
         ++_report.commands;
-        return Execute(_driver, command);
+        Json answer = Execute(*_driver, command);
+        _frames = _driver->Frames();
+        return answer;
     }
 
     void Find(const std::string& what) {
@@ -136,7 +156,7 @@ private:
         if (_report.findings.size() < kMostFindings)
             _report.findings.push_back(what);
         Log::Warning("[Monkey] After {:.1f} s and {} commands, in {}: {}. The last commands: {}", Played(),
-                     _report.commands, Situation(), what, fmt::join(_recent, "; "));
+                     _report.commands, _driver ? Situation() : "the closed game", what, fmt::join(_recent, "; "));
     }
 
     // ---- acting
@@ -439,7 +459,8 @@ private:
     }
 
     const Episode& _episode;
-    Driver _driver;
+    std::optional<Driver> _driver;
+    int64_t _frames = 0;
     Random _random;
     std::ofstream _trace;
     EpisodeReport _report;

@@ -16,7 +16,11 @@ struct Episode {
     uint64_t seed = 1;
     /// Of game time, as the driver's frames count it, in the background too.
     double seconds = 600;
-    /// The save it starts from, as the driver's `--set`: "PlayPrefs.Stage=30".
+    /// Where the save is kept; a temporary folder when empty.
+    std::string dataDir;
+    /// The wall clock at the start, as the driver's `--now`.
+    std::string now = "2026-03-02T09:00:00Z";
+    /// What it changes in the save before anything reads it, as the driver's `--set`: "PlayPrefs.Stage=30".
     std::vector<std::string> sets;
     /// The system's language, and the window's size in pixels.
     std::string lang = "en";
@@ -29,6 +33,8 @@ struct Episode {
 struct EpisodeReport {
     /// Of game time.
     double played = 0;
+    /// The wall clock at the end, in Unix seconds.
+    int64_t clock = 0;
     int commands = 0;
     int stagesPlayed = 0;
     int stagesWon = 0;

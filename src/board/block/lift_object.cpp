@@ -21,9 +21,11 @@ constexpr float kRecess = 0.2f;
 constexpr float kBasketScale = 0.84f;
 constexpr float kCatScale = 0.84f;
 constexpr float kNextCatScale = 0.7f;
-/// The badge sits on the basket's back corner, to the right of the cats or below them, clear of them.
+/// The badge sits on the basket's back corner, to the right of the cats or below them, clear of them: farther aside
+/// in a lift that faces up or down, whose next cat peeps out at the back.
 constexpr float kBadgeBack = 0.45f;
-constexpr float kBadgeAside = 0.5f;
+constexpr float kBadgeRight = 0.6f;
+constexpr float kBadgeBelow = 0.5f;
 
 /// Away from the board.
 Vec2 Outward(Direction direction) {
@@ -73,7 +75,7 @@ void LiftObject::SetSprites() {
     view.SetScale(kBasketScale);
     const bool isUpright = direction == Direction::Top || direction == Direction::Bottom;
     view.Need("FurBall").SetPosition(Outward(direction) * kBadgeBack +
-                                     Vec2(isUpright ? kBadgeAside : 0, isUpright ? 0 : -kBadgeAside));
+                                     (isUpright ? Vec2(kBadgeRight, 0) : Vec2(0, -kBadgeBelow)));
 
     auto& mask = GetNode().Need<SpriteMask>("Mask");
     mask.GetNode().SetPosition({0, direction == Direction::Top ? kUpwardMaskRise : 0});

@@ -21,14 +21,28 @@ constexpr int kStereo = 2;
 constexpr int kBufferFrames = 1024;
 constexpr int kLoopForever = -1;
 constexpr int kAllChannels = -1;
+/// More than any process opens.
+constexpr SDL_AudioDeviceID kMostDeviceIds = 16;
 
 struct Free {
     void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
     void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
 };
 
-/// What has been read for the open device.
+/// The mixer does not say which device it opened, but it is the only one that the game opens.
+SDL_AudioDeviceID MixerDevice() {
+    for (SDL_AudioDeviceID id = 1; id <= kMostDeviceIds; ++id) {
+        if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED)
+            return id;
+    }
+    return 0;
+}
+
+/// The open device, and what has been read for it.
 struct Device {
+    SDL_AudioDeviceID id = 0;
+    /// Its thread waits at the lock for as long as the game is in the background.
+    bool isHeld = false;
     std::map<const AudioClip*, std::unique_ptr<Mix_Chunk, Free>> chunks;
     std::unique_ptr<Mix_Music, Free> music;
 };
@@ -93,15 +107,19 @@ std::vector<const AudioClip*> AudioClip::All() {
 bool AudioDevice::Open() {
     HushAlsa();
     if (!gDevice && Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferFrames) == 0)
-        gDevice.emplace();
-    if (!gDevice)
+        gDevice.emplace(Device{.id = MixerDevice()});
+    if (!gDevice) {
         Log::Info("[Audio] Playing without sound: {}", Mix_GetError());
+        // Or SDL would go on looking for a sound card to appear, several times a second.
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
     return gDevice.has_value();
 }
 
 void AudioDevice::Close() {
     if (!gDevice)
         return;
+    SetPaused(false); // closing waits for the device's thread
     gDevice.reset();
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -116,6 +134,17 @@ void AudioDevice::SetPaused(bool paused) {
     } else {
         Mix_Resume(kAllChannels);
         Mix_ResumeMusic();
+    }
+    // A paused device hands the sound card silence some forty times a second; held at its lock, it sleeps instead.
+    if (!gDevice->id || paused == gDevice->isHeld)
+        return;
+    gDevice->isHeld = paused;
+    if (paused) {
+        SDL_PauseAudioDevice(gDevice->id, 1);
+        SDL_LockAudioDevice(gDevice->id);
+    } else {
+        SDL_UnlockAudioDevice(gDevice->id);
+        SDL_PauseAudioDevice(gDevice->id, 0);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/render/sprite_mask.h"
 #include "engine/scene/world.h"
 
+#include <array>
 #include <typeinfo>
 
 namespace wf {
@@ -27,13 +28,26 @@ Role FindRole(const Component* component) {
     return dynamic_cast<const RectMask*>(component) ? Role::RectMask : Role::None;
 }
 
-/// Remembered for each class: thousands of dynamic casts a frame would cost more than all the rest of the walk.
+/// Remembered for each class: thousands of dynamic casts a frame would cost more than all the rest of the walk, and
+/// so would as many lookups in a hash map. The table has room for many more classes than the game has.
 Role RoleOf(const Component& component) {
-    static std::unordered_map<const std::type_info*, Role> roles;
-    const auto [entry, isNew] = roles.try_emplace(&typeid(component));
-    if (isNew)
-        entry->second = FindRole(&component);
-    return entry->second;
+    struct Known {
+        const std::type_info* type = nullptr;
+        Role role = Role::None;
+    };
+    static std::array<Known, 4096> known;
+    const std::type_info* type = &typeid(component);
+    const size_t first = reinterpret_cast<uintptr_t>(type) >> 3;
+    for (size_t probe = 0; probe < known.size(); ++probe) {
+        Known& slot = known[(first + probe) % known.size()];
+        if (slot.type == type)
+            return slot.role;
+        if (!slot.type) {
+            slot = {type, FindRole(&component)};
+            return slot.role;
+        }
+    }
+    return FindRole(&component);
 }
 
 /// What one node brings to the drawing, apart from its visuals.

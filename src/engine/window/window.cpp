@@ -9,6 +9,7 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -25,11 +26,34 @@ constexpr Vec2i kSmallestSize{180, 320};
 constexpr float kLongestFrame = 0.1f;
 /// A signal that another thread takes does not wake this one, so even asleep it looks now and then.
 constexpr int kSleepMilliseconds = 500;
+/// Where SDL cannot wait in the window system, it would look for events every millisecond; this looks less often.
+constexpr int kNapMilliseconds = 100;
+/// The video drivers of SDL's that sleep until an event comes.
+constexpr std::array kWaitingDrivers = {"x11", "wayland", "windows", "cocoa"};
 
 std::atomic<bool> isSignalled = false;
 
 void OnSignal(int) {
     isSignalled = true;
+}
+
+bool CanWaitForEvents() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return std::ranges::find(kWaitingDrivers, driver) != kWaitingDrivers.end();
+}
+
+/// Returns when an event is waiting, a signal has come, or the time is up.
+void WaitForEvents(int milliseconds, bool canWait) {
+    if (canWait) {
+        SDL_WaitEventTimeout(nullptr, milliseconds);
+        return;
+    }
+    for (const Uint64 end = SDL_GetTicks64() + milliseconds; !isSignalled && SDL_GetTicks64() < end;) {
+        SDL_PumpEvents();
+        if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT))
+            return;
+        SDL_Delay(kNapMilliseconds);
+    }
 }
 
 GlSurfaceDef SurfaceFor(const WindowDef& def) {
@@ -98,7 +122,7 @@ private:
     void Sleep() {
         if (_needsRepaint && !Runtime::IsMinimized())
             Present();
-        SDL_WaitEventTimeout(nullptr, kSleepMilliseconds);
+        WaitForEvents(kSleepMilliseconds, _canWait);
         _lastFrame = _nextFrame = Clock::now();
     }
 
@@ -170,6 +194,7 @@ private:
     Clock::time_point _nextFrame;
     bool _needsRepaint = false;
     bool _isRunning = false;
+    bool _canWait = CanWaitForEvents();
     std::function<void(const FrameCost&)> _meter;
 };
 

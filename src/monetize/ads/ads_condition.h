@@ -38,9 +38,9 @@ public:
 /// local purchase history, never by asking the store.
 bool IsNoAdsOwned();
 
-/// Takes the banner away while the screen that it sits on is shown, and brings it back after, so that no popup of a
-/// stage is drawn under it. It only brings back a banner that the player may see: from stage 25, before the removal
-/// of ads is bought, and once the days of its attribute "passedDay" have passed since the first session.
+/// (Spelled so.) Takes the banner away while the screen that it sits on is shown, and brings it back after, so that no
+/// popup of a stage is drawn under it. It only brings back a banner that the player may see: from stage 25, before the
+/// removal of ads is bought, and once the days of its attribute "passedDay" have passed since the first session.
 ///
 ///     <UI_Popup_Retry add="AdsContditionHandler" passedDay="0">
 class AdsContditionHandler final : public Component {

@@ -93,10 +93,10 @@ std::optional<std::vector<PrefIO::Journaled>> ParseJournal(std::string_view jour
 
 } // namespace
 
-bool PrefIO::CompleteJournal() const {
+PrefIO::LeftJournal PrefIO::CompleteJournal() const {
     const std::string path = JournalPath();
     if (!Files::Exists(path))
-        return true;
+        return {};
     std::optional<std::vector<Journaled>> files;
     try {
         files = ParseJournal(Files::Read(path));
@@ -107,12 +107,24 @@ bool PrefIO::CompleteJournal() const {
     }
     if (!files) {
         Files::SetAside(path);
-        return !Files::Exists(path);
+        return {.isOnDisk = Files::Exists(path)};
     }
     Log::Info("[PrefIO] Completing the save that was cut short: {} records", files->size());
-    const bool isWritten =
-        std::ranges::all_of(*files, [&](const Journaled& file) { return WriteFile(file.key, file.content); });
-    return isWritten && RemoveJournal();
+    LeftJournal left;
+    for (Journaled& file : *files) {
+        if (!WriteFile(file.key, file.content))
+            left.unwritten.push_back(std::move(file));
+    }
+    left.isOnDisk = !left.unwritten.empty() || !RemoveJournal();
+    return left;
+}
+
+std::unique_ptr<PrefData> PrefIO::FromContent(const RecordType& type, std::string_view content) const {
+    const std::optional<std::string> plain = UseEncryption ? _cipher.Decrypt(content) : std::string(content);
+    if (plain && !plain->empty())
+        return DeserializeFromBytes(type, *plain);
+    Log::Error("[PrefIO] Failed to decrypt file: {}", GetPath(type.key));
+    return nullptr;
 }
 
 std::unique_ptr<PrefData> PrefIO::Deserialize(const RecordType& type) const {
@@ -127,11 +139,7 @@ std::unique_ptr<PrefData> PrefIO::Deserialize(const RecordType& type) const {
 
 std::unique_ptr<PrefData> PrefIO::ReadFile(const RecordType& type, const std::string& path) const {
     try {
-        const std::string content = Files::Read(path);
-        const std::optional<std::string> plain = UseEncryption ? _cipher.Decrypt(content) : content;
-        if (plain && !plain->empty())
-            return DeserializeFromBytes(type, *plain);
-        Log::Error("[PrefIO] Failed to decrypt file: {}", path);
+        return FromContent(type, Files::Read(path));
     } catch (const std::exception& error) {
         Log::Error("[PrefIO] Deserialize Error: {}", error.what());
     }

@@ -35,11 +35,18 @@ public:
     };
     bool WriteJournal(const std::vector<Journaled>& files) const;
     bool RemoveJournal() const;
-    /// Writes the records of a journal that was left behind, and removes it. False while it is still there.
-    bool CompleteJournal() const;
+    struct LeftJournal {
+        /// Newer than the records' own files, which could not be written.
+        std::vector<Journaled> unwritten;
+        bool isOnDisk = false;
+    };
+    /// Writes the records of a journal that was left behind, and removes it when they are all written.
+    LeftJournal CompleteJournal() const;
 
     /// The file's record, or one with its defaults. A file that cannot be read is set aside.
     std::unique_ptr<PrefData> Deserialize(const RecordType& type) const;
+    /// The record in the content of its file; null, and logged, when it is not there.
+    std::unique_ptr<PrefData> FromContent(const RecordType& type, std::string_view content) const;
     /// Null for a stream that does not hold this record.
     static std::unique_ptr<PrefData> DeserializeFromBytes(const RecordType& type, std::string_view bytes);
 

@@ -11,7 +11,8 @@ namespace {
 // A purchase that the history holds is never granted again, so whatever was bought must reach the disk first. The
 // history is therefore written last, and not at all while the write of another record has failed. And what was
 // bought must not be granted twice, after a kill between the goods and the history: so a save that carries the
-// history goes into a journal first, which the next start completes.
+// history goes into a journal first, which the next start completes, and which is kept until every record in it has
+// been written.
 constexpr std::string_view kPurchaseHistory = AdditionalPrefs::kKey;
 
 } // namespace
@@ -27,15 +28,24 @@ void PrefSystem::Load(std::string_view key) {
     if (!type)
         return Log::Error("[PrefSystem] Load<{}>(): Type is not found", key);
 
-    std::unique_ptr<PrefData> record = IO().Deserialize(*type);
-    _entries[type->key].record = std::move(record);
+    // A record that the journal holds newer than its file is read from there, and is written again at the next save.
+    const auto journaled = std::ranges::find(_journal, type->key, &PrefIO::Journaled::key);
+    std::unique_ptr<PrefData> record;
+    if (journaled != _journal.end())
+        record = IO().FromContent(*type, journaled->content);
+    Entry& entry = _entries[type->key];
+    entry.isDirty = record != nullptr;
+    entry.record = record ? std::move(record) : IO().Deserialize(*type);
     if (_onDataLoaded)
         _onDataLoaded(type->key);
 }
 
 void PrefSystem::LoadAll() {
-    if (_entries.empty())
-        _isJournalLeft = !IO().CompleteJournal();
+    if (_entries.empty()) {
+        PrefIO::LeftJournal left = IO().CompleteJournal();
+        _journal = std::move(left.unwritten);
+        _isJournalOnDisk = left.isOnDisk;
+    }
     for (const RecordType& type : RecordTypes())
         Load(type.key);
 }
@@ -108,26 +118,42 @@ void PrefSystem::Write(std::vector<Snapshot> batch) {
 }
 
 void PrefSystem::WriteNow(const std::vector<Snapshot>& batch) {
-    // A journal that outlived its batch would undo later saves at the next start.
-    if (_isJournalLeft)
-        _isJournalLeft = !_io->RemoveJournal();
     std::vector<PrefIO::Journaled> files;
     for (const Snapshot& snapshot : batch) {
-        std::optional<std::string> content;
-        if (!_isJournalLeft)
-            content = _io->FileContent(snapshot.key, snapshot.bytes);
-        if (content)
+        if (std::optional<std::string> content = _io->FileContent(snapshot.key, snapshot.bytes))
             files.push_back({snapshot.key, std::move(*content)});
         else
             Unwritten(snapshot.key);
     }
     const auto isInBatch = [&files](std::string_view key) {
-        return std::ranges::any_of(files, [key](const PrefIO::Journaled& file) { return file.key == key; });
+        return std::ranges::find(files, key, &PrefIO::Journaled::key) != files.end();
     };
+    // The journal holds the newest file of each of its records, so that the next start never writes an older one:
+    // once there is a journal, every batch goes through it until all that it holds is written.
+    std::vector<PrefIO::Journaled> journal;
+    for (const PrefIO::Journaled& left : _journal) {
+        if (!isInBatch(left.key))
+            journal.push_back(left);
+    }
+    journal.insert(journal.end(), files.begin(), files.end());
     const bool carriesPurchase =
         files.size() > 1 && files.back().key == kPurchaseHistory && std::ranges::all_of(_unwritten, isInBatch);
-    // Without its journal, a batch is written as if it had none: a kill may then cost a second grant, never a loss.
-    const bool isJournaled = carriesPurchase && _io->WriteJournal(files);
+    bool isJournaled = false;
+    if (carriesPurchase || _isJournalOnDisk) {
+        isJournaled = _io->WriteJournal(journal);
+        if (!isJournaled && _isJournalOnDisk) {
+            // The next start would write the older journal over this batch. What it holds is dirty, so it is
+            // written again.
+            if (!_io->RemoveJournal()) {
+                for (const PrefIO::Journaled& file : files)
+                    Unwritten(file.key);
+                return;
+            }
+            _isJournalOnDisk = false;
+            _journal.clear();
+        }
+    }
+    // Without a journal, a kill may cost a second grant of a purchase, never the purchase.
     for (const auto& [key, content] : files) {
         const bool holdsHistoryBack = key == kPurchaseHistory && _unwritten.size() > _unwritten.count(key);
         if (!holdsHistoryBack && _io->WriteFile(key, content))
@@ -135,8 +161,16 @@ void PrefSystem::WriteNow(const std::vector<Snapshot>& batch) {
         else
             Unwritten(key);
     }
-    if (isJournaled)
-        _isJournalLeft = !_io->RemoveJournal();
+    if (!isJournaled)
+        return;
+    _isJournalOnDisk = true;
+    _journal.clear();
+    for (PrefIO::Journaled& file : journal) {
+        if (!isInBatch(file.key) || _unwritten.contains(file.key))
+            _journal.push_back(std::move(file));
+    }
+    if (_journal.empty())
+        _isJournalOnDisk = !_io->RemoveJournal();
 }
 
 void PrefSystem::Unwritten(std::string_view key) {
@@ -156,6 +190,8 @@ void PrefSystem::DeleteAll() {
     for (const RecordType& type : RecordTypes())
         IO().DeleteFile(type.key);
     IO().RemoveJournal();
+    _journal.clear();
+    _isJournalOnDisk = false;
 }
 
 } // namespace wf

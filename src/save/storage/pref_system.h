@@ -60,9 +60,11 @@ private:
     std::function<void(std::string_view)> _onDataLoaded;
     std::map<std::string_view, Entry> _entries;
     std::set<std::string_view> _unwritten; ///< the records whose latest write failed; only the writer touches it
-    bool _isJournalLeft = false;           ///< a journal that could not be removed; the writer's after loading
-    std::optional<PrefIO> _io;             ///< made on first use, by when the data folder has been chosen
-    SaveWriter _writer{SaveUseThread};     ///< last, so that it finishes while the rest still exists
+    /// Records of the journal on disk that their own files do not hold yet. The writer's, once loading is done.
+    std::vector<PrefIO::Journaled> _journal;
+    bool _isJournalOnDisk = false;
+    std::optional<PrefIO> _io;         ///< made on first use, by when the data folder has been chosen
+    SaveWriter _writer{SaveUseThread}; ///< last, so that it finishes while the rest still exists
 };
 
 } // namespace wf

@@ -1,5 +1,5 @@
-// The names of the pictures of the bars above and below the board, each put together in one place, so that a test can
-// ask for every one in every difficulty.
+// The names of the pictures and words of the bars above and below the board, each put together in one place, so that a
+// test can ask for every one in every difficulty.
 #pragma once
 
 #include "core/enums/reward_enums.h"
@@ -16,6 +16,9 @@ std::string TimerClock(Difficulty difficulty, bool isInfinite);
 std::string TimerPanel(Difficulty difficulty, bool isInfinite);
 std::string RetryButton(Difficulty difficulty, bool isInfinite);
 std::string LevelPlate(Difficulty difficulty);
+/// What the plate says above its number: the stage's, or the arena's round.
+inline constexpr std::string_view kLevelLabel = "Level";
+inline constexpr std::string_view kRoundLabel = "Round";
 /// Gilds the top bar while time is infinite.
 inline constexpr std::string_view kGoldenMaterial = "URP_Golden";
 

@@ -13,6 +13,7 @@
 #include "gimmicks/cat_gimmicks/tools/cat_key.h"
 #include "gimmicks/cat_gimmicks/traits/cat_angry.h"
 #include "stage/boosters/booster_effect.h"
+#include "stage/boosters/ui_item_description.h"
 #include "stage/boosters/ui_items.h"
 #include "stage/hud/ui_game_scene.h"
 
@@ -62,6 +63,30 @@ TEST_P(BalloonRefusals, SpendNothingAndLeaveTheBalloonArmed) {
 
 INSTANTIATE_TEST_SUITE_P(Stage, BalloonRefusals, testing::ValuesIn(kBalloonRefusals),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Boosters, APressArmsABoosterAnotherMovesTheCardToItsOwnAndASecondPutsItDown) {
+    PlayWith(Draw({"R.r", "B.b"}), ItemType::Balloon, 1, {0, 0});
+    Set("CurrencyPrefs.Churu", 1);
+    const UI_ItemDescription& card = *UI_GameScene::Current()->ItemDescription;
+    Tap("ItemButton-Balloon");
+    EXPECT_EQ(StageState::CurrentItemType, ItemType::Balloon);
+    EXPECT_TRUE(card.IsShown());
+    EXPECT_FALSE(IsVisible("UI_StageHUD/btnRetry")) << "the card stands in the top bar's place";
+    Tap("ItemButton-Churu");
+    EXPECT_EQ(StageState::CurrentItemType, ItemType::Churu);
+    EXPECT_EQ(card.Type, ItemType::Churu);
+    Tap("ItemButton-Churu");
+    EXPECT_EQ(StageState::CurrentItemType, ItemType::None);
+    EXPECT_FALSE(card.IsShown());
+    EXPECT_TRUE(IsVisible("UI_StageHUD/btnRetry"));
+
+    // With none left, the button sells more instead.
+    Set("CurrencyPrefs.Balloon", 0);
+    EXPECT_TRUE(IsVisible("ItemButton-Balloon/Add/Image"));
+    Tap("ItemButton-Balloon");
+    EXPECT_EQ(StageState::CurrentItemType, ItemType::None);
+    WaitForScreen("UI_Panel_PurchaseItem");
+}
 
 TEST_F(Boosters, TheBalloonCarriesACatIntoTheNearestBoxThatStillWantsOne) {
     // The hole at the top is filled and wants no more, though it is nearer; the box below still wants the cat.
