@@ -4,6 +4,7 @@
 // values is what these targets are for.
 #include "engine/base/json.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -25,31 +26,20 @@ void CollectValues(Json& json, std::vector<Json*>& values) {
     }
 }
 
-/// One of the numbers at which ranges begin and end, or a fraction.
+/// One of the numbers at which ranges begin and end, a neighbour of the number, or a fraction.
 Json OddNumber(const Json& number, std::minstd_rand& random) {
-    const std::int64_t was = number.is_number_integer() ? number.get<std::int64_t>() : 0;
-    const std::int64_t odd[] = {-1,
-                                0,
-                                1,
-                                2,
-                                3,
-                                9,
-                                10,
-                                11,
-                                64,
-                                255,
-                                256,
-                                1000,
-                                65535,
-                                1 << 20,
-                                -was,
-                                was + 1,
-                                was - 1,
-                                std::numeric_limits<std::int32_t>::max(),
-                                std::numeric_limits<std::int32_t>::min(),
-                                std::numeric_limits<std::int64_t>::max()};
-    const std::size_t pick = random() % (std::size(odd) + 1);
-    return pick == std::size(odd) ? Json(0.5) : Json(odd[pick]);
+    constexpr std::int64_t kEdges[] = {-1,  0,   1,    2,     3,       9,         10,        11,       64,
+                                       255, 256, 1000, 65535, 1 << 20, INT32_MAX, INT32_MIN, INT64_MAX};
+    // Within 32 bits, so that its neighbours and its negative are numbers too.
+    const std::int64_t was =
+        number.is_number_integer() ? std::clamp<std::int64_t>(number.get<std::int64_t>(), INT32_MIN, INT32_MAX) : 0;
+    const std::int64_t neighbours[] = {-was, was + 1, was - 1};
+    const std::size_t pick = random() % (std::size(kEdges) + std::size(neighbours) + 1);
+    if (pick < std::size(kEdges))
+        return kEdges[pick];
+    if (pick < std::size(kEdges) + std::size(neighbours))
+        return neighbours[pick - std::size(kEdges)];
+    return 0.5;
 }
 
 /// Drops an entry, doubles one (in an object: gives one member another's value), or drops them all.

@@ -11,6 +11,8 @@ namespace {
 /// Far beyond any stage, yet small enough that no sum of cell positions overflows and every world position is exact.
 constexpr int kMaxStageCoordinate = 1000;
 constexpr int kMaxBoardSide = 100;
+/// A box's index is also its drawing order, which its masks take one from.
+constexpr int kMaxBoxIndex = 1'000'000;
 
 bool IsNearTheOrigin(Vec2i index) {
     return std::max(index.x, index.y) <= kMaxStageCoordinate && std::min(index.x, index.y) >= -kMaxStageCoordinate;
@@ -43,6 +45,8 @@ std::optional<std::string> FindBuildFault(const StageData& stage) {
             return fmt::format("box {} has no cells", box.Index);
         if (box.Count < 1)
             return fmt::format("box {} has a count of {}", box.Index, box.Count);
+        if (box.Index < -kMaxBoxIndex || box.Index > kMaxBoxIndex)
+            return fmt::format("box {} has an index out of range", box.Index);
     }
     // Their views are made strand by strand and cell by cell.
     for (const RopeData& rope : stage.Ropes) {

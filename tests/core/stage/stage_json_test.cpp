@@ -68,6 +68,9 @@ TEST(StageJson, UnplayableRecordsAreNamed) {
     EXPECT_EQ(FindBuildFault(withBox({1, 1}, 1)), std::nullopt);
     EXPECT_EQ(FindBuildFault(withBox({1, 1}, 0)), "box 0 has a count of 0");
     EXPECT_EQ(FindBuildFault(withBox({2, 1}, 1)), "box 0 has no cells");
+    StageData farBox = withBox({1, 1}, 1);
+    farBox.Boxes[0].Index = INT32_MIN;
+    EXPECT_EQ(FindBuildFault(farBox), "box -2147483648 has an index out of range");
     EXPECT_EQ(FindBuildFault({.Cells = {{.Block = BlockData{}}}}), "the stage has no cells");
     EXPECT_EQ(FindBuildFault({.Cells = {floor, floor}}), "cell (1, 1) is listed twice");
 
