@@ -15,6 +15,7 @@
 #include "engine/scene/blueprint.h"
 #include "save/records/profile_types.h"
 #include "stage/guide/guide_art.h"
+#include "stage/guide/ui_gimmick_demo.h"
 
 namespace wf {
 namespace {
@@ -95,6 +96,14 @@ void AskForNamesIn(const Blueprint& blueprint, const RigData* rig) {
     for (const std::string_view key : {"sprite", "baseSprite", "sprites", "on", "off", "logos"})
         for (const std::string_view name : SplitWords(attributes.Text(key)))
             Sprite::Get(name);
+    // A demo's steps may show another picture or play another clip.
+    std::vector<std::string> clips{std::string(attributes.Text("clip"))};
+    for (const UI_DemoStep::Step& step : UI_DemoStep::Parse(attributes.Text("steps"))) {
+        if (step.verb == "sprite" && !step.args.empty())
+            Sprite::Get(step.args.front());
+        if (step.verb == "clip" && !step.args.empty())
+            clips.push_back(step.args.front());
+    }
     if (const std::string_view text = attributes.Text("text"); text.starts_with('@'))
         Main::Locale().Get(text.substr(1));
     if (const std::string_view name = attributes.Text("template"); !name.empty()) {
@@ -109,9 +118,10 @@ void AskForNamesIn(const Blueprint& blueprint, const RigData* rig) {
     if (const std::string_view skin = attributes.Text("skin"); rig && !skin.empty()) {
         EXPECT_TRUE(rig->FindSkin(skin)) << rig->name << " has no skin " << skin;
     }
-    if (const std::string_view clip = attributes.Text("clip"); rig && !clip.empty()) {
-        EXPECT_TRUE(rig->FindClip(clip)) << rig->name << " has no clip " << clip;
-    }
+    for (const std::string& clip : clips)
+        if (rig && !clip.empty()) {
+            EXPECT_TRUE(rig->FindClip(clip)) << rig->name << " has no clip " << clip;
+        }
     for (const Blueprint& child : blueprint.children)
         AskForNamesIn(child, rig);
 }
