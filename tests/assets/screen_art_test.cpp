@@ -1,5 +1,6 @@
 // Every name that the screens around the board spell out in code is found: the lobby's, the shop's, the offers', the
-// guides' and the shared interface's pictures, templates, clips and words, and those that their config files name.
+// guides', the shared interface's and the service stand-ins' pictures, templates, clips and words, and those that
+// their config files name.
 #include "app/components.h"
 #include "core/core_test.h"
 #include "core/locale/localization_manager.h"
@@ -14,6 +15,7 @@
 #include "lobby/journey/ui_meta.h"
 #include "lobby/lobby_art.h"
 #include "monetize/monetize_art.h"
+#include "platform/services/stand_in_art.h"
 #include "shop/shop_art.h"
 #include "stage/guide/guide_art.h"
 #include "ui/characters/lobby_cat.h"
@@ -44,7 +46,9 @@ TEST_F(ScreenArtNames, EveryPictureTemplateAndMaterialIsFound) {
             Sprite::Get(UiArt::GiftBox(box, pass));
     for (const Difficulty difficulty : EnumValues<Difficulty>())
         Sprite::Get(ResourceUtil::GetBackgroundSpriteKey(difficulty));
-    for (const std::string_view name : {UiArt::kOverlay, ShopArt::kPageDotTemplate, GuideArt::kPreview})
+    for (const std::string_view name :
+         {UiArt::kOverlay, ShopArt::kPageDotTemplate, GuideArt::kPreview, StandInArt::kAdCard, StandInArt::kBanner,
+          StandInArt::kConsent, StandInArt::kOfferWall, StandInArt::kStoreSheet})
         ExpectTemplate(name);
     EXPECT_TRUE(Material::Find(UiArt::kScrollMaterial));
     for (const Json& promotion : LoadJsonFile(AssetPath("config/CrossPromotionConfig.json")).value()["List"])
@@ -110,7 +114,9 @@ TEST_F(ScreenArtNames, EveryWordIsWrittenWithThePlaceholdersThatTheCodeFills) {
         locale.Get("General", NameOf(difficulty));
     for (const std::string_view path :
          {UiArt::kLivesFull, LobbyArt::kJourneyHint, LobbyArt::kSaveHint, LobbyArt::kSaveButtonHint,
-          LobbyArt::kOfferWallHint, LobbyArt::kRateWords, LobbyArt::kFeedbackWords})
+          LobbyArt::kOfferWallHint, LobbyArt::kRateWords, LobbyArt::kFeedbackWords, StandInArt::kRewarded,
+          StandInArt::kInterstitial, StandInArt::kAppOpen, StandInArt::kRewardEarned, StandInArt::kAdOver,
+          StandInArt::kWelcomeBack})
         locale.Get(path);
     locale.Get("Guide", GuideArt::kSwipe);
 
@@ -125,6 +131,8 @@ TEST_F(ScreenArtNames, EveryWordIsWrittenWithThePlaceholdersThatTheCodeFills) {
              Filled{fmt::format("General/{}", ShopArt::kPercentOff), "value"},
              Filled{fmt::format("General/{}", ShopArt::kPercentBoost), "value"},
              Filled{fmt::format("Guide/{}", GuideArt::kUnlock), "unlock"},
+             Filled{std::string(StandInArt::kRewardIn), "0"},
+             Filled{std::string(StandInArt::kAdEndsIn), "0"},
          })
         EXPECT_THAT(locale.Get(path), testing::HasSubstr(fmt::format("{{{}}}", placeholder))) << path;
 }
