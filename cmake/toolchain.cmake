@@ -12,7 +12,7 @@ set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 
 # Definition structs are filled by naming only the members that differ from their defaults. GCC 12 sees overlaps in
 # ordinary string concatenation that are not there. Fused multiply-adds would make a run depend on the processor.
-add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Wno-restrict -ffp-contract=off)
+add_compile_options(-Wall -Wextra -Wno-missing-field-initializers $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict> -ffp-contract=off)
 # GCC 12 also sees overflows and unset lengths in ordinary string and variant code, where inlining meets paths that
 # cannot be taken; later releases do not.
 if(CMAKE_CXX_COMPILER_ID STREQUAL GNU AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
@@ -21,9 +21,15 @@ endif()
 if(WHISKFALL_WERROR)
   add_compile_options(-Werror)
 endif()
-if(WHISKFALL_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+# Clang 14 cannot place the data of its function-type check beside a coroutine, whose parts lie in other sections.
+if(WHISKFALL_SANITIZE OR WHISKFALL_FUZZ)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
+    $<$<CXX_COMPILER_ID:Clang>:-fno-sanitize=function>)
   add_link_options(-fsanitize=address,undefined)
+endif()
+# The fuzz targets link libFuzzer's main; everything else is only instrumented for it.
+if(WHISKFALL_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 find_program(CCACHE ccache)

@@ -27,7 +27,9 @@ ROOT = pathlib.Path(__file__).resolve().parent.parent
 COLUMNS = 4
 GAP = 12
 BACKDROP = (58, 22, 38)  # the shadow colour
-LOBBY_STAGE = 20  # far enough for the lobby, with nothing that opens by itself
+LOBBY_STAGE = 20  # far enough for the lobby
+# The guides and the first offer that the lobby would show by itself there, taken as seen.
+LOBBY_SEEN = 'GuidePrefs.Guide={"FreeCash": true, "Save": true, "Tapjoy": true}'
 
 
 def drive(drive_path, options, commands, shot):
@@ -71,7 +73,8 @@ def gimmick_stages():
 
 def lobby_tabs(drive_path, options):
     """The names of the lobby's tab buttons."""
-    nodes = ask(drive_path, options + ["--set", f"PlayPrefs.Stage={LOBBY_STAGE}"], ["wait 5", "ui"])[-1]["nodes"]
+    nodes = ask(drive_path, options + ["--set", f"PlayPrefs.Stage={LOBBY_STAGE}", "--set", LOBBY_SEEN],
+                ["wait 5", "ui"])[-1]["nodes"]
     tabs = []
     for node in nodes:
         name = node["path"].rsplit("/", 1)[-1]
@@ -82,7 +85,7 @@ def lobby_tabs(drive_path, options):
 
 def shots(drive_path, options, only):
     """(group, name, driver options, commands) for every picture."""
-    lobby = options + ["--set", f"PlayPrefs.Stage={LOBBY_STAGE}"]
+    lobby = options + ["--set", f"PlayPrefs.Stage={LOBBY_STAGE}", "--set", LOBBY_SEEN]
     screens = ask(drive_path, lobby, ["wait 5", "screens"])[-1]["screens"]
     for name in screens:
         yield "screens", name, lobby, ["wait 5", f"open {name}", "wait 1.5"]

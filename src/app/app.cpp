@@ -19,6 +19,8 @@
 #include "platform/settings.h"
 #include "save/prefs.h"
 
+#include <csignal>
+
 namespace wf {
 namespace {
 
@@ -26,6 +28,8 @@ namespace {
 constexpr char kRealProbesSetting[] = "Network.RealProbes";
 
 void SetUpPlatform(const AppOptions& options) {
+    // Past a file size limit a write fails as on a full disk, and is handled as such, instead of ending the game.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (!options.dataDir.empty())
         Files::SetDataDir(options.dataDir);
     if (options.editor)

@@ -3,7 +3,6 @@
 #include "engine/scene/node.h"
 
 #include <bit>
-#include <ranges>
 
 namespace wf::Utilities {
 namespace {
@@ -31,8 +30,9 @@ std::string ThreeDigits(double amount, char unit) {
 } // namespace
 
 void DestroyAllChildren(const Node& node) {
-    for (Node* child : node.Children() | std::views::reverse)
-        child->Destroy();
+    const auto& children = node.Children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child)
+        (*child)->Destroy();
 }
 
 Color GetColor(ColorType type) {

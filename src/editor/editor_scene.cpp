@@ -64,6 +64,7 @@ void EditorScene::EditorStart() {
     if (!SceneUI)
         SceneUI = Main::UI().OpenSceneUI<UI_EditorScene>();
     SceneUI->Set(this);
+    FitCamera();
     SceneUI->OpenStageProperties(true);
 }
 

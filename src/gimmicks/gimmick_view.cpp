@@ -1,5 +1,6 @@
 #include "gimmicks/gimmick_view.h"
 
+#include "board/board_art.h"
 #include "core/audio/audio_manager.h"
 #include "engine/base/random.h"
 #include "engine/render/sprite_renderer.h"
@@ -42,12 +43,12 @@ void GimmickView::Burst(std::string_view effect) const {
 void GimmickView::CrackIce() const {
     static constexpr SFX kCracks[] = {SFX::IceBreak00, SFX::IceBreak01, SFX::IceBreak02};
     Main::Audio().PlaySFX(Random::Effects().Pick(kCracks));
-    Burst("IceShatterParticles_Lite");
+    Burst(BoardArt::kIceCrack);
 }
 
 void GimmickView::ShatterIce() const {
     Main::Audio().PlaySFX(SFX::IceBreak02);
-    Burst("IceShatterParticles");
+    Burst(BoardArt::kIceShatter);
 }
 
 } // namespace wf

@@ -69,6 +69,20 @@ public:
         }
     }
 
+    /// At the end of the file. What fails part of the way, on a full disk, is taken back, so that no line is cut.
+    void WriteAllOrNothing(std::string_view content) {
+        const off_t size = ::lseek(_descriptor, 0, SEEK_END);
+        if (size < 0)
+            Fail("write", _path);
+        try {
+            WriteAll(content);
+        } catch (const FileError&) {
+            if (::ftruncate(_descriptor, size) != 0)
+                Log::Error("[Files] Cannot take back a part-written end of {}", _path);
+            throw;
+        }
+    }
+
     void Sync() {
         // EINVAL: this file system has nothing to sync.
         if (::fsync(_descriptor) != 0 && errno != EINVAL)
@@ -173,7 +187,8 @@ void WriteAtomic(const std::string& path, std::string_view content) {
 
 void Append(const std::string& path, std::string_view content) {
     CreateFolderOf(path);
-    OpenFile(path, O_WRONLY | O_CREAT | O_APPEND).WriteAll(content);
+    OpenFile file(path, O_WRONLY | O_CREAT | O_APPEND);
+    file.WriteAllOrNothing(content);
 }
 
 bool Remove(const std::string& path) {

@@ -91,7 +91,10 @@ GameScene* GameScene::Current() {
 }
 
 int GameScene::AdjustTimeLimit(int seconds) {
-    return 10 * RoundToInt(std::floor(static_cast<float>(seconds) * 1.2f) / 10);
+    // A file may hold any number. This bound is far beyond any stage, and keeps the sum exact and within range.
+    constexpr int kLongest = 1'000'000;
+    const auto bounded = static_cast<float>(std::clamp(seconds, -kLongest, kLongest));
+    return 10 * RoundToInt(std::floor(bounded * 1.2f) / 10);
 }
 
 bool GameScene::Initialize() {

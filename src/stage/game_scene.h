@@ -21,7 +21,8 @@ public:
 
     /// Null in any other scene.
     static GameScene* Current();
-    /// A stage is played with a fifth more time than its file says, rounded to tens of seconds.
+    /// A stage is played with a fifth more time than its file says, rounded to tens of seconds; a file's time beyond
+    /// a million seconds counts as a million.
     static int AdjustTimeLimit(int seconds);
 
     bool Initialize() override;

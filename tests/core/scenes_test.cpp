@@ -145,7 +145,14 @@ TEST_F(CoreScenes, TheCameraFitsTheBoardAndFollowsTheWindow) {
     scene.SetName(SceneName::Editor);
     screen.SetCamera();
     EXPECT_THAT(screen.CameraPosition(), IsNear(3, 5.5f));
-    EXPECT_FALSE(scene.Need("Background").IsActive());
+    EXPECT_EQ(scene.Need<SpriteRenderer>("Background").GetSprite()->name, "Background_Normal");
+
+    // Before the editor has a board, the room fills the view the camera has.
+    screen.CurrentBoard = [] { return std::nullopt; };
+    screen.SetCamera();
+    const float scale = 0.2f * screen.Camera()->OrthographicSize();
+    EXPECT_TRUE(scene.Need("Background").IsActive());
+    EXPECT_THAT(scene.Need("Background").Scale(), IsNear(scale, scale));
 }
 
 TEST_F(CoreScenes, AThemeCoversOnlyTheAssetsThatItHas) {

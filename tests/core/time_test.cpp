@@ -1,6 +1,7 @@
 #include "core/core_test.h"
 #include "core/stage/game_events.h"
 #include "core/stage/stage_state.h"
+#include "core/time/pellu_time.h"
 #include "core/time/time_manager.h"
 #include "core/time/time_utilities.h"
 
@@ -73,6 +74,11 @@ TEST_F(CoreTimers, RunOnlyDuringUncoveredPlayAndEndOnce) {
     Play(100);
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(time["GameTime"], &timer);
+}
+
+TEST_F(CoreTimers, ShowMoreSecondsThanAnIntHoldsAsTheMostTheyCan) {
+    NyoTimer& timer = *time.NewTimer("Bomb", 3e9f);
+    EXPECT_EQ(timer.GetSecondString(), "1000000000");
 }
 
 TEST_F(CoreTimers, ExtraTimeSparesTheExcluded) {

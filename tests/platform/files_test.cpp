@@ -3,6 +3,8 @@
 #include "platform/gzip.h"
 #include "platform/settings.h"
 
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace wf {
@@ -47,6 +49,20 @@ TEST_F(FilesTest, SettingsLastOnceSavedAndABrokenFileIsSetAside) {
     EXPECT_EQ(Settings::GetInt("Sound", 1), 0);
     EXPECT_EQ(Settings::GetString("Campaign"), "Organic");
     EXPECT_EQ(Settings::GetInt("Campaign", 7), 7);
+}
+
+TEST_F(FilesTest, AnAppendThatDoesNotFitLeavesNoPieceOfItself) {
+    const std::string log = Files::DataPath("log.jsonl");
+    Files::Append(log, "{\"first\": 1}\n");
+    rlimit room{};
+    getrlimit(RLIMIT_FSIZE, &room);
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit nearlyFull{20, room.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &nearlyFull);
+    EXPECT_THROW(Files::Append(log, "{\"second\": 2}\n"), FileError);
+    setrlimit(RLIMIT_FSIZE, &room);
+    Files::Append(log, "{\"third\": 3}\n");
+    EXPECT_EQ(Files::Read(log), "{\"first\": 1}\n{\"third\": 3}\n");
 }
 
 } // namespace

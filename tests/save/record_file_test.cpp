@@ -11,6 +11,7 @@
 #include "save/records/piggy_bank_prefs.h"
 #include "save/records/play_prefs.h"
 #include "save/save_test.h"
+#include "save/storage/pref_system.h"
 
 #include <csignal>
 #include <sys/resource.h>
@@ -216,6 +217,76 @@ TEST_F(RecordFile, APurchaseIsNotRecordedWhileItsGoodsCannotBeSaved) {
     EXPECT_EQ(OnDisk<AdditionalPrefs>()->GetPurchaseCount("coins"), 1);
 }
 
+/// A record of the given kind as a save would write it, detached from the live ones.
+template <class Record>
+PrefIO::Journaled FileOf(const std::function<void(Record&)>& change) {
+    std::unique_ptr<PrefData> record = FindRecordType(Record::kKey)->create();
+    change(static_cast<Record&>(*record));
+    return {Record::kKey, *PrefIO().FileContent(Record::kKey, PrefIO::SerializeToBytes(*record))};
+}
+
+TEST_F(RecordFile, ASaveThatAKillCutShortIsCompletedFromItsJournalAtTheNextStart) {
+    Prefs::Get<CurrencyPrefs>().AddCurrency(100);
+    ASSERT_TRUE(Prefs::SaveAllAndWait());
+    // The kill came after the journal of a purchase, and after its coins had reached their file, not the history.
+    const std::vector<PrefIO::Journaled> purchase = {
+        FileOf<CurrencyPrefs>([](CurrencyPrefs& currency) { currency.AddCurrency(1000); }),
+        FileOf<AdditionalPrefs>([](AdditionalPrefs& history) { history.AddPurchase("coins", "GPA.1"); })};
+    ASSERT_TRUE(PrefIO().WriteJournal(purchase));
+    ASSERT_TRUE(PrefIO().WriteFile(purchase[0].key, purchase[0].content));
+
+    PrefSystem nextStart;
+    nextStart.LoadAll();
+    EXPECT_EQ(static_cast<CurrencyPrefs*>(nextStart.Find("CurrencyPrefs"))->Currency.Value(), 1400);
+    EXPECT_EQ(static_cast<AdditionalPrefs*>(nextStart.Find("AdditionalPrefs"))->GetPurchaseCount("coins"), 1);
+    EXPECT_THAT(SavedFiles(), testing::Not(testing::Contains(PrefIO::kJournalFile)));
+
+    // A journal that is not whole is kept aside, and the records are what their own files hold.
+    ASSERT_TRUE(PrefIO().WriteJournal(purchase));
+    const std::string journal = Files::DataPath(PrefIO::kJournalFile);
+    Files::WriteAtomic(journal, Files::Read(journal).substr(0, 100));
+    PrefSystem startAfterThat;
+    startAfterThat.LoadAll();
+    EXPECT_EQ(static_cast<CurrencyPrefs*>(startAfterThat.Find("CurrencyPrefs"))->Currency.Value(), 1400);
+    EXPECT_THAT(TakeProblemText(), HasSubstr("[PrefIO] Journal Error: "));
+    EXPECT_TRUE(Files::Exists(journal + ".unreadable"));
+
+    // Nor does anything under the journal's name that is no file at all stop the saving.
+    std::filesystem::create_directory(journal);
+    PrefSystem startOverAFolder;
+    startOverAFolder.LoadAll();
+    static_cast<CurrencyPrefs*>(startOverAFolder.Find("CurrencyPrefs"))->AddCurrency(1);
+    startOverAFolder.OnChanged("CurrencyPrefs"); // it is not the game's own system, which its records would tell
+    EXPECT_TRUE(startOverAFolder.SaveAllAndWait());
+    EXPECT_EQ(OnDisk<CurrencyPrefs>()->Currency.Value(), 1401);
+    EXPECT_THAT(TakeProblemText(), HasSubstr("[PrefIO] Journal Error: "));
+}
+
+TEST_F(RecordFile, AJournalIsKeptUntilAllItHoldsIsWrittenAndNeverUndoesALaterSave) {
+    const std::string blocked = Files::DataPath("AdditionalPrefs.dat.tmp");
+    std::filesystem::create_directory(blocked); // the history's file cannot be written
+    Prefs::Get<CurrencyPrefs>().AddCurrency(1000);
+    Prefs::Get<AdditionalPrefs>().AddPurchase("coins", "GPA.1");
+    EXPECT_FALSE(Prefs::SaveAllAndWait());
+    EXPECT_EQ(OnDisk<CurrencyPrefs>()->Currency.Value(), 1400);
+    Prefs::Get<CurrencyPrefs>().AddCurrency(5); // saved on its own, and through the journal
+    EXPECT_FALSE(Prefs::SaveAllAndWait());
+    Log::TakeProblems();
+
+    // Killed here, the game comes back with the coins and the purchase together, even where the history's file still
+    // cannot be written; and it writes that once it can.
+    const auto nextStart = std::make_unique<PrefSystem>();
+    nextStart->LoadAll();
+    EXPECT_EQ(static_cast<CurrencyPrefs*>(nextStart->Find("CurrencyPrefs"))->Currency.Value(), 1405);
+    EXPECT_EQ(static_cast<AdditionalPrefs*>(nextStart->Find("AdditionalPrefs"))->GetPurchaseCount("coins"), 1);
+    EXPECT_TRUE(Files::Exists(Files::DataPath(PrefIO::kJournalFile)));
+    Log::TakeProblems();
+    std::filesystem::remove(blocked);
+    EXPECT_TRUE(nextStart->SaveAllAndWait());
+    EXPECT_EQ(OnDisk<AdditionalPrefs>()->GetPurchaseCount("coins"), 1);
+    EXPECT_FALSE(Files::Exists(Files::DataPath(PrefIO::kJournalFile)));
+}
+
 /// Buys for ever, and writes a byte for each purchase that it would confirm.
 [[noreturn]] void KeepBuying(int confirmations) {
     for (;;) {
@@ -248,9 +319,10 @@ TEST_F(RecordFile, AKillAtAnyMomentLosesNoConfirmedPurchase) {
             ++confirmed;
         close(channel[0]);
 
+        ASSERT_FALSE(PrefIO().CompleteJournal().isOnDisk); // as the next start would
         const int recorded = OnDisk<AdditionalPrefs>()->GetPurchaseCount("bank");
         ASSERT_GE(recorded, confirmed);
-        ASSERT_GE(OnDisk<PiggyBankPrefs>()->PurchaseCount.Value(), recorded);
+        ASSERT_EQ(OnDisk<PiggyBankPrefs>()->PurchaseCount.Value(), recorded);
         confirmed = recorded;
     }
 }

@@ -182,6 +182,32 @@ TEST_P(TheBanner, ComesWithTheStagesFrom25) {
 
 INSTANTIATE_TEST_SUITE_P(Ads, TheBanner, testing::Values(std::pair{24, false}, std::pair{25, true}));
 
+TEST_F(Ads, TheBannerMakesWayForAPopupOfTheStageAndComesBackAfter) {
+    StartInLobby(31);
+    EnterStage();
+    Do("drag 2,2"); // a box picked starts the play
+    Wait(1);
+    ASSERT_TRUE(IsVisible("imgBanner"));
+    Tap("btnRetry");
+    Wait(1);
+    ASSERT_THAT(OpenScreens(), testing::Contains("UI_Popup_Retry"));
+    EXPECT_FALSE(IsVisible("imgBanner"));
+    Tap("UI_Popup_Retry/Popup/btnClose");
+    Wait(1);
+    EXPECT_TRUE(IsVisible("imgBanner"));
+
+    // The stage's end brings the banner back as the failed panel goes, but not over the retry that follows it.
+    WaitUntil(
+        "the failed panel", [this] { return IsOpen("UI_Panel_StageFailed"); }, 200);
+    Wait(1.5);
+    Tap("btnClose");
+    Wait(0.5);
+    Tap("btnClose");
+    WaitForScreen("UI_Popup_Retry");
+    Wait(1);
+    EXPECT_FALSE(IsVisible("imgBanner"));
+}
+
 TEST_F(Ads, RemovingAdsStopsInterstitialsAndTheBannerButNotRewardedAds) {
     StartInLobby(30, {.services = {"ads=ok"}});
     Main::Ads(); // the history is the purchase record's
@@ -218,6 +244,21 @@ TEST_F(Ads, AnAppOpenAdFollowsAReturnFromBeingMinimisedOnly) {
     Do("focus on");
     Wait(1);
     EXPECT_THAT(CallsOf("appopen"), Not(testing::Contains("Show")));
+}
+
+TEST_F(Ads, TheDecisionServiceKnowsThePlayerAndHowFarTheyHaveComeFromTheStart) {
+    StartInLobby(30);
+    std::vector<Json> told;
+    for (const Json& call : Calls("decision")) {
+        if (call["call"] == "SetUserId" || call["call"] == "SetContext")
+            told.push_back(call["args"]);
+    }
+    ASSERT_GE(told.size(), 5U);
+    EXPECT_EQ(told[0], Json({{"name", "externalUserID"}, {"id", Get("PlayPrefs.ZazeID")}}));
+    EXPECT_EQ(told[1], Json({{"name", "softCurrency"}, {"key", "coin"}, {"value", Get("CurrencyPrefs.Currency")}}));
+    EXPECT_EQ(told[2], Json({{"name", "startStage"}, {"key", ""}, {"value", 30}}));
+    EXPECT_EQ(told[3], Json({{"name", "finishStage"}, {"key", ""}, {"value", 29}}));
+    EXPECT_EQ(told[4], Json({{"name", "totalFinishedStage"}, {"key", ""}, {"value", 29}}));
 }
 
 TEST_F(Ads, TheDecisionServiceHearsOfEveryCoinSpentByTheSizeOfTheDrop) {

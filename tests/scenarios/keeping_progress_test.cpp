@@ -79,6 +79,48 @@ TEST_F(KeepingProgress, AStageWonJustBeforeTheWindowClosesStaysWon) {
     EXPECT_EQ(StageState::CurrentStage->Index, 2);
 }
 
+TEST_F(KeepingProgress, ABoosterGiftOnScreenWhenTheWindowClosesIsOfferedAgain) {
+    const std::string data = Folder("data");
+    ASSERT_TRUE(PlayElsewhere([&] {
+        StartAtStage(12, {.dataDir = data});
+        WaitForScreen("UI_Panel_RevealItem");
+    }));
+
+    Start({.dataDir = data});
+    WaitForScreen("UI_Panel_RevealItem");
+    Tap("btnClose");
+    WaitForScreenToClose("UI_Panel_RevealItem");
+    EXPECT_EQ(Get("CurrencyPrefs.Balloon"), 2);
+    EXPECT_EQ(Do("setting GuideBalloon")["value"], 6262);
+}
+
+TEST_F(KeepingProgress, TheFreeFirstTicketIsExplainedAndGivenAgainAfterAWindowClosedOverItsExplanation) {
+    const std::string data = Folder("data");
+    const DriverOptions options{
+        .dataDir = data, .sets = {R"(GuidePrefs.Guide={"FreeCash": true, "RemoveAds": true, "StarterPack": true})"}};
+    ASSERT_TRUE(PlayElsewhere([&] {
+        StartAtStage(24, options);
+        WaitForWidget("UI_Popup_PurchaseInfiniteTimeTicket/UI_InfoPage/txtTap");
+    }));
+
+    Start({.dataDir = data});
+    WaitForWidget("UI_Popup_PurchaseInfiniteTimeTicket/UI_InfoPage/txtTap");
+    EXPECT_EQ(Get("CurrencyPrefs.InfiniteTimeTicket"), 0);
+    // The first taps hurry the explanation along; the last one puts it away.
+    while (IsVisible("UI_Popup_PurchaseInfiniteTimeTicket/UI_InfoPage/txtTap")) {
+        Tap("UI_Popup_PurchaseInfiniteTimeTicket/UI_InfoPage/btnClose");
+        Wait(0.1);
+    }
+    Wait(2);
+    EXPECT_EQ(Get("CurrencyPrefs.InfiniteTimeTicket"), 1);
+
+    // Once given, it is never explained or given again.
+    Do("open UI_Popup_PurchaseInfiniteTimeTicket");
+    Wait(1);
+    EXPECT_FALSE(IsVisible("UI_Popup_PurchaseInfiniteTimeTicket/UI_InfoPage/txtTap"));
+    EXPECT_EQ(Get("CurrencyPrefs.InfiniteTimeTicket"), 1);
+}
+
 TEST_F(KeepingProgress, ACloudSaveIsRestoredOntoAFreshDataFolderThatSharesTheCloudFolder) {
     const std::string cloud = Folder("cloud");
     const std::string old = Folder("old");

@@ -164,6 +164,26 @@ TEST_F(ShopScenario, APurchasePaidButNeverConfirmedIsGrantedAtTheNextStartOnce) 
     std::filesystem::remove_all(data);
 }
 
+TEST_F(ShopScenario, APurchaseThatCouldNotBeSavedIsConfirmedOnceItIsSoItsProductSellsAgain) {
+    StartAtStage(20);
+    OpenStoreTab();
+    const std::string blocked = Files::DataPath("CurrencyPrefs.dat.tmp");
+    std::filesystem::create_directory(blocked); // the coins' file cannot be written
+    Buy("SmallBundle/btnPurchase");
+    EXPECT_EQ(Coins(), 6400);
+    EXPECT_EQ(StorePending().size(), 1u);
+    EXPECT_EQ(PurchasesOnDisk("bpw_small_bundle"), 0);
+    EXPECT_FALSE(IsLoaderUp());
+    TakeProblems();
+
+    std::filesystem::remove(blocked);
+    Buy("SmallBundle/btnPurchase");
+    EXPECT_EQ(Coins(), 12400);
+    EXPECT_EQ(OnDisk<CurrencyPrefs>()->Currency.Value(), 12400);
+    EXPECT_EQ(PurchasesOnDisk("bpw_small_bundle"), 2);
+    EXPECT_TRUE(StorePending().empty());
+}
+
 TEST_F(ShopScenario, AnUnknownProductStartsNothingAndLeavesNoOverlay) {
     StartAtStage(20, {.services = {"store=ok"}});
     WaitUntil("the store", IAP::IsInitialized);

@@ -43,6 +43,8 @@ public:
     /// Without the focus the game stands still, and only the wall clock moves.
     void RunFrames(int64_t count);
     void Wait(double seconds);
+    /// Since the start, in the background too.
+    int64_t Frames() const { return _frames; }
 
     /// Taps the topmost visible widget with this name or end of a path. Gives the path of whatever took the tap.
     std::optional<std::string> Tap(std::string_view widget);

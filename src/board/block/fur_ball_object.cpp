@@ -1,5 +1,6 @@
 #include "board/block/fur_ball_object.h"
 
+#include "board/board_art.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/widgets/label.h"
 #include "gimmicks/cat/cat.h"
@@ -9,15 +10,15 @@ namespace {
 
 const Sprite* GimmickSpriteOf(const Cat& cat) {
     if (const ICatGimmick* key = cat.TryGet(CatGimmickType::Key))
-        return SpriteNamed(fmt::format("Kennel_{}_Key", key->Color()));
+        return SpriteNamed(BoardArt::Key(key->Color()));
     if (cat.Has(CatGimmickType::Butterfly))
-        return SpriteNamed("FurBall_Star");
+        return SpriteNamed(BoardArt::kFurBallStar);
     if (cat.Has(CatGimmickType::Angry))
-        return SpriteNamed("FurBall_Angry");
+        return SpriteNamed(BoardArt::kFurBallAngry);
     if (cat.Has(CatGimmickType::ScratcherHand))
-        return SpriteNamed("Scratcher_Hand");
+        return SpriteNamed(BoardArt::kScratcherHand);
     if (const ICatGimmick* scissors = cat.TryGet(CatGimmickType::Scissors))
-        return SpriteNamed(fmt::format("CatScissor_{}", scissors->Color()));
+        return SpriteNamed(BoardArt::Scissors(scissors->Color()));
     return nullptr;
 }
 
@@ -33,7 +34,7 @@ void FurBallObject::Set(const Cat* cat, int count) {
     GetNode().SetActive(cat != nullptr);
     if (!cat)
         return;
-    _ballSpriter->SetSprite(SpriteNamed(fmt::format("Box_FurBall_{}", cat->Color)));
+    _ballSpriter->SetSprite(SpriteNamed(BoardArt::FurBall(cat->Color)));
     _gimmickSpriter->SetSprite(GimmickSpriteOf(*cat));
     _txtCount->SetText(std::to_string(count));
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "board/block/block_object.h"
+#include "core/stage/stage_enums.h"
 
 namespace wf {
 
@@ -12,6 +13,13 @@ public:
 
     /// On the layer "LiftCat" every row of the board has ten orders of its own, from this one up.
     static int BaseOrder(const Lift& lift);
+
+    /// Where a cat waits in a lift that faces that way, and how large: the one in the mouth, or the next one behind it.
+    struct Seat {
+        Vec2 position;
+        float scale;
+    };
+    static Seat SeatOf(Direction direction, bool isBack);
 
 private:
     void SetSprites();

@@ -3,6 +3,7 @@
 #include "board/block/block_manager.h"
 #include "board/block/wall.h"
 #include "board/board.h"
+#include "board/board_art.h"
 #include "core/stage/stage_state.h"
 #include "core/utilities.h"
 #include "engine/render/sprite_renderer.h"
@@ -17,10 +18,8 @@ constexpr float kUnderFloorReach = 0.345f;
 constexpr float kUnderFloorNarrowScale = 0.93f;
 
 /// The frame's wood shows how hard the stage is.
-std::string_view SpritePrefix() {
-    const Difficulty difficulty =
-        StageState::CurrentStage && !IsEditing() ? StageState::CurrentStage->Difficulty : Difficulty::Normal;
-    return difficulty == Difficulty::Hard ? "Wall_H_" : difficulty == Difficulty::SuperHard ? "Wall_VH_" : "Wall_";
+Difficulty Skin() {
+    return StageState::CurrentStage && !IsEditing() ? StageState::CurrentStage->Difficulty : Difficulty::Normal;
 }
 
 } // namespace
@@ -46,21 +45,19 @@ void WallObject::BuildQuarter(Direction side) {
     const auto buildEdge = [&](Vec2i along) {
         const bool isVertical = along.y != 0;
         const bool meetsLift = IsLiftAt(along);
-        GenerateBorderObject(
-            fmt::format("{}_{:02}{}", isVertical ? "Vertical" : "Horizontal", quarter, meetsLift ? "_Curve" : ""),
-            kEdgeOrder);
+        GenerateBorderObject(BoardArt::WallEdge(Skin(), isVertical, quarter, meetsLift), kEdgeOrder);
         if (meetsLift)
             GenerateUnderFloorObject(side, isVertical ? kUnderFloorNarrowScale : 1);
     };
 
     if (IsExistNeighbourBlock(ahead) && IsExistNeighbourBlock(beside) && IsExistNeighbourCell(ahead + beside)) {
-        GenerateBorderObject(fmt::format("OutCorner_{:02}", quarter), kCornerOrder);
+        GenerateBorderObject(BoardArt::WallCorner(Skin(), true, quarter), kCornerOrder);
     } else if (IsExistNeighbourCell(ahead) && IsExistNeighbourBlock(beside)) {
         buildEdge(beside);
     } else if (IsExistNeighbourBlock(ahead) && IsExistNeighbourCell(beside)) {
         buildEdge(ahead);
     } else if (IsExistNeighbourCell(ahead) && IsExistNeighbourCell(beside)) {
-        GenerateBorderObject(fmt::format("InCorner_{:02}", quarter), kCornerOrder);
+        GenerateBorderObject(BoardArt::WallCorner(Skin(), false, quarter), kCornerOrder);
         GenerateUnderFloorObject(side, 1);
     }
 }
@@ -77,11 +74,10 @@ void WallObject::BuildJoins() {
         const Vec2i ahead = Utilities::GetIndex(side);
         const bool meetsWall = !IsExistNeighbourCell(ahead) && !IsLiftAt(ahead);
         if (meetsWall && HasRim(side) && HasRim(Utilities::GetCounterClockwise(side)))
-            GenerateBorderObject(fmt::format("{}_{:02}", isSolid ? "Bridge" : "Cap", static_cast<int>(side)),
-                                 kJoinOrder);
+            GenerateBorderObject(BoardArt::WallJoin(Skin(), isSolid, static_cast<int>(side)), kJoinOrder);
     }
     if (isSolid)
-        GenerateBorderObject("Core", kJoinOrder + 1);
+        GenerateBorderObject(BoardArt::WallCore(Skin()), kJoinOrder + 1);
 }
 
 void WallObject::BuildUnderWall() {
@@ -114,9 +110,9 @@ SpriteRenderer& WallObject::GeneratePiece(std::string_view templateName, Vec2 of
     return piece->GetNode().Need<SpriteRenderer>();
 }
 
-void WallObject::GenerateBorderObject(std::string_view key, int order) {
+void WallObject::GenerateBorderObject(const std::string& sprite, int order) {
     SpriteRenderer& piece = GeneratePiece("WallBorderObject");
-    piece.SetSprite(SpriteNamed(fmt::format("{}{}", SpritePrefix(), key)));
+    piece.SetSprite(SpriteNamed(sprite));
     piece.SetSortingOrder(order);
 }
 
@@ -126,7 +122,7 @@ void WallObject::GenerateUnderFloorObject(Direction side, float scaleX) {
 }
 
 void WallObject::GenerateUnderWallObject(int index) {
-    GeneratePiece("WallUnderObject").SetSprite(SpriteNamed(fmt::format("{}Under_{:02}", SpritePrefix(), index)));
+    GeneratePiece("WallUnderObject").SetSprite(SpriteNamed(BoardArt::WallShadow(Skin(), index)));
 }
 
 } // namespace wf

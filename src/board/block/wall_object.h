@@ -30,7 +30,7 @@ private:
     bool IsLiftAt(Vec2i offset) const;
 
     SpriteRenderer& GeneratePiece(std::string_view templateName, Vec2 offset = Vec2(0));
-    void GenerateBorderObject(std::string_view key, int order);
+    void GenerateBorderObject(const std::string& sprite, int order);
     void GenerateUnderFloorObject(Direction side, float scaleX);
     void GenerateUnderWallObject(int index);
 

@@ -256,8 +256,8 @@ void Box::RemoveBox(bool isItem, bool ignoreNotify) {
     }
 
     const std::vector<IBoxGimmick*> gimmicks = _gimmicks;
-    for (IBoxGimmick* gimmick : gimmicks | std::views::reverse)
-        gimmick->OnRemoved();
+    for (auto gimmick = gimmicks.rbegin(); gimmick != gimmicks.rend(); ++gimmick)
+        (*gimmick)->OnRemoved();
     _gimmicks.clear();
 
     LeaveCells();

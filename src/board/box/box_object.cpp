@@ -1,6 +1,7 @@
 #include "board/box/box_object.h"
 
 #include "board/board.h"
+#include "board/board_art.h"
 #include "board/board_manager.h"
 #include "board/box/box.h"
 #include "board/box/box_part.h"
@@ -58,13 +59,13 @@ void BoxObject::SetKatachi() {
     _katachiKey = NannoKatachi::GetKatachiKey(_box->GetIndexes());
     _spriter->SetMaterial(std::nullopt);
     _spriter->SetSprite(
-        SpriteNamed(_box->IsSand() ? "Sand_" + _katachiKey : fmt::format("Block_{}_{}", _box->Color(), _katachiKey)));
-    _stroke->SetSprite(SpriteNamed("Block_stroke_" + _katachiKey));
+        SpriteNamed(_box->IsSand() ? BoardArt::SandBox(_katachiKey) : BoardArt::Box(_box->Color(), _katachiKey)));
+    _stroke->SetSprite(SpriteNamed(BoardArt::BoxStroke(_katachiKey)));
 }
 
 void BoxObject::SetCountTextImage() {
     if (const ColorType color = _box->CurrentColor(); color != ColorType::None)
-        _countCanvas->GetNode().Need<Image>("imgCount").SetSprite(SpriteNamed(fmt::format("Count_{}", color)));
+        _countCanvas->GetNode().Need<Image>("imgCount").SetSprite(SpriteNamed(BoardArt::CountBadge(color)));
 }
 
 void BoxObject::SetCountText(bool show) {
@@ -97,7 +98,7 @@ void BoxObject::SetIndexText() {
     if (!canvas.IsActive())
         return;
     canvas.SetWorldPosition(FindCorner(_box->GetIndexes(), {-1, 1}));
-    canvas.Need<Image>("imgIndex").SetSprite(SpriteNamed(fmt::format("Count_{}", _box->Color())));
+    canvas.Need<Image>("imgIndex").SetSprite(SpriteNamed(BoardArt::CountBadge(_box->Color())));
     canvas.Need<Label>("txtIndex").SetText(std::to_string(_box->Index));
 }
 
@@ -198,7 +199,7 @@ void BoxObject::ShowAimedViews(bool active) const {
 }
 
 void BoxObject::SetMaterialForSandLock() {
-    _spriter->SetMaterial(Material::Get("M_Sand"));
+    _spriter->SetMaterial(Material::Get(BoardArt::kSandMaterial));
 }
 
 Task<> BoxObject::ShakeState(float power, float duration) {

@@ -1,6 +1,7 @@
 #include "board/cell/cell_object.h"
 
 #include "board/block/block.h"
+#include "board/board_art.h"
 #include "board/box/box.h"
 #include "board/cell/cell.h"
 #include "core/utilities.h"
@@ -37,14 +38,14 @@ void CellObject::SetColorPath() {
     const ColorType color = _cell->ColorPathType();
     if (color == ColorType::None) {
         const bool isDarkSquare = (_cell->Index.x + _cell->Index.y) % 2 != 0;
-        _spriter->SetSprite(SpriteNamed(isDarkSquare ? "Floor_Sit_Alt" : "Floor_Sit"));
+        _spriter->SetSprite(SpriteNamed(isDarkSquare ? BoardArt::kFloorAlt : BoardArt::kFloor));
         Main::Object().Destroy(_colorPathCollider);
         return;
     }
     if (!_colorPathCollider)
         _colorPathCollider = Main::Object().Instantiate<ColorPathCollider>();
     _colorPathCollider->Set(GetNode());
-    _spriter->SetSprite(SpriteNamed(fmt::format("ColorPath_{}", color)));
+    _spriter->SetSprite(SpriteNamed(BoardArt::ColorPath(color)));
 }
 
 void CellObject::SetOnBox(const Box* box) {

@@ -1,5 +1,6 @@
 #include "board/group/kesha_object.h"
 
+#include "board/board_art.h"
 #include "board/box/box.h"
 #include "board/box/box_object.h"
 #include "board/group/box_group.h"
@@ -10,7 +11,7 @@ namespace wf {
 
 void KeshaObject::Set(const Kesha& kesha) {
     _orientation = kesha.Orientation;
-    GetNode().Need<SpriteRenderer>().SetSprite(SpriteNamed(fmt::format("Kesha_{}", _orientation)));
+    GetNode().Need<SpriteRenderer>().SetSprite(SpriteNamed(BoardArt::Clasp(_orientation)));
     PlaceAt(kesha.BoxA->Object->GetNode(), kesha.InitPosition);
 }
 
@@ -19,7 +20,7 @@ void KeshaObject::Show(bool show) {
 }
 
 void KeshaObject::Destroy() {
-    Main::Object().InstantiateParticle(fmt::format("KeshaParticles_{}", _orientation), GetNode().WorldPosition());
+    Main::Object().InstantiateParticle(BoardArt::ClaspParticles(_orientation), GetNode().WorldPosition());
     Main::Audio().PlaySFX(SFX::KashaBreak);
     Main::Object().Destroy(this);
 }

@@ -1,5 +1,6 @@
 #include "board/obstacles/barricade_object.h"
 
+#include "board/board_art.h"
 #include "board/cell/cell.h"
 #include "board/obstacles/barricade.h"
 #include "core/audio/audio_manager.h"
@@ -18,7 +19,7 @@ void BarricadeElementObject::Set(Vec2i step, int cellIndex, bool isEnd) {
     node.SetPosition(step * cellIndex);
     node.Need("View").SetRotation(AngleOf(step));
     node.Need<SpriteRenderer>("BarricadeElement").SetSprite(SpriteNamed(isEnd ? "Barricade_End" : "Barricade_Start"));
-    node.Need<SpriteRenderer>("BarricadeTile").SetSprite(SpriteNamed(fmt::format("Rope_tile_{}", cellIndex % 2)));
+    node.Need<SpriteRenderer>("BarricadeTile").SetSprite(SpriteNamed(BoardArt::RopeTile(cellIndex)));
 }
 
 void BarricadeObject::Set(wf::Barricade* barricade) {

@@ -1,5 +1,6 @@
 #include "board/obstacles/rocat_object.h"
 
+#include "board/board_art.h"
 #include "board/cell/cell.h"
 #include "board/obstacles/rocat.h"
 #include "engine/render/sprite_renderer.h"
@@ -13,7 +14,7 @@ void RocatObject::Set(wf::Rocat* rocat) {
 }
 
 void RocatObject::SetView() {
-    GetNode().Need<SpriteRenderer>().SetSprite(SpriteNamed(fmt::format("Rocat_Block_{}", _rocat->Color)));
+    GetNode().Need<SpriteRenderer>().SetSprite(SpriteNamed(BoardArt::RocatBlock(_rocat->Color)));
 }
 
 } // namespace wf

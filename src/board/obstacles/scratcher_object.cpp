@@ -1,5 +1,6 @@
 #include "board/obstacles/scratcher_object.h"
 
+#include "board/board_art.h"
 #include "board/obstacles/scratcher.h"
 #include "board/obstacles/tile_part_object.h"
 #include "core/audio/audio_manager.h"
@@ -38,13 +39,13 @@ void ScratcherObject::Show(bool show) {
 
 void ScratcherObject::OnCountChanged(int count) {
     Main::Audio().PlaySFX(Random::Effects().Pick(kScratchSounds));
-    Main::Object().InstantiateParticle("ScratcherShatterParticles_Lite", GetNode().WorldPosition());
+    Main::Object().InstantiateParticle(BoardArt::kScratcherCrack, GetNode().WorldPosition());
     _txtCount->SetText(std::to_string(count));
 }
 
 void ScratcherObject::Destroy() {
     Main::Audio().PlaySFX(SFX::ScratcherBreak03);
-    Main::Object().InstantiateParticle("ScratcherShatterParticles", GetNode().WorldPosition());
+    Main::Object().InstantiateParticle(BoardArt::kScratcherShatter, GetNode().WorldPosition());
     Main::Object().Destroy(this);
 }
 

@@ -1,5 +1,6 @@
 #include "board/obstacles/tile_part_object.h"
 
+#include "board/board_art.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
@@ -17,11 +18,11 @@ void TilePartObject::Tile(std::string_view kind, const std::vector<Vec2i>& cells
 
 void TilePartObject::Set(std::string_view kind, BoxViewData tile) {
     auto& sprite = GetNode().Need<SpriteRenderer>("Tile");
-    sprite.SetSprite(SpriteNamed(fmt::format("{}_{:02}", kind, tile.ViewIndex)));
+    sprite.SetSprite(SpriteNamed(BoardArt::Tile(kind, tile.ViewIndex)));
     sprite.GetNode().SetRotation(-90.0f * static_cast<float>(tile.Rotation));
     // The grain inside stays upright, cut to the shape of the turned tile.
-    const Sprite* mask = OptionalSprite(fmt::format("{}_Mask_{:02}", kind, tile.ViewIndex));
-    GetNode().Need<SpriteMask>("Mask").SetSprite(mask ? mask : SpriteNamed(fmt::format("{}_Mask", kind)));
+    const Sprite* mask = OptionalSprite(BoardArt::TileMask(kind, tile.ViewIndex));
+    GetNode().Need<SpriteMask>("Mask").SetSprite(mask ? mask : SpriteNamed(BoardArt::TileMask(kind)));
     Collider().SetTrigger(IsEditing());
     Show(true);
 }

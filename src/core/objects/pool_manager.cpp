@@ -4,8 +4,6 @@
 #include "engine/scene/templates.h"
 #include "engine/scene/world.h"
 
-#include <ranges>
-
 namespace wf {
 namespace {
 
@@ -65,10 +63,11 @@ PoolManager::Pool& PoolManager::CreatePool(std::string_view key) {
 }
 
 Node* PoolManager::TakeIdle(const Pool& pool, Node* parent) {
-    for (Node* idle : pool.root->Children() | std::views::reverse) {
-        if (!idle->IsDoomed()) {
-            idle->SetParent(parent);
-            return idle;
+    const auto& children = pool.root->Children();
+    for (auto idle = children.rbegin(); idle != children.rend(); ++idle) {
+        if (!(*idle)->IsDoomed()) {
+            (*idle)->SetParent(parent);
+            return *idle;
         }
     }
     return nullptr;

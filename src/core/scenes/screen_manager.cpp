@@ -17,8 +17,9 @@ constexpr std::string_view kDimUnderCat = "Dim_UnderCat";
 constexpr std::string_view kDimOverCat = "Dim_OverCat";
 /// The editor's tools lie above the board.
 constexpr float kEditorLift = 2;
-/// A background is ten cells high.
+/// A background is ten cells high, and seven twelfths of that wide.
 constexpr float kBackgroundScalePerHalfHeight = 0.2f;
+constexpr float kBackgroundAspect = 7.0f / 12;
 
 } // namespace
 
@@ -73,16 +74,22 @@ void ScreenManager::RefitIfReshaped() {
     SetBackground();
 }
 
+// The editor builds its stage in the room of an ordinary one, before there is a board as well as after.
 void ScreenManager::SetBackground() {
     Node* background = CameraChild("Background");
     if (!background)
         return;
-    background->SetActive(Main::Scene().IsCurrent(SceneName::Game) && StageState::CurrentStage);
+    const bool isEditor = Main::Scene().IsEditorScene();
+    background->SetActive(isEditor || (Main::Scene().IsCurrent(SceneName::Game) && StageState::CurrentStage));
     if (!background->IsActive())
         return;
-    const std::string name = fmt::format("Background_{}", StageState::CurrentStage->Difficulty);
-    background->Need<SpriteRenderer>().SetSprite(Main::Resource().Get<Sprite>(name));
-    background->SetScale(kBackgroundScalePerHalfHeight * _cameraSize.y);
+    const Difficulty difficulty = isEditor ? Difficulty::Normal : StageState::CurrentStage->Difficulty;
+    background->Need<SpriteRenderer>().SetSprite(
+        Main::Resource().Get<Sprite>(fmt::format("Background_{}", difficulty)));
+    // It fills the view's height, or its width where the view is wider than the picture (the editor's window).
+    const float halfHeight = Camera()->OrthographicSize();
+    const float halfWidth = halfHeight * Screen::Aspect();
+    background->SetScale(kBackgroundScalePerHalfHeight * std::max(halfHeight, halfWidth / kBackgroundAspect));
 }
 
 void ScreenManager::ActiveDimUnderCat(bool active) {

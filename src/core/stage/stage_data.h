@@ -91,6 +91,9 @@ struct ScratcherData {
 };
 
 struct RopeData {
+    /// They run side by side, and each is drawn.
+    static constexpr int kMostStrands = 3;
+
     std::vector<Vec2i> Cells{}; // in the order the rope runs
     ColorType Color = ColorType::White;
     int Count = 0; // strands
@@ -99,6 +102,9 @@ struct RopeData {
 };
 
 struct BarricadeData {
+    /// Each cell of the bar is drawn.
+    static constexpr int kLongestBar = 10;
+
     Vec2i CellPosition{}; // the post
     wf::Direction Direction = wf::Direction::Top;
     int Count = 0; // the bar's length
@@ -139,8 +145,9 @@ struct StageData {
     bool operator==(const StageData&) const = default;
 };
 
-/// Why the game cannot be played on this record, or nothing when it can. Obstacles that lie off the board are no fault:
-/// the board leaves them out.
+/// Why the game cannot be played on this record, or nothing when it can. The floor lies within 1000 of the origin and
+/// spans at most 100 cells each way, and no rope or barricade is larger than the editor makes them. Obstacles that lie
+/// off the board are no fault: the board leaves them out.
 std::optional<std::string> FindBuildFault(const StageData& stage);
 
 } // namespace wf

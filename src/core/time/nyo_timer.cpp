@@ -2,9 +2,19 @@
 
 #include "core/time/pellu_time.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace wf {
+namespace {
+
+/// A timer may be set to more seconds than an int holds, by a stage file for one.
+int WholeSeconds(float seconds) {
+    constexpr float kMost = 1e9f;
+    return static_cast<int>(std::clamp(seconds, -kMost, kMost));
+}
+
+} // namespace
 
 NyoTimer::NyoTimer(std::string key, float time, bool isAutoDestroy, bool start, bool loop)
     : Key(std::move(key)), Time(time), Pause(!start), _current(time), _loop(loop), _isAutoDestroy(isAutoDestroy),
@@ -49,11 +59,11 @@ void NyoTimer::OnUpdate(float deltaTime) {
 }
 
 std::string NyoTimer::GetTimeString() const {
-    return PelluTime(static_cast<int>(_current)).FormatTime();
+    return PelluTime(WholeSeconds(_current)).FormatTime();
 }
 
 std::string NyoTimer::GetSecondString() const {
-    return std::to_string(static_cast<int>(_current));
+    return std::to_string(WholeSeconds(_current));
 }
 
 } // namespace wf

@@ -1,6 +1,7 @@
 #include "editor/markers/editor_cursors.h"
 
 #include "board/board.h"
+#include "board/board_art.h"
 #include "board/board_manager.h"
 #include "board/box/box.h"
 #include "board/cell/cell.h"
@@ -154,7 +155,7 @@ void EditorCarrierObject::OnPositionPerformed(Vec2 worldPosition) {
         return;
     }
     _targetCell = cell;
-    ShowAt(*cell, {0, 0}, fmt::format("Carrier_{}", _targetBox->Color()));
+    ShowAt(*cell, {0, 0}, BoardArt::Carrier(_targetBox->Color()));
 }
 
 void EditorCarrierObject::Hide() {

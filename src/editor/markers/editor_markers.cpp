@@ -1,6 +1,7 @@
 #include "editor/markers/editor_markers.h"
 
 #include "board/board.h"
+#include "board/board_art.h"
 #include "board/cell/cell.h"
 #include "board/cell/cell_object.h"
 #include "board/piece_view.h"
@@ -31,7 +32,7 @@ void EditorPartObject::Place(Cell* cell, ColorType color, std::string_view sprit
 }
 
 void EditorBoxPartObject::Set(Cell* cell, ColorType color) {
-    Place(cell, color, fmt::format("Block_{}_O1", color));
+    Place(cell, color, BoardArt::Box(color, "O1"));
 }
 
 void EditorScratchPartObject::Set(Cell* cell) {
@@ -47,7 +48,7 @@ void EditorRopePartObject::Set(Cell* cell, ColorType color) {
 }
 
 void EditorRocatObject::Set(Cell* cell, ColorType color) {
-    Place(cell, color, fmt::format("Rocat_Block_{}", color));
+    Place(cell, color, BoardArt::RocatBlock(color));
 }
 
 void EditorBarricadeObject::Set(Cell* cell) {

@@ -341,10 +341,9 @@ void EUI_Panel_RopeProperties::Set(Rope* rope) {
 }
 
 RopeData EUI_Panel_RopeProperties::GenerateNewRopeData() const {
-    constexpr int kMostStrands = 3;
-    int count = std::min(_rope->Count(), kMostStrands);
+    int count = std::min(_rope->Count(), RopeData::kMostStrands);
     if (const std::optional<int> typed = ParseInt(_fieldCount->Text()))
-        count = std::min(*typed, kMostStrands);
+        count = std::min(*typed, RopeData::kMostStrands);
     else
         Log::Error("Rope의 Count는 반드시 숫자여야 합니다.");
     Log::Info("Rope count: {}", count);
@@ -381,10 +380,9 @@ void EUI_Panel_BarricadeProperties::Set(Barricade* barricade) {
 }
 
 BarricadeData EUI_Panel_BarricadeProperties::GenerateNewBarricadeData() const {
-    constexpr int kLongestBar = 10;
     int count = std::min(_barricade->Count(), 1);
     if (const std::optional<int> typed = ParseInt(_fieldCount->Text()))
-        count = std::min(*typed, kLongestBar);
+        count = std::min(*typed, BarricadeData::kLongestBar);
     else
         Log::Error("Barricade의 Count는 반드시 숫자여야 합니다.");
     return {.CellPosition = _barricade->Cell->Index,

@@ -1,6 +1,7 @@
 #include "editor/ui/eui_cat_box_button_panel.h"
 
 #include "board/board.h"
+#include "board/board_art.h"
 #include "board/board_manager.h"
 #include "board/box/box.h"
 #include "board/box/box_manager.h"
@@ -101,16 +102,16 @@ void EUI_ColorBatchList::OnButtonColor(EUI_ColorBatchButton& chosen) {
 }
 
 std::string EUI_CatBatchList::SpriteKey(ColorType color) const {
-    return fmt::format("Cat_{}", color);
+    return BoardArt::CatPicture(color);
 }
 std::string EUI_BoxBatchList::SpriteKey(ColorType color) const {
-    return fmt::format("Block_{}_O1", color);
+    return BoardArt::Box(color, "O1");
 }
 void EUI_BoxBatchList::OnPick(EUI_CatBoxButtonPanel&) {
     EUI_CatBoxButtonPanel::GenerateNewBlock();
 }
 std::string EUI_ColorPathBatchList::SpriteKey(ColorType color) const {
-    return fmt::format("ColorPath_{}", color);
+    return BoardArt::ColorPath(color);
 }
 std::string EUI_RopeBatchList::SpriteKey(ColorType color) const {
     return fmt::format("{}_line-1", color);

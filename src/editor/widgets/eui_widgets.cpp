@@ -1,5 +1,6 @@
 #include "editor/widgets/eui_widgets.h"
 
+#include "board/board_art.h"
 #include "board/board_manager.h"
 #include "board/piece_view.h"
 #include "core/locale/localization_manager.h"
@@ -249,7 +250,7 @@ void EUI_CatListButton::Set(EUI_CatListSelector* selector, ColorType color) {
     _selector = selector;
     _color = color;
     GetNode().SetName(fmt::format("btnCat{}", color));
-    GetImage().SetSprite(SpriteNamed(fmt::format("Cat_{}", color)));
+    GetImage().SetSprite(SpriteNamed(BoardArt::CatPicture(color)));
 }
 
 void EUI_CatListElement::Initialize() {
@@ -269,7 +270,7 @@ void EUI_CatListElement::Set(EUI_CatListSelector* selector, Cat* cat) {
 
 void EUI_CatListElement::Refresh() {
     if (_cat)
-        GetImage().SetSprite(SpriteNamed(fmt::format("Cat_{}", _cat->Color)));
+        GetImage().SetSprite(SpriteNamed(BoardArt::CatPicture(_cat->Color)));
 }
 
 void EUI_CatListSelector::Initialize() {

@@ -30,6 +30,7 @@ private:
 struct State {
     std::recursive_mutex mutex;
     Level threshold = Level::Info;
+    bool isSilent = false;
     Backlog problems;
     Backlog lines;
     std::set<std::string> missing;
@@ -51,7 +52,7 @@ void Write(Level level, fmt::string_view format, fmt::format_args args) {
     state.lines.Add(line);
     if (level == Level::Error)
         state.problems.Add(line);
-    if (level >= state.threshold)
+    if (level >= state.threshold && !state.isSilent)
         std::fprintf(stderr, "%s%s\n", kPrefixes[static_cast<int>(level)], line.c_str());
 }
 
@@ -65,6 +66,11 @@ void Missing(std::string_view kind, std::string_view name) {
 void SetThreshold(Level level) {
     const std::lock_guard lock(TheState().mutex);
     TheState().threshold = level;
+}
+
+void Silence() {
+    const std::lock_guard lock(TheState().mutex);
+    TheState().isSilent = true;
 }
 
 std::vector<std::string> TakeProblems() {

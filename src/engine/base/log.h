@@ -36,6 +36,8 @@ void Missing(std::string_view kind, std::string_view name);
 
 /// Lines below this level are not printed.
 void SetThreshold(Level level);
+/// Prints nothing at all from now on, for programs that run the game's readers by the million. Lines are still kept.
+void Silence();
 /// The errors since the last call.
 std::vector<std::string> TakeProblems();
 /// The latest lines of every level since the last call.

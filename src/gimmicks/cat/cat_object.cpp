@@ -3,6 +3,7 @@
 #include "board/block/block_object.h"
 #include "board/block/lift.h"
 #include "board/block/lift_object.h"
+#include "board/board_art.h"
 #include "board/box/box.h"
 #include "board/box/box_part.h"
 #include "board/box/box_part_object.h"
@@ -20,26 +21,11 @@
 namespace wf {
 namespace {
 
-constexpr std::string_view kStandClip = "A_stand_idle1";
-constexpr std::string_view kSitClip = "C_sit_idle1";
-constexpr std::string_view kFidgetClips[] = {"A_stand_idle2", "A_stand_idle3", "A_stand_idle4"};
-constexpr std::string_view kJumpClips[] = {"B_Jump_01", "B_Jump_02", "B_Jump_03"};
-/// By the direction of the lift. Left is Right, mirrored.
-constexpr std::string_view kLiftClips[] = {"E_sit_back", "F_stand_idle1", "A_stand_idle1", "F_stand_idle1"};
-constexpr std::pair<CatGimmickType, std::string_view> kGimmickSkins[] = {{CatGimmickType::Butterfly, "A01_Butterfly"},
-                                                                         {CatGimmickType::Angry, "A02_Angry"},
-                                                                         {CatGimmickType::Hidden, "Hidden"}};
 constexpr SFX kDropSounds[] = {SFX::DropCat00, SFX::DropCat01, SFX::DropCat02};
 
 constexpr float kHopSeconds = 0.5f;
 constexpr float kSinkSeconds = 0.5f;
 constexpr float kSpawnSeconds = 0.25f;
-
-float HeightInLift(Direction direction, bool isBack) {
-    if (direction == Direction::Top || direction == Direction::Bottom)
-        return isBack == (direction == Direction::Bottom) ? 0.16f : -0.16f;
-    return isBack ? 0.3f : 0.1f;
-}
 
 } // namespace
 
@@ -84,7 +70,7 @@ void CatObject::RefreshSkin() {
     if (_rig->Data() != _ownCharacter)
         return;
     std::vector<std::string_view> skins{NameOf(_cat->Color)};
-    for (const auto& [gimmick, skin] : kGimmickSkins) {
+    for (const auto& [gimmick, skin] : BoardArt::kGimmickSkins) {
         if (_cat->Has(gimmick))
             skins.push_back(skin);
     }
@@ -105,7 +91,7 @@ void CatObject::SetAnimation(std::string_view clip, Playback playback) {
 void CatObject::Rest() {
     _animating = false;
     _idleTime = Random::Effects().Range(3.0f, 6.0f);
-    SetAnimation(_cat->Spawner ? kSitClip : kStandClip, {.loop = true});
+    SetAnimation(_cat->Spawner ? BoardArt::kSitClip : BoardArt::kStandClip, {.loop = true});
 }
 
 void CatObject::OnUpdate() {
@@ -115,7 +101,7 @@ void CatObject::OnUpdate() {
     if (_idleTime > 0 || _cat->Has(CatGimmickType::Mice))
         return;
     _animating = true;
-    SetAnimation(Random::Effects().Pick(kFidgetClips), {.onComplete = [this] { Rest(); }});
+    SetAnimation(Random::Effects().Pick(BoardArt::kFidgetClips), {.onComplete = [this] { Rest(); }});
 }
 
 void CatObject::SetActiveCollision(const IBoxHandler& handler, bool active) const {
@@ -159,11 +145,13 @@ void CatObject::EnterBox(const BoxPart& part) {
 }
 
 void CatObject::PlayJump(bool isMouse) {
-    const std::string_view jump = Random::Effects().Pick(kJumpClips);
+    const std::string_view jump = Random::Effects().Pick(BoardArt::kJumpClips);
     if (isMouse)
-        SetAnimation("A_Jump2", {.timeScale = 0.5f, .onComplete = [this] { SetAnimation("A_Jump1", {.loop = true}); }});
+        SetAnimation(BoardArt::kMouseTakeOffClip, {.timeScale = 0.5f, .onComplete = [this] {
+                                                       SetAnimation(BoardArt::kMouseHangClip, {.loop = true});
+                                                   }});
     else if (_cat->Spawner)
-        SetAnimation("D_sit_wake",
+        SetAnimation(BoardArt::kWakeClip,
                      {.timeScale = 2, .onComplete = [this, jump] { SetAnimation(jump, {.timeScale = 2}); }});
     else
         SetAnimation(jump, {});
@@ -181,7 +169,7 @@ Task<> CatObject::JumpInto(const BoxPart* part, bool isMouse) {
     GetNode().SetParent(&box->GetBbottomPart(part)->Object->GetNode(), Space::World);
     _rig->SetMaskInteraction(MaskInteraction::VisibleOutsideMask);
     SetSortingOrder(box->Index);
-    Main::Object().InstantiateParticle("StarEffect", GetNode().WorldPosition() + kAtItsFeet);
+    Main::Object().InstantiateParticle(BoardArt::kStarEffect, GetNode().WorldPosition() + kAtItsFeet);
     if (!isMouse) {
         Main::Audio().PlaySFX(Random::Effects().Pick(kDropSounds));
         Haptic::Weak();
@@ -197,8 +185,8 @@ Task<> CatObject::JumpInto(const BoxPart* part, bool isMouse) {
 void CatObject::SpawnFromLift(Direction direction, Action onComplete, bool isBack, bool newGen) {
     StopMoving();
     _collider->SetTrigger(true);
-    if (const size_t pose = static_cast<size_t>(direction); pose < std::size(kLiftClips))
-        SetAnimation(kLiftClips[pose], {.loop = true});
+    if (const size_t pose = static_cast<size_t>(direction); pose < std::size(BoardArt::kLiftClips))
+        SetAnimation(BoardArt::kLiftClips[pose], {.loop = true});
     _rig->SetMirrored(direction == Direction::Left);
 
     // Of the two cats, the one nearer the viewer is drawn in front.
@@ -211,8 +199,11 @@ void CatObject::SpawnFromLift(Direction direction, Action onComplete, bool isBac
         key && key->GimmickObject() && direction == Direction::Top)
         key->GimmickObject()->GetNode().SetPosition({0, 0.5f});
 
-    GetNode().SetScale(newGen ? 0 : 1);
-    _spawn = GlideTo({0, HeightInLift(direction, isBack)}, 1, kSpawnSeconds).OnComplete(std::move(onComplete));
+    // A new cat grows into the lift; one that moves up to the mouth grows from the size that it waited at.
+    if (newGen)
+        GetNode().SetScale(0);
+    const LiftObject::Seat seat = LiftObject::SeatOf(direction, isBack);
+    _spawn = GlideTo(seat.position, seat.scale, kSpawnSeconds).OnComplete(std::move(onComplete));
 }
 
 void CatObject::SpawnFromTower(Action onComplete) {

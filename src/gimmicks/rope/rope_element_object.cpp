@@ -1,5 +1,6 @@
 #include "gimmicks/rope/rope_element_object.h"
 
+#include "board/board_art.h"
 #include "engine/render/sprite_renderer.h"
 
 namespace wf {
@@ -31,9 +32,9 @@ void RopeElementObject::Set(Node& parent, const RopeElement& element, ColorType 
         return SetPeg();
     case CornerRotate:
         GetNode().SetRotation(element.Angle);
-        return SetLook(fmt::format("{}_curve", color), kKnotOrder);
+        return SetLook(BoardArt::RopeTurn(color), kKnotOrder);
     default:
-        return SetLook(fmt::format("{}_pillar-2", color), kKnotOrder);
+        return SetLook(BoardArt::RopeKnot(color), kKnotOrder);
     }
 }
 
@@ -44,12 +45,12 @@ void RopeElementObject::SetLook(std::string_view sprite, int order) const {
 
 void RopeElementObject::SetPeg() {
     const int angle = RoundToInt(_element.Angle);
-    SetLook(angle == 0 || angle == 90 ? "Curve-pillar-up" : "Curve-pillar-down", kPegOrder);
+    SetLook(angle == 0 || angle == 90 ? BoardArt::kRopePegUp : BoardArt::kRopePegDown, kPegOrder);
     _spriteRenderer->GetNode().SetScale({angle == 90 || angle == 180 ? -1 : 1, 1});
 }
 
 void RopeElementObject::SetLine(ColorType color) {
-    SetLook(fmt::format("{}_line-{}", color, IsHorizontal() ? 1 : 2), kLineOrder);
+    SetLook(BoardArt::RopeLine(color, IsHorizontal()), kLineOrder);
     _spriteRenderer->GetNode().SetPivot(IsHorizontal() ? Vec2(0, 0.5f) : Vec2(0.5f, 0));
     // Where the lanes of two turns disagree, a line runs a little aslant.
     const Vec2 axis = IsHorizontal() ? Vec2(1, 0) : Vec2(0, 1);

@@ -1,5 +1,6 @@
 #include "gimmicks/rope/rope_object.h"
 
+#include "board/board_art.h"
 #include "board/cell/cell.h"
 #include "board/nanno_katachi.h"
 #include "engine/render/sprite_renderer.h"
@@ -10,7 +11,7 @@ namespace wf {
 
 void RopeColliderObject::Set(Node& parent, const Cell& cell, int place) {
     PlaceAt(parent, cell.Position);
-    GetNode().Need<SpriteRenderer>("View").SetSprite(SpriteNamed(fmt::format("Rope_tile_{}", place % 2)));
+    GetNode().Need<SpriteRenderer>("View").SetSprite(SpriteNamed(BoardArt::RopeTile(place)));
 }
 
 void RopeObject::Set(Rope* rope) {

@@ -8,11 +8,18 @@
 #include "ui/base/ui_image.h"
 
 namespace wf {
+namespace {
+
+/// The cat's drawing has its origin in its middle, with its feet this far below.
+constexpr float kFeetBelowOrigin = 54;
+
+} // namespace
 
 // ---- UI_Meta_Cat
 
 void UI_Meta_Cat::Initialize() {
     _kumorin = Need("Kumorin");
+    _feet = GetNode().AnchoredPosition() - Vec2(0, kFeetBelowOrigin * GetNode().Scale().y);
 }
 
 void UI_Meta_Cat::Set(const MetaInfo& info) {
@@ -27,7 +34,10 @@ void UI_Meta_Cat::Set(const MetaInfo& info) {
 
 void UI_Meta_Cat::Refresh() {
     const float progress = _info ? static_cast<float>(Prefs::Get<MetaPrefs>().GetProgress(_info->Index)) : 0;
-    GetNode().SetScale(GetScale(progress));
+    const float scale = GetScale(progress);
+    GetNode().SetScale(scale);
+    // It grows up from the ground it stands on.
+    GetNode().SetAnchoredPosition(_feet + Vec2(0, kFeetBelowOrigin * scale));
 }
 
 float UI_Meta_Cat::GetScale(float progress) const {

@@ -14,9 +14,9 @@ struct MetaInfo;
 /// The country's cat. Fish fly to its child "Kumorin".
 class UI_Meta_Cat final : public SpineController {
 public:
-    /// At its largest the cat still stands clear of the feed button beside it.
+    /// From a kitten to a cat that fills the scene; the scenery leaves it room at its largest.
     static constexpr float MinScale = 1.8f;
-    static constexpr float MaxScale = 3.4f;
+    static constexpr float MaxScale = 9.0f;
     static constexpr std::array<std::string_view, 4> AnimKeys{"A_stand_idle1", "F_eat_1start", "F_eat_2eating",
                                                               "F_eat_3end"};
 
@@ -32,6 +32,8 @@ private:
     void Initialize() override;
 
     Node* _kumorin = nullptr;
+    /// Where the template stands its feet.
+    Vec2 _feet{0};
     const MetaInfo* _info = nullptr;
 };
 

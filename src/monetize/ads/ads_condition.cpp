@@ -2,12 +2,16 @@
 
 #include "core/main.h"
 #include "core/time/date_time.h"
+#include "engine/base/log.h"
+#include "engine/scene/attributes.h"
+#include "monetize/ads/ads.h"
 #include "monetize/iap/iap_group_data.h"
 #include "monetize/iap/iap_manager.h"
 #include "save/prefs.h"
 #include "save/records/play_prefs.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace wf {
 namespace {
@@ -38,6 +42,47 @@ bool IsNoAdsOwned() {
 
 bool AdsNoAdsConditionSO::IsMatched() const {
     return !IsNoAdsOwned();
+}
+
+void AdsContditionHandler::Configure(const Attributes& attributes) {
+    int passedDay = 0;
+    attributes.Read("passedDay", passedDay);
+    _passedCondition = AdsPassedDayConditionSO(passedDay);
+}
+
+void AdsContditionHandler::CheckBannerEnable() {
+    if (!_isBanner && NextStage() >= kBannerStage && _dontHaveAdRemove.IsMatched() && _passedCondition.IsMatched())
+        _isBanner = true;
+}
+
+void AdsContditionHandler::DisableBannerSafely() {
+    CheckBannerEnable();
+    if (!_isBanner)
+        return;
+    _isDisableBanner = true;
+    if (!std::exchange(_isHolding, true))
+        ++_holding;
+    try {
+        ADS::DisableBanner();
+    } catch (const std::exception& error) {
+        Log::Warning("[AdsContditionHandler] {}", error.what());
+    }
+    _isBanner = false;
+}
+
+void AdsContditionHandler::EnableBanner() {
+    if (std::exchange(_isHolding, false))
+        --_holding;
+    if (!_isDisableBanner)
+        return;
+    CheckBannerEnable();
+    if (!_isBanner)
+        return;
+    try {
+        ADS::EnableBanner();
+    } catch (const std::exception& error) {
+        Log::Warning("Error - banner enable: {}", error.what());
+    }
 }
 
 bool ValidateConditions(const AdConditions& conditions, AdConditionType type) {

@@ -238,7 +238,8 @@ void AdsManager::EnableBanner() {
     if (!CanShowBanner())
         return;
     _isBannerEnabled = true;
-    ADS::EnableBanner();
+    if (!AdsContditionHandler::IsHoldingBanner())
+        ADS::EnableBanner();
 }
 
 void AdsManager::DisableBanner() {
@@ -266,7 +267,7 @@ void AdsManager::InitializeAirflux() {
     CurrencyPrefs& currency = Prefs::Get<CurrencyPrefs>();
     const int finished = NextStage() - 1;
     _lastCoins = currency.Currency.Value();
-    Decision().SetUserId(play.ZazeID());
+    Decision().SetUserId("externalUserID", play.ZazeID());
     Decision().SetContext("softCurrency", "coin", _lastCoins);
     Decision().SetContext("startStage", "", NextStage());
     Decision().SetContext("finishStage", "", finished);

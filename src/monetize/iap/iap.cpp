@@ -47,6 +47,8 @@ private:
 
 std::map<Sku, IAPCatalog> gSkuToCatalogMap;
 std::shared_ptr<IAPStore> gIapStore;
+/// Granted and recorded, but not yet on the disk when they came, so the store still holds them as pending.
+std::vector<StorePurchase> gUnconfirmed;
 
 Store& TheStore() {
     return Services::Get<Store>();
@@ -70,6 +72,7 @@ PurchaseProcessingResult IAPStore::ProcessPurchase(const StorePurchase& purchase
     // again at the next start.
     if (isNew && !Prefs::SaveAllAndWait()) {
         Log::Warning("[IAPStore] {} is kept pending until the records are saved.", purchase.product.Id());
+        gUnconfirmed.push_back(purchase);
         return PurchaseProcessingResult::Pending;
     }
     return PurchaseProcessingResult::Complete;
@@ -161,6 +164,11 @@ void IAP::PurchaseProduct(const Sku& sku) {
     if (!entry) {
         Log::Error("[IAP] PurchaseProduct({}): there is no such product.", sku.Value());
         return;
+    }
+    // The store sells no product again while a purchase of it is pending.
+    if (!gUnconfirmed.empty() && Prefs::SaveAllAndWait()) {
+        for (const StorePurchase& purchase : std::exchange(gUnconfirmed, {}))
+            TheStore().ConfirmPendingPurchase(purchase);
     }
     IAPStore::RaiseShowLoading(IAPLoadingType::Purchase);
     ADS::AppOpenAvailable = false; // until the purchase has ended

@@ -3,8 +3,9 @@
 // events of IAPCallback. It grants nothing: its listeners do (IAPManager, the purchase buttons, the selling popups).
 //
 // One completed purchase raises, in this order: OnPurchaseCompleted(sku), OnPurchaseCompletedWithArgs(purchase),
-// OnHideLoading(Purchase, true). It is confirmed to the store only once all that it changed is on the disk; until then
-// the store delivers it again at every start, and one that the history already holds is then only confirmed.
+// OnHideLoading(Purchase, true). It is confirmed to the store only once all that it changed is on the disk: at once,
+// or before the next purchase finds it saved. Until then the store delivers it again at every start, and one that the
+// history already holds is then only confirmed.
 #pragma once
 
 #include "engine/base/event.h"

@@ -6,8 +6,8 @@
 
 namespace wf {
 
-void AdDecisionStandIn::SetUserId(const std::string& userId) {
-    Record("SetUserId", {{"id", userId}});
+void AdDecisionStandIn::SetUserId(const std::string& name, const std::string& userId) {
+    Record("SetUserId", {{"name", name}, {"id", userId}});
 }
 
 void AdDecisionStandIn::SetContext(const std::string& name, const std::string& key, int64_t value) {

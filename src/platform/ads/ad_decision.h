@@ -15,7 +15,8 @@ class AdDecision {
 public:
     virtual ~AdDecision() = default;
 
-    virtual void SetUserId(const std::string& userId) = 0;
+    /// Who the player is, under the name by which the service knows that kind of id.
+    virtual void SetUserId(const std::string& name, const std::string& userId) = 0;
     /// Most contexts have one value, and an empty key.
     virtual void SetContext(const std::string& name, const std::string& key, int64_t value) = 0;
     virtual void TrackEvent(const std::string& name, const EventParams& semanticAttributes) = 0;
@@ -32,7 +33,7 @@ public:
 
     AdDecisionStandIn() : StandIn("decision") {}
 
-    void SetUserId(const std::string& userId) override;
+    void SetUserId(const std::string& name, const std::string& userId) override;
     void SetContext(const std::string& name, const std::string& key, int64_t value) override;
     void TrackEvent(const std::string& name, const EventParams& semanticAttributes) override;
     void RequestInterstitialDecision(const EventParams& parameters,

@@ -7,7 +7,7 @@
 namespace wf {
 namespace {
 
-constexpr AdValue kPaid{2500, "USD", AdValuePrecision::Estimated};
+const AdValue kPaid{2500, "USD", AdValuePrecision::Estimated};
 
 } // namespace
 

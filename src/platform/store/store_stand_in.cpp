@@ -122,7 +122,11 @@ void StoreStandIn::Pay(const std::string& id) {
         return Decline(id, PurchaseFailureReason::ProductUnavailable);
     const std::string transactionId = "GPA." + NewUuid();
     _ledger.pending[transactionId] = id;
-    WriteLedger();
+    // A payment that the store cannot write down would be lost if the game went before confirming it, so none is taken.
+    if (!WriteLedger()) {
+        _ledger.pending.erase(transactionId);
+        return Decline(id, PurchaseFailureReason::PurchasingUnavailable);
+    }
     Record("Paid", {{"id", id}, {"transaction", transactionId}});
     Deliver({*product, transactionId});
 }
@@ -179,12 +183,14 @@ StoreStandIn::Ledger StoreStandIn::ReadLedger() const {
     return ledger;
 }
 
-void StoreStandIn::WriteLedger() const {
+bool StoreStandIn::WriteLedger() const {
     try {
         Files::WriteAtomic(Files::DataPath(kLedgerFile),
                            Json{{"pending", _ledger.pending}, {"owned", _ledger.owned}}.dump(2));
+        return true;
     } catch (const FileError& error) {
         Log::Error("[Store] {}", error.what());
+        return false;
     }
 }
 

@@ -1,6 +1,7 @@
 // The store on this machine. A purchase shows a sheet with the product, its price and Buy and Cancel, and says that no
 // money is taken. What was bought is kept in "store/purchases.json" of the data folder: the purchases not yet
-// confirmed, handed to the game again at every start, and the products that are owned for good.
+// confirmed, handed to the game again at every start, and the products that are owned for good. A payment that cannot
+// be written down there, as on a full disk, is declined.
 //
 // Told "ok" it buys without asking; "fail" declines every payment; "never" leaves the game waiting.
 #pragma once
@@ -43,7 +44,8 @@ private:
     bool IsPending(const std::string& id) const;
 
     Ledger ReadLedger() const;
-    void WriteLedger() const;
+    /// False, and logged, when the file cannot be written.
+    bool WriteLedger() const;
 
     std::map<std::string, StoreProduct, std::less<>> _products;
     std::shared_ptr<StoreListener> _listener;

@@ -5,11 +5,14 @@
 #include "save/records/record_list.h"
 #include "save/storage/save_cipher.h"
 
+#include <vector>
+
 namespace wf {
 
 class PrefIO {
 public:
     static constexpr bool UseEncryption = true;
+    static constexpr std::string_view kJournalFile = "SaveBatch.journal";
 
     /// Remembers the data folder and the key as they are now.
     PrefIO();
@@ -18,11 +21,32 @@ public:
 
     /// The snapshot of a record that Serialize takes.
     static std::string SerializeToBytes(PrefData& record);
-    /// Encrypts and writes a snapshot. Any thread may call this.
+    /// Encrypts and writes a snapshot. Any thread may call this, as the next four.
     bool Serialize(std::string_view key, std::string_view snapshot) const;
+    /// What the file of a snapshot holds; nothing when it cannot be encrypted.
+    std::optional<std::string> FileContent(std::string_view key, std::string_view snapshot) const;
+    bool WriteFile(std::string_view key, std::string_view content) const;
+
+    /// One file that holds several records' files, written before them, so that the next start can complete a
+    /// batch that a kill cut short. Failures are logged.
+    struct Journaled {
+        std::string_view key;
+        std::string content;
+    };
+    bool WriteJournal(const std::vector<Journaled>& files) const;
+    bool RemoveJournal() const;
+    struct LeftJournal {
+        /// Newer than the records' own files, which could not be written.
+        std::vector<Journaled> unwritten;
+        bool isOnDisk = false;
+    };
+    /// Writes the records of a journal that was left behind, and removes it when they are all written.
+    LeftJournal CompleteJournal() const;
 
     /// The file's record, or one with its defaults. A file that cannot be read is set aside.
     std::unique_ptr<PrefData> Deserialize(const RecordType& type) const;
+    /// The record in the content of its file; null, and logged, when it is not there.
+    std::unique_ptr<PrefData> FromContent(const RecordType& type, std::string_view content) const;
     /// Null for a stream that does not hold this record.
     static std::unique_ptr<PrefData> DeserializeFromBytes(const RecordType& type, std::string_view bytes);
 
@@ -30,6 +54,7 @@ public:
 
 private:
     std::unique_ptr<PrefData> ReadFile(const RecordType& type, const std::string& path) const;
+    std::string JournalPath() const;
 
     std::string _persistentDataPath;
     SaveCipher _cipher{"PrefEncrypt"};

@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <vector>
 
 namespace wf {
 
@@ -44,14 +45,26 @@ private:
         std::unique_ptr<PrefData> record;
         std::atomic<bool> isDirty = false; ///< the writer sets it again when a write fails
     };
+    struct Snapshot {
+        std::string_view key;
+        std::string bytes;
+    };
 
     const PrefIO& IO();
+    std::optional<Snapshot> TakeSnapshot(std::string_view key, bool forceSave);
+    void Write(std::vector<Snapshot> batch);
+    /// On the writer's thread.
+    void WriteNow(const std::vector<Snapshot>& batch);
+    void Unwritten(std::string_view key);
 
     std::function<void(std::string_view)> _onDataLoaded;
     std::map<std::string_view, Entry> _entries;
     std::set<std::string_view> _unwritten; ///< the records whose latest write failed; only the writer touches it
-    std::optional<PrefIO> _io;             ///< made on first use, by when the data folder has been chosen
-    SaveWriter _writer{SaveUseThread};     ///< last, so that it finishes while the rest still exists
+    /// Records of the journal on disk that their own files do not hold yet. The writer's, once loading is done.
+    std::vector<PrefIO::Journaled> _journal;
+    bool _isJournalOnDisk = false;
+    std::optional<PrefIO> _io;         ///< made on first use, by when the data folder has been chosen
+    SaveWriter _writer{SaveUseThread}; ///< last, so that it finishes while the rest still exists
 };
 
 } // namespace wf

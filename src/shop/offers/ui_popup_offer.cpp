@@ -1,6 +1,8 @@
 #include "shop/offers/ui_popup_offer.h"
 
 #include "engine/base/frame_clock.h"
+#include "engine/render/material.h"
+#include "engine/render/visual.h"
 #include "engine/tween/tween.h"
 #include "engine/widgets/layout/layout_group.h"
 
@@ -18,6 +20,13 @@ namespace {
 
 constexpr float kRevealStagger = 0.08f;
 constexpr float kRevealRise = 80;
+/// How long the party's host takes to begin rocking, and then to begin waving.
+constexpr float kHelloSeconds = 0.5f;
+
+Material* MaterialOf(Node& node) {
+    Visual* visual = node.Get<Visual>();
+    return visual ? visual->GetMaterial() : nullptr;
+}
 
 void MarkSeen(std::string_view guide) {
     GuidePrefs& guides = Prefs::Get<GuidePrefs>();
@@ -258,17 +267,52 @@ void UI_Popup_PurchaseChristmasPack::Initialize() {
     MarkSeen("StarterPack");
 }
 
+void UI_Popup_PurchaseChristmasParty::Initialize() {
+    UI_Popup_Offer::Initialize();
+    _body = Need("UI_HelloCatBody");
+    _hand = Need("UI_HelloCatHand");
+}
+
 void UI_Popup_PurchaseChristmasParty::Set() {
     UI_Popup_Offer::Set();
     for (size_t i = 0; i < 4; ++i)
         Button(i).SetActive(false);
     MarkSeen("ChristmasPartyBuy");
+    StopHello();
 }
 
 void UI_Popup_PurchaseChristmasParty::OnOpenComplete() {
     UI_Popup_Offer::OnOpenComplete();
     for (size_t i = 0; i < 4; ++i)
         Button(i).SetActive(true);
+    // The host begins to rock, and once it rocks, waves.
+    const auto power = [](Node* node, std::string_view name) {
+        return [node, name](float value) {
+            if (Material* material = MaterialOf(*node))
+                material->SetFloat(name, value);
+        };
+    };
+    _hello = Tween::Sequence(this)
+                 .Append(Tween::Value(_body, 0.0f, 1.0f, kHelloSeconds, power(_body, "_RotateActive")))
+                 .Join(Tween::Value(_hand, 0.0f, 1.0f, kHelloSeconds, power(_hand, "_RotateActive")))
+                 .Append(Tween::Value(_hand, 0.0f, 1.0f, kHelloSeconds, power(_hand, "_HandAcive")));
+}
+
+void UI_Popup_PurchaseChristmasParty::Close() {
+    if (!IsShown() || IsClosing())
+        return;
+    _hello.Kill();
+    UI_Popup_Offer::Close();
+}
+
+void UI_Popup_PurchaseChristmasParty::StopHello() {
+    _hello.Kill();
+    for (Node* part : {_body, _hand}) {
+        if (Material* material = MaterialOf(*part)) {
+            material->SetFloat("_RotateActive", 0);
+            material->SetFloat("_HandAcive", 0);
+        }
+    }
 }
 
 void UI_Popup_PurchaseHalloweenPack::Initialize() {

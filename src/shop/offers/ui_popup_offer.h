@@ -116,16 +116,26 @@ protected:
     void OnPurchased(const Sku&) override { CloseNextFrame(); }
 };
 
-/// Four parts of one party, each with a button of its own, which wake only once the popup has come in.
+/// Four parts of one party, each with a button of its own, which wake only once the popup has come in. Then its host,
+/// "UI_HelloCatBody" with "UI_HelloCatHand", begins to rock and waves hello.
 class UI_Popup_PurchaseChristmasParty final : public UI_Popup_Offer {
 public:
     UI_Popup_PurchaseChristmasParty()
         : UI_Popup_Offer({"btnPurchase01", "btnPurchase02", "btnPurchase03", "btnPurchaseAll"}) {}
     void Set();
+    void Close() override;
 
 protected:
+    void Initialize() override;
     void OnOpenComplete() override;
     void OnPurchased(const Sku&) override { CloseNextFrame(); }
+
+private:
+    void StopHello();
+
+    Node* _body = nullptr;
+    Node* _hand = nullptr;
+    Tween _hello;
 };
 
 /// Bought, it presents its avatar and frame before it closes.

@@ -1,15 +1,18 @@
 #include "stage/boosters/booster_effect.h"
 
+#include "board/board.h"
+#include "board/board_manager.h"
+#include "core/main.h"
 #include "core/stage/stage_state.h"
 #include "stage/boosters/ui_items.h"
 #include "stage/hud/ui_game_scene.h"
 
 namespace wf {
 
-StagePlay::StagePlay() : _stage(StageState::CurrentStage) {}
+StagePlay::StagePlay() : _stage(StageState::CurrentStage), _board(Main::Board().Current()) {}
 
 bool StagePlay::IsCurrent() const {
-    return StageState::CurrentStage && _stage.lock() == StageState::CurrentStage;
+    return StageState::CurrentStage && _stage.lock() == StageState::CurrentStage && _board;
 }
 
 void SetItemButtonActive(ItemType type, bool active) {

@@ -2,7 +2,9 @@
 // the pointer back outlives the effect, but must not reach into the next stage.
 #pragma once
 
+#include "board/board_fwd.h"
 #include "core/enums/reward_enums.h"
+#include "engine/base/handle.h"
 
 #include <memory>
 
@@ -10,7 +12,8 @@ namespace wf {
 
 struct StageData;
 
-/// The play of a stage during which it was made. A stage that is restarted is another play.
+/// The play of a stage during which it was made. A stage that is restarted is another play, and so is one that has
+/// been left: its models are freed then, though its record stays the current one until the next stage.
 class StagePlay {
 public:
     StagePlay();
@@ -18,6 +21,8 @@ public:
 
 private:
     std::weak_ptr<const StageData> _stage;
+    /// Retired with the rest of the stage's models.
+    Handle<Board> _board;
 };
 
 /// Greys the booster's button on the bar, or makes it usable again.

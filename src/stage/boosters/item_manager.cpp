@@ -28,6 +28,7 @@
 #include "stage/boosters/ui_item_description.h"
 #include "stage/boosters/ui_items.h"
 #include "stage/flow/stage_analytics.h"
+#include "stage/hud/hud_art.h"
 #include "stage/hud/ui_game_scene.h"
 #include "stage/hud/ui_stage_hud.h"
 #include "ui/screens/ui_manager.h"
@@ -123,7 +124,7 @@ void ItemManager::SetCount(ItemType type, int count) {
 }
 
 const Sprite* ItemManager::GetSprite(ItemType type) {
-    return Sprite::Get(fmt::format("Icon_{}_Outline", type));
+    return Sprite::Get(HudArt::BoosterIcon(type));
 }
 
 int ItemManager::GetUnlockLevel(ItemType type) {

@@ -18,6 +18,7 @@
 #include "stage/boosters/ui_item_description.h"
 #include "stage/game_scene.h"
 #include "stage/guide/ui_guide.h"
+#include "stage/hud/hud_art.h"
 #include "stage/hud/ui_game_scene.h"
 #include "ui/base/ui_text.h"
 #include "ui/screens/ui_manager.h"
@@ -87,7 +88,7 @@ void UI_ItemButton::UpdateUI() {
     _countUI->SetActive(isUnlocked && count > 0);
     _lockUI->SetActive(!isUnlocked);
     _imgIcon->SetShown(isUnlocked);
-    SetSprite(isUnlocked ? "Kit_Square_Yellow" : "Kit_Square_Grey");
+    SetSprite(isUnlocked ? HudArt::kBoosterTile : HudArt::kLockedBoosterTile);
     if (isUnlocked) {
         _imgIcon->SetSprite(ItemManager::GetSprite(Type));
         _txtCount->SetText(count);
@@ -189,8 +190,8 @@ void UI_Items::Set() {
         _itemButtons[i]->Set(static_cast<ItemType>(i));
     if (StageState::CurrentStage) {
         const Difficulty difficulty = StageState::CurrentStage->Difficulty;
-        _btnPause->SetSprite(fmt::format("UI_Button_Pause_{}", difficulty));
-        _imgBar->SetSprite(fmt::format("Hud_BoosterBar_{}", difficulty));
+        _btnPause->SetSprite(HudArt::PauseButton(difficulty));
+        _imgBar->SetSprite(HudArt::BoosterBar(difficulty));
     }
     _listening.Reset();
     GameEvents::OnPlayReady.Add(&_listening, [this] { ResetHints(); });

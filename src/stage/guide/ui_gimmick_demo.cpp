@@ -1,5 +1,6 @@
 #include "stage/guide/ui_gimmick_demo.h"
 
+#include "core/text.h"
 #include "engine/assets/sprite.h"
 #include "engine/base/log.h"
 #include "engine/scene/attributes.h"
@@ -8,7 +9,6 @@
 #include "ui/characters/spine_controller.h"
 
 #include <charconv>
-#include <ranges>
 
 namespace wf {
 namespace {
@@ -34,8 +34,7 @@ std::string Rest(const std::vector<std::string>& args) {
 
 std::vector<UI_DemoStep::Step> UI_DemoStep::Parse(std::string_view script) {
     std::vector<Step> steps;
-    for (const auto piece : std::views::split(script, ';')) {
-        const std::string_view line(piece.begin(), piece.end());
+    for (const std::string_view line : Split(script, ';')) {
         std::vector<std::string> words;
         for (const std::string_view word : SplitWords(line))
             words.emplace_back(word);

@@ -163,6 +163,7 @@ void UI_Guide::PointerToTarget() {
 void UI_Guide::TouchSwipeGuide(const Box& box, const Cat& cat) {
     KillTweens();
     InputController::AllowInput = true;
+    _dim->SetShown(false);
     SetGuideText(Main::Locale().Get("Guide", "Swipe"), true);
     CreatePreview(box);
 

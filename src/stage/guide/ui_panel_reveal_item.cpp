@@ -60,8 +60,6 @@ void UI_Panel_RevealItem::Set() {
     const Reveal* reveal = RevealAt(Prefs::Get<PlayPrefs>().Stage.Value());
     if (!reveal)
         return;
-    Settings::SetInt(reveal->settingsKey, kShown);
-    Settings::Save();
     _type = reveal->type;
     const std::string name = fmt::format("{}", _type);
     const LocalizationManager& locale = Main::Locale();
@@ -75,6 +73,10 @@ void UI_Panel_RevealItem::OnButtonClose() {
     if (!std::exchange(_buttonActivated, false) || _type == ItemType::None)
         return;
     const ItemType type = _type;
+    const Reveal& reveal = *RevealAt(ItemManager::GetUnlockLevel(type));
+    // Marked as shown only with the gift in hand: a game closed over the panel shows it again.
+    Settings::SetInt(reveal.settingsKey, kShown);
+    Settings::Save();
     Main::Item().SetCount(type, Main::Item().Count(type) + kGift);
     if (type != ItemType::Clock) {
         OnClosed.Add(this, [type] {
@@ -82,7 +84,6 @@ void UI_Panel_RevealItem::OnButtonClose() {
                 sceneUI->ShowGuide(type);
         });
     }
-    const Reveal& reveal = *RevealAt(ItemManager::GetUnlockLevel(type));
     ItemCollector::Collect({reveal.reward, kGift}, _imgIcon->GetNode().WorldPosition(),
                            {.direction = CollectorMoveDirection::Bottom, .onCompleted = [this] { Close(); }});
     StageAnalytics::TutorialCompleted(TutorialId(type));

@@ -19,13 +19,13 @@
 namespace wf {
 namespace {
 
-/// Of its colour; null when there is none on the board.
+/// Of those that it takes; null when there is none on the board, as for sand or a hidden box.
 const Cat* NearestCat(const Box& box) {
     const auto distanceTo = [from = box.Object->GetNode().WorldPosition()](const Cat* cat) {
         return glm::distance(from, cat->Object->GetNode().WorldPosition());
     };
     std::vector<Cat*> cats = Main::Cat().Cats();
-    std::erase_if(cats, [&](const Cat* cat) { return !cat->Object || cat->Color != box.Color(); });
+    std::erase_if(cats, [&](const Cat* cat) { return !cat->Object || !box.Takes(*cat); });
     return cats.empty() ? nullptr : std::ranges::min(cats, {}, distanceTo);
 }
 

@@ -15,6 +15,7 @@
 #include "save/records/events/endless_league_prefs.h"
 #include "save/records/play_prefs.h"
 #include "stage/game_scene.h"
+#include "stage/hud/hud_art.h"
 #include "stage/hud/timer_warnings.h"
 #include "stage/hud/ui_increase_time.h"
 #include "stage/hud/ui_infinite_time_ticket_fx.h"
@@ -31,20 +32,14 @@ namespace {
 
 constexpr Color kInertTint{0.2f, 0.2f, 0.2f, 1};
 
-struct Skin {
-    /// Of its sprites' names. The letters are the other way round from what one would guess.
-    const char* suffix;
-    TMPMaterialType outline;
-};
-
-Skin SkinOf(Difficulty difficulty) {
+TMPMaterialType OutlineOf(Difficulty difficulty) {
     switch (difficulty) {
     case Difficulty::Hard:
-        return {"_VH", TMPMaterialType::StageHard};
+        return TMPMaterialType::StageHard;
     case Difficulty::SuperHard:
-        return {"_H", TMPMaterialType::StageVeryHard};
+        return TMPMaterialType::StageVeryHard;
     default:
-        return {"", TMPMaterialType::StageNormal};
+        return TMPMaterialType::StageNormal;
     }
 }
 
@@ -96,23 +91,22 @@ void UI_StageHUD::OnDisable() {
 }
 
 void UI_StageHUD::Dress(bool isInfinite) {
-    const Skin skin = SkinOf(StageState::CurrentStage->Difficulty);
-    const std::string timerSuffix = isInfinite ? "_ITT" : skin.suffix;
-    _imgPanel->SetSprite("Bar_Timer" + timerSuffix);
-    _imgTimerTitle->SetSprite("TXT_Timer" + timerSuffix);
-    _imgTime->SetSprite("Panel_Timer" + timerSuffix);
-    _btnRetry->GetImage().SetSprite("Icon_Re" + timerSuffix);
-    _imgLevelInfo->SetSprite(std::string("Bar_Level") + skin.suffix);
-    _txtLevel->SetMaterial(skin.outline);
-    _txtLevelLabel->SetMaterial(skin.outline);
+    const Difficulty difficulty = StageState::CurrentStage->Difficulty;
+    _imgPanel->SetSprite(HudArt::TimerBar(difficulty, isInfinite));
+    _imgTimerTitle->SetSprite(HudArt::TimerClock(difficulty, isInfinite));
+    _imgTime->SetSprite(HudArt::TimerPanel(difficulty, isInfinite));
+    _btnRetry->GetImage().SetSprite(HudArt::RetryButton(difficulty, isInfinite));
+    _imgLevelInfo->SetSprite(HudArt::LevelPlate(difficulty));
+    _txtLevel->SetMaterial(OutlineOf(difficulty));
+    _txtLevelLabel->SetMaterial(OutlineOf(difficulty));
 
     for (UI_Image* gilded : std::array<UI_Image*, 3>{_btnRetry, _imgPanel, _imgTimerTitle})
-        gilded->GetImage().SetMaterial(isInfinite ? Material::Get("URP_Golden") : std::optional<Material>());
+        gilded->GetImage().SetMaterial(isInfinite ? Material::Get(HudArt::kGoldenMaterial) : std::optional<Material>());
 }
 
 void UI_StageHUD::ShowLevel() {
     const bool isArena = StageState::IsEndlessMode;
-    _txtLevelLabel->SetKey(isArena ? "Round" : "Level");
+    _txtLevelLabel->SetKey(isArena ? HudArt::kRoundLabel : HudArt::kLevelLabel);
     _txtLevel->SetText(isArena ? Prefs::Get<EndlessLeaguePrefs>().ArenaScore.Value() + 1
                                : StageState::CurrentStage->Index);
 }

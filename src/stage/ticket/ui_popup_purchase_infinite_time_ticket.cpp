@@ -34,13 +34,10 @@ void UI_Popup_PurchaseInfiniteTimeTicket::Set() {
     IAPCallback::OnPurchaseCompleted.Add(this, [this](const Sku&) { Close(); });
     ShowOwned();
 
-    GuidePrefs& guides = Prefs::Get<GuidePrefs>();
-    const bool isFirstVisit = !guides.GetGuide(Def::GUIDE_NAME_INFINITETIMETICKET);
+    const bool isFirstVisit = !Prefs::Get<GuidePrefs>().GetGuide(Def::GUIDE_NAME_INFINITETIMETICKET);
     _infoPage->SetShown(isFirstVisit);
-    if (isFirstVisit) {
+    if (isFirstVisit)
         _infoPage->OnClose.Add(this, &UI_Popup_PurchaseInfiniteTimeTicket::GetFirstReward);
-        guides.SetGuide(Def::GUIDE_NAME_INFINITETIMETICKET, true);
-    }
 }
 
 void UI_Popup_PurchaseInfiniteTimeTicket::ShowOwned() {
@@ -53,6 +50,12 @@ void UI_Popup_PurchaseInfiniteTimeTicket::OnInfoButton() {
 
 void UI_Popup_PurchaseInfiniteTimeTicket::GetFirstReward() {
     _infoPage->OnClose.Remove(this);
+    // Marked as given only with the ticket: a game closed over the explanation explains again, and gives. One player
+    // gets one, however many of these popups explained it.
+    GuidePrefs& guides = Prefs::Get<GuidePrefs>();
+    if (guides.GetGuide(Def::GUIDE_NAME_INFINITETIMETICKET))
+        return;
+    guides.SetGuide(Def::GUIDE_NAME_INFINITETIMETICKET, true);
     ItemUtil::SaveWithItemsData({CollectorItemType::InfiniteTimeTicket, 1}, GetRect().WorldPosition());
 }
 

@@ -68,8 +68,23 @@ TEST(StageJson, UnplayableRecordsAreNamed) {
     EXPECT_EQ(FindBuildFault(withBox({1, 1}, 1)), std::nullopt);
     EXPECT_EQ(FindBuildFault(withBox({1, 1}, 0)), "box 0 has a count of 0");
     EXPECT_EQ(FindBuildFault(withBox({2, 1}, 1)), "box 0 has no cells");
+    StageData farBox = withBox({1, 1}, 1);
+    farBox.Boxes[0].Index = INT32_MIN;
+    EXPECT_EQ(FindBuildFault(farBox), "box -2147483648 has an index out of range");
     EXPECT_EQ(FindBuildFault({.Cells = {{.Block = BlockData{}}}}), "the stage has no cells");
     EXPECT_EQ(FindBuildFault({.Cells = {floor, floor}}), "cell (1, 1) is listed twice");
+
+    // Walls go up around the floor, one cell further out, so a cell at the end of the numbers would overflow them.
+    EXPECT_EQ(FindBuildFault({.Cells = {floor, {.Index = {INT32_MAX, 1}}}}), "cell (2147483647, 1) lies too far out");
+    EXPECT_EQ(FindBuildFault({.Cells = {{.Index = {1, -1001}}}}), "cell (1, -1001) lies too far out");
+    EXPECT_EQ(FindBuildFault({.Cells = {{.Index = {-1000, 1000}}, {.Index = {-901, 901}}}}), std::nullopt);
+    EXPECT_EQ(FindBuildFault({.Cells = {floor, {.Index = {1, 101}}}}), "the board is more than 100 cells across");
+    EXPECT_EQ(FindBuildFault({.Cells = {floor, {.Index = {-99, 1}}}}), "the board is more than 100 cells across");
+
+    // Each strand of a rope and each cell of a bar has a view of its own.
+    EXPECT_EQ(FindBuildFault({.Cells = {floor}, .Ropes = {{.Count = 3}}, .Barricades = {{.Count = 10}}}), std::nullopt);
+    EXPECT_EQ(FindBuildFault({.Cells = {floor}, .Ropes = {{.Count = INT32_MAX}}}), "a rope has 2147483647 strands");
+    EXPECT_EQ(FindBuildFault({.Cells = {floor}, .Barricades = {{.Count = 11}}}), "a barricade is 11 cells long");
 }
 
 } // namespace

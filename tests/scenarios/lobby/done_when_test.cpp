@@ -251,6 +251,22 @@ TEST_F(LobbyScenario, TwentyTapsAndTheCodeOpenTheCheatPanel) {
     WaitForScreen("UI_Panel_StageCompleted");
 }
 
+TEST_F(LobbyScenario, TheFirstFishBringTheJourneysGuideToTheVeryNextLobby) {
+    StartInLobby(17);
+    EXPECT_FALSE(IsVisible("UI_LobbyDim/Hint")) << "the journey is open, but there is nothing to feed yet";
+    Tap("btnGameStart");
+    WaitForScene("GameScene");
+    CloseAllBut("");
+    PlaySolution();
+    WaitForWidget("btnContinue");
+    Tap("btnContinue");
+    WaitForScene("LobbyScene");
+    Wait(1);
+    EXPECT_EQ(Get("PlayPrefs.Stage"), 18);
+    EXPECT_EQ(Get("MetaPrefs.MetaCurrency"), 20);
+    EXPECT_TRUE(IsVisible("UI_LobbyDim/Hint"));
+}
+
 TEST_F(LobbyScenario, BeforeTheFirstMoveTheStagesSettingsGoStraightHome) {
     StartInLobby(13);
     Tap("btnGameStart");

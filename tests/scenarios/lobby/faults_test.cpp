@@ -44,20 +44,85 @@ TEST_F(OneFishShort, AFishLandedByTheSlideStillPaysTheCountryOnce) {
     EXPECT_EQ(Coins(), _coins + 100);
 }
 
-TEST_F(OneFishShort, TheCatAtItsLargestStaysClearOfTheFeedButtonAndTheHeader) {
+TEST_F(OneFishShort, TheCatAtItsLargestFillsTheSceneClearOfTheButtonsAndTheHeader) {
     std::map<std::string, Json> rects;
     const Json ui = Do("ui");
     for (const Json& node : ui["nodes"])
-        for (const std::string_view name : {"/MetaCat", "/btnFeed", "/MetaInfo"})
+        for (const std::string_view name : {"/MetaCat", "/btnFeed", "/MetaInfo", "/btnNext", "/UI_SeasonBox"})
             if (node["path"].get<std::string>().ends_with(name))
                 rects[std::string(name.substr(1))] = node["rect"];
-    ASSERT_EQ(rects.size(), 3u);
+    ASSERT_EQ(rects.size(), 5u);
     const auto right = [](const Json& r) { return r[0].get<float>() + r[2].get<float>(); };
     const auto bottom = [](const Json& r) { return r[1].get<float>() + r[3].get<float>(); };
     const Json& cat = rects["MetaCat"];
-    EXPECT_GT(cat[2].get<float>(), 120) << "the cat has grown";
-    EXPECT_LT(right(cat), rects["btnFeed"][0].get<float>());
+    EXPECT_GT(cat[2].get<float>(), 540 / 2) << "the cat fills the scene";
+    EXPECT_LT(bottom(cat), rects["btnFeed"][1].get<float>()) << "it stands above the feed button";
+    EXPECT_LT(right(cat), rects["btnNext"][0].get<float>());
+    EXPECT_GT(cat[0].get<float>(), right(rects["UI_SeasonBox"]));
     EXPECT_GT(cat[1].get<float>(), bottom(rects["MetaInfo"]));
+}
+
+TEST_F(LobbyScenario, TheSelectedTabsFrameKeepsItsRimAtEitherEndOfTheBar) {
+    StartInLobby(25);
+    for (const std::string_view tab : {"btnTabStore", "btnTabCard"}) {
+        Tap(tab);
+        Wait(0.5);
+        const Json ui = Do("ui");
+        for (const Json& node : ui["nodes"]) {
+            if (!node["path"].get<std::string>().ends_with("/imgSelect"))
+                continue;
+            const Json& rect = node["rect"];
+            EXPECT_GE(rect[0].get<float>(), 4) << tab;
+            EXPECT_LE(rect[0].get<float>() + rect[2].get<float>(), 540 - 4) << tab;
+        }
+    }
+}
+
+TEST_F(LobbyScenario, TheLevelListsPlatesFillItsPopupFromTopToBottom) {
+    StartInLobby(25);
+    Tap("btnStageList");
+    WaitForScreen("UI_Popup_StageList");
+    Wait(1);
+    std::vector<Json> plates;
+    Json popup;
+    const Json ui = Do("ui");
+    for (const Json& node : ui["nodes"]) {
+        const std::string path = node["path"];
+        if (path.ends_with("UI_Popup_StageList/Popup"))
+            popup = node["rect"];
+        if (path.ends_with("/imgButton"))
+            plates.push_back(node["rect"]);
+    }
+    ASSERT_TRUE(popup.is_array());
+    ASSERT_GE(plates.size(), 5u);
+    const float top = popup[1].get<float>(), height = popup[3].get<float>();
+    float highest = top + height;
+    for (const Json& plate : plates) {
+        EXPECT_GT(plate[3].get<float>(), 60) << "a plate is a button a finger can read";
+        highest = std::min(highest, plate[1].get<float>());
+    }
+    EXPECT_LT(highest, top + height / 5) << "the column reaches the top of the popup";
+}
+
+TEST_F(LobbyScenario, TheJourneysCatGrowsUpFromWhereItStands) {
+    StartInLobby(25, {.sets = {"MetaPrefs.MetaCurrency=99"}});
+    OpenJourney();
+    const auto catRect = [this] {
+        const Json ui = Do("ui");
+        for (const Json& node : ui["nodes"])
+            if (node["path"].get<std::string>().ends_with("/MetaCat"))
+                return node["rect"];
+        return Json();
+    };
+    const Json kitten = catRect();
+    ASSERT_TRUE(kitten.is_array());
+    Hold("btnFeed", 4);
+    Wait(1);
+    ASSERT_EQ(Prefs::Get<MetaPrefs>().GetProgress(0), 99);
+    const Json cat = catRect();
+    EXPECT_GT(cat[3].get<float>(), 4 * kitten[3].get<float>());
+    EXPECT_NEAR(cat[1].get<float>() + cat[3].get<float>(), kitten[1].get<float>() + kitten[3].get<float>(), 1)
+        << "its feet stay on the ground";
 }
 
 TEST_F(OneFishShort, APressDuringASlideIsIgnored) {

@@ -5,12 +5,15 @@
 #include "board/board_manager.h"
 #include "board/box/box_manager.h"
 #include "board/input/input_controller.h"
+#include "core/scenes/scene_manager_ex.h"
 #include "core/stage/stage_data.h"
 #include "core/time/time_manager.h"
 #include "gimmicks/box_gimmicks/covers/box_lock.h"
 #include "gimmicks/cat/cat_manager.h"
 #include "gimmicks/cat_gimmicks/tools/cat_key.h"
 #include "gimmicks/cat_gimmicks/traits/cat_angry.h"
+#include "stage/boosters/booster_effect.h"
+#include "stage/boosters/ui_item_description.h"
 #include "stage/boosters/ui_items.h"
 #include "stage/hud/ui_game_scene.h"
 
@@ -60,6 +63,30 @@ TEST_P(BalloonRefusals, SpendNothingAndLeaveTheBalloonArmed) {
 
 INSTANTIATE_TEST_SUITE_P(Stage, BalloonRefusals, testing::ValuesIn(kBalloonRefusals),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Boosters, APressArmsABoosterAnotherMovesTheCardToItsOwnAndASecondPutsItDown) {
+    PlayWith(Draw({"R.r", "B.b"}), ItemType::Balloon, 1, {0, 0});
+    Set("CurrencyPrefs.Churu", 1);
+    const UI_ItemDescription& card = *UI_GameScene::Current()->ItemDescription;
+    Tap("ItemButton-Balloon");
+    EXPECT_EQ(StageState::CurrentItemType, ItemType::Balloon);
+    EXPECT_TRUE(card.IsShown());
+    EXPECT_FALSE(IsVisible("UI_StageHUD/btnRetry")) << "the card stands in the top bar's place";
+    Tap("ItemButton-Churu");
+    EXPECT_EQ(StageState::CurrentItemType, ItemType::Churu);
+    EXPECT_EQ(card.Type, ItemType::Churu);
+    Tap("ItemButton-Churu");
+    EXPECT_EQ(StageState::CurrentItemType, ItemType::None);
+    EXPECT_FALSE(card.IsShown());
+    EXPECT_TRUE(IsVisible("UI_StageHUD/btnRetry"));
+
+    // With none left, the button sells more instead.
+    Set("CurrencyPrefs.Balloon", 0);
+    EXPECT_TRUE(IsVisible("ItemButton-Balloon/Add/Image"));
+    Tap("ItemButton-Balloon");
+    EXPECT_EQ(StageState::CurrentItemType, ItemType::None);
+    WaitForScreen("UI_Panel_PurchaseItem");
+}
 
 TEST_F(Boosters, TheBalloonCarriesACatIntoTheNearestBoxThatStillWantsOne) {
     // The hole at the top is filled and wants no more, though it is nearer; the box below still wants the cat.
@@ -217,6 +244,19 @@ TEST_F(Boosters, ARetryInTheMiddleOfAnEffectLeavesTheNextAttemptAlone) {
         EXPECT_EQ(Look(), picture);
         EXPECT_FALSE(InputController::UsingItem);
     }
+}
+
+TEST_F(Boosters, AnEffectThatOutlastsItsStageLeavesTheFreedBoardAlone) {
+    // The treat fills a box, and the player is in the lobby before the treat has given the board back.
+    PlayWith(Draw({"R.r", "B.b"}), ItemType::Churu, 1, {0, 0});
+    const StagePlay play;
+    Tap("ItemButton-Churu");
+    Drag({{0, 1}});
+    WaitUntil("the treat to fill its box", [] { return !LiveBox(Red); });
+    Main::Scene().SwitchAsync(SceneName::Lobby);
+    WaitForScene(SceneName::Lobby);
+    EXPECT_FALSE(play.IsCurrent());
+    Wait(kEffectSeconds);
 }
 
 TEST_F(Boosters, ARocketAtALastCatClearsTheBoxAndWinsTheStage) {

@@ -1,19 +1,24 @@
 // What the stage teaches: the introductions of the gimmicks, the reveal of a booster and its tutorial.
 #include "scenarios/stage/booster_scenario.h"
 
+#include "board/box/box.h"
 #include "board/box/box_manager.h"
 #include "board/cell/cell.h"
 #include "core/locale/localization_manager.h"
 #include "core/main.h"
+#include "engine/base/asset_files.h"
 #include "engine/scene/templates.h"
 #include "gimmicks/cat/cat_manager.h"
 #include "stage/boosters/item_manager.h"
 #include "stage/boosters/ui_item_description.h"
 #include "stage/boosters/ui_items.h"
 #include "stage/guide/ui_gimmick_demo.h"
+#include "stage/guide/ui_guide.h"
 #include "stage/guide/ui_panel_reveal_gimmick.h"
 #include "stage/hud/ui_game_scene.h"
 #include "ui/screens/ui_manager.h"
+
+#include <filesystem>
 
 namespace wf {
 namespace {
@@ -52,6 +57,19 @@ TEST_F(Guides, EveryGimmickIsIntroducedWithItsNameItsRuleAndAShowThatMoves) {
     EXPECT_EQ(panel->GetNode().FindAll<UI_GimmickDemo>().size(), 1);
 }
 
+TEST_F(Guides, TheSwipeGuideShowsOnlyABoxThatTakesCats) {
+    // A first stage whose guided box is sand, which takes no cat and has no colour to be drawn in.
+    std::string folder = std::filesystem::temp_directory_path() / "whiskfall-stages-XXXXXX";
+    ASSERT_TRUE(mkdtemp(folder.data()));
+    const std::filesystem::path stages = folder;
+    std::filesystem::copy_file(AssetPath("stages/Stage153.json"), stages / "Stage1.json",
+                               std::filesystem::copy_options::overwrite_existing);
+    Start({.stages = stages});
+    ASSERT_TRUE(Main::Box()[2]->IsSand());
+    EXPECT_FALSE(UI_GameScene::Current()->Guide->IsShown());
+    std::filesystem::remove_all(stages);
+}
+
 TEST_F(Guides, TheIntroductionOpensOnEveryAttemptAtItsStage) {
     StartAtStage(7);
     WaitForScreen("UI_Panel_RevealGimmick");
@@ -67,12 +85,13 @@ TEST_F(Guides, TheIntroductionOpensOnEveryAttemptAtItsStage) {
 TEST_F(Guides, ABoosterIsRevealedOnceAndTaughtWithItsOwnButtonAlone) {
     StartAtStage(12);
     WaitForScreen("UI_Panel_RevealItem");
-    EXPECT_EQ(Do("setting GuideBalloon")["value"], 6262);
+    EXPECT_EQ(Do("setting GuideBalloon")["value"], nullptr) << "shown, but not yet given";
     Tap("btnClose");
     Game().Tap("btnClose");
     WaitForScreenToClose("UI_Panel_RevealItem");
     Wait(0.5);
     EXPECT_EQ(CountOf(ItemType::Balloon), 2) << "two presses give two once";
+    EXPECT_EQ(Do("setting GuideBalloon")["value"], 6262);
     EXPECT_EQ(StageState::State(), GameState::InTutorial);
     EXPECT_TRUE(IsVisible("UI_Guide/Pointer"));
 

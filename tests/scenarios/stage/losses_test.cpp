@@ -8,6 +8,7 @@
 #include "core/time/time_manager.h"
 #include "drive/inspection.h"
 #include "engine/render/screen.h"
+#include "stage/game_scene.h"
 
 namespace wf {
 namespace {
@@ -15,6 +16,13 @@ namespace {
 using enum ColorType;
 using BoxType = BoxGimmickType;
 using CatType = CatGimmickType;
+
+TEST(StageTime, IsAFifthMoreThanTheFileSaysInTensOfSecondsWhateverItSays) {
+    const std::pair<int, int> cases[] = {
+        {60, 70}, {205, 250}, {25, 30}, {125, 150}, {INT32_MAX, 1'200'000}, {INT32_MIN, -1'200'000}};
+    for (const auto& [file, played] : cases)
+        EXPECT_EQ(GameScene::AdjustTimeLimit(file), played) << file;
+}
 
 class Losses : public BoosterScenario {
 protected:
@@ -200,6 +208,7 @@ TEST_F(Losses, APlayerWhoLosesTheLastLifeWaitsInTheLobbyUntilTheClockBringsOneBa
     // Without the web offer wall's greeting, which would come first.
     options.sets.push_back(R"(GuidePrefs.Guide={"FreeCash": true})");
     StartAtStage(20, options);
+    Do("setting GuideRocket 6262"); // the rocket's reveal, due at this stage, is not what is played here
     Tap("btnGameStart");
     WaitForScene("GameScene");
     PlayWith(Quick(10), ItemType::Clock, 0, {0, 1});

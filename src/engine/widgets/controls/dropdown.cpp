@@ -8,8 +8,6 @@
 
 #include <fmt/core.h>
 
-#include <ranges>
-
 namespace wf {
 namespace {
 
@@ -31,8 +29,11 @@ void Dropdown::Configure(const Attributes& attributes) {
     Button::Configure(attributes);
     _style.padding.right = 72; // room for an arrow
     _style.Read(attributes);
-    for (const auto option : std::views::split(attributes.Text("options"), '|'))
-        _options.emplace_back(option.begin(), option.end());
+    for (std::string_view options = attributes.Text("options"); !options.empty();) {
+        const size_t bar = std::min(options.find('|'), options.size());
+        _options.emplace_back(options.substr(0, bar));
+        options.remove_prefix(std::min(bar + 1, options.size()));
+    }
     attributes.Read("value", _value);
 }
 

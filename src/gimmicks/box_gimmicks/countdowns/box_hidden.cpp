@@ -1,5 +1,6 @@
 #include "gimmicks/box_gimmicks/countdowns/box_hidden.h"
 
+#include "board/board_art.h"
 #include "board/box/box.h"
 #include "board/box/box_object.h"
 #include "board/nanno_katachi.h"
@@ -18,14 +19,14 @@ void BoxHiddenObject::FindChildren() {
 
 void BoxHiddenObject::Set(BoxHidden* hidden) {
     Bind(hidden);
-    SetSprite("Cover", "Hidden_" + KatachiKey());
+    SetSprite("Cover", BoardArt::HiddenCover(KatachiKey()));
     _countCanvas->GetNode().SetWorldPosition(
         NannoKatachi::GetArrowPosition(Box()->GetIndexes(), Orientation::Horizontal));
     ShowCountCanvas(true);
 }
 
 void BoxHiddenObject::Destroy() {
-    Burst("CoverPuff");
+    Burst(BoardArt::kCoverPuff);
     BoxGimmickObject::Destroy();
 }
 

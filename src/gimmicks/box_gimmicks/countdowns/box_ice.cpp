@@ -1,5 +1,6 @@
 #include "gimmicks/box_gimmicks/countdowns/box_ice.h"
 
+#include "board/board_art.h"
 #include "board/box/box.h"
 #include "board/nanno_katachi.h"
 
@@ -11,7 +12,7 @@ void BoxIce::GenerateNewObject() {
 
 void BoxIceObject::Set(BoxIce* ice) {
     Bind(ice);
-    SetSprite("Ice", "Ice_" + KatachiKey());
+    SetSprite("Ice", BoardArt::Ice(KatachiKey()));
     GetNode().Need("Canvas").SetWorldPosition(
         NannoKatachi::GetArrowPosition(Box()->GetIndexes(), Orientation::Horizontal));
 }

@@ -1,5 +1,6 @@
 #include "gimmicks/box_gimmicks/covers/box_layer.h"
 
+#include "board/board_art.h"
 #include "board/box/box_manager.h"
 
 namespace wf {
@@ -30,7 +31,7 @@ void BoxLayer::OnRemoved() {
 
 void BoxLayerObject::Set(BoxLayer* layer) {
     Bind(layer);
-    SetSprite("Layer", fmt::format("Tunnel_{}_{}", layer->Color(), KatachiKey()));
+    SetSprite("Layer", BoardArt::Layer(layer->Color(), KatachiKey()));
 }
 
 void BoxLayerObject::Peel() {

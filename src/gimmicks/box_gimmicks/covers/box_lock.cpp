@@ -1,5 +1,6 @@
 #include "gimmicks/box_gimmicks/covers/box_lock.h"
 
+#include "board/board_art.h"
 #include "board/box/box.h"
 #include "board/nanno_katachi.h"
 
@@ -21,26 +22,26 @@ void BoxLockObject::Set(BoxLock* lock) {
     const Vec2i extent = NannoKatachi::GetExtent(cells);
     const Orientation orientation = extent.y < extent.x ? Orientation::Horizontal : Orientation::Vertical;
     GetNode().SetWorldPosition(NannoKatachi::GetArrowPosition(cells, orientation));
-    SetSprite("Lock", fmt::format("Kennel_{}_Lock", lock->Color()));
+    SetSprite("Lock", BoardArt::KennelLock(lock->Color()));
     SetLine(orientation, extent);
 }
 
 void BoxLockObject::SetLine(Orientation orientation, Vec2i extent) const {
     const size_t parts = Box()->GetParts().size();
     const Vec2 stretch = Vec2(extent) / kChainCells;
-    const auto chain = [&](std::string_view key, Vec2 scale) {
-        Node& line = SetSprite("LockLock", fmt::format("Kennel_{}_{}", Gimmick()->Color(), key));
+    const auto chain = [&](BoardArt::Chain kind, Vec2 scale) {
+        Node& line = SetSprite("LockLock", BoardArt::KennelChain(Gimmick()->Color(), kind));
         line.SetScale(scale);
         line.SetActive(parts > 1);
     };
     const bool isSquare = extent == Vec2i(2) && parts == 4;
     const bool isPlus = extent == Vec2i(3) && parts == 5;
     if (isSquare || isPlus)
-        chain("Cross", stretch);
+        chain(BoardArt::Chain::Cross, stretch);
     else if (orientation == Orientation::Horizontal)
-        chain("Width", {stretch.x, 1});
+        chain(BoardArt::Chain::Width, {stretch.x, 1});
     else
-        chain("Length", {1, stretch.y});
+        chain(BoardArt::Chain::Length, {1, stretch.y});
 }
 
 void BoxLockObject::OnCountChanged(int) {
@@ -48,7 +49,7 @@ void BoxLockObject::OnCountChanged(int) {
 }
 
 void BoxLockObject::Destroy() {
-    Burst(fmt::format("KennelShatterParticles_{}", Gimmick()->Color()));
+    Burst(BoardArt::KennelShatter(Gimmick()->Color()));
     BoxGimmickObject::Destroy();
 }
 

@@ -1,5 +1,6 @@
 #include "gimmicks/box_gimmicks/covers/box_mice.h"
 
+#include "board/board_art.h"
 #include "board/box/box.h"
 #include "board/nanno_katachi.h"
 
@@ -11,12 +12,12 @@ void BoxMice::GenerateNewObject() {
 
 void BoxMiceObject::Set(BoxMice* mice) {
     Bind(mice);
-    SetSprite("Lock", fmt::format("Cheesecover_{}_{}", mice->Color(), KatachiKey()));
+    SetSprite("Lock", BoardArt::CheeseCover(mice->Color(), KatachiKey()));
     GetNode().Need("Cheese").SetWorldPosition(NannoKatachi::GetDynamitePosition(Box()->GetIndexes()));
 }
 
 void BoxMiceObject::Destroy() {
-    Burst("CheeseCrumbs");
+    Burst(BoardArt::kCheeseCrumbs);
     BoxGimmickObject::Destroy();
 }
 

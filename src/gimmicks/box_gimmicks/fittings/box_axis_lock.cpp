@@ -1,5 +1,6 @@
 #include "gimmicks/box_gimmicks/fittings/box_axis_lock.h"
 
+#include "board/board_art.h"
 #include "board/box/box.h"
 #include "board/nanno_katachi.h"
 #include "core/audio/audio_manager.h"
@@ -23,7 +24,7 @@ void BoxAxisLockObject::Set(BoxGimmickBase* axisLock) {
 
 void BoxCountAxisLockObject::Destroy() {
     Main::Audio().PlaySFX(SFX::CountAxisLock);
-    Burst("CoverPuff");
+    Burst(BoardArt::kCoverPuff);
     BoxGimmickObject::Destroy();
 }
 

@@ -2,6 +2,7 @@
 // falls off at zero.
 #pragma once
 
+#include "board/board_art.h"
 #include "gimmicks/box_gimmicks/box_gimmick_object.h"
 
 namespace wf {
@@ -27,7 +28,7 @@ public:
     void Set(BoxGimmickBase* axisLock) override;
 
 private:
-    virtual std::string_view SpritePrefix() const { return "Fishbone"; }
+    virtual std::string_view SpritePrefix() const { return BoardArt::kFishbone; }
 };
 
 class BoxCountAxisLockObject final : public BoxAxisLockObject {
@@ -35,7 +36,7 @@ public:
     void Destroy() override;
 
 private:
-    std::string_view SpritePrefix() const override { return "CountFishbone"; }
+    std::string_view SpritePrefix() const override { return BoardArt::kCountFishbone; }
 };
 
 } // namespace wf

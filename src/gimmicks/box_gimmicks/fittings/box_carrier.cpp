@@ -1,6 +1,7 @@
 #include "gimmicks/box_gimmicks/fittings/box_carrier.h"
 
 #include "board/board.h"
+#include "board/board_art.h"
 #include "board/box/box.h"
 #include "board/cell/cell.h"
 #include "board/cell/cell_object.h"
@@ -57,11 +58,12 @@ void BoxCarrier::RemoveData() {
 }
 
 void BoxCarrierObject::Refresh(const Cell* cell, Direction side) {
-    SetSprite("Carrier", fmt::format("Carrier_{}", Box()->Color())).SetActive(cell != nullptr);
+    SetSprite("Carrier", BoardArt::Carrier(Box()->Color())).SetActive(cell != nullptr);
     if (cell)
         GetNode().SetWorldPosition(cell->Position);
     const Vec2 towardsBox = Utilities::GetIndex(side);
-    Node& hitch = SetSprite("Hitch", towardsBox.x == 0 ? "Kesha_Horizontal" : "Kesha_Vertical");
+    Node& hitch =
+        SetSprite("Hitch", BoardArt::Clasp(towardsBox.x == 0 ? Orientation::Horizontal : Orientation::Vertical));
     hitch.SetPosition(towardsBox / 2.0f);
     hitch.SetActive(towardsBox != Vec2(0));
 }

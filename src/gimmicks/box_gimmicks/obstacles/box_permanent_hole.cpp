@@ -1,5 +1,6 @@
 #include "gimmicks/box_gimmicks/obstacles/box_permanent_hole.h"
 
+#include "board/board_art.h"
 #include "board/box/box_manager.h"
 #include "board/box/box_object.h"
 #include "board/box/box_part.h"
@@ -50,15 +51,15 @@ void BoxPermanentHoleObject::Set(BoxPermanentHole* hole) {
 Task<> BoxPermanentHoleObject::OnFixed() {
     co_await Seconds(kShutDelay);
     Main::Audio().PlaySFX(SFX::Permanent);
-    Burst("CoverPuff");
+    Burst(BoardArt::kCoverPuff);
     ShowLid(true);
     Box()->Object->SetCountText(false);
 }
 
 void BoxPermanentHoleObject::ShowLid(bool isShut) const {
-    SetSprite("PermanentFrame", (isShut ? "Permanent_Hole_" : "Permanent_Hole_Frame_") + KatachiKey());
-    SetSprite("LightLine", "Permanent_Hole_" + KatachiKey()).SetActive(!isShut);
-    SetSprite("Inner", "Permanent_Mask_" + KatachiKey()).SetActive(isShut);
+    SetSprite("PermanentFrame", BoardArt::PermanentHoleFrame(KatachiKey(), isShut));
+    SetSprite("LightLine", BoardArt::PermanentHoleLight(KatachiKey())).SetActive(!isShut);
+    SetSprite("Inner", BoardArt::PermanentHoleInner(KatachiKey())).SetActive(isShut);
 }
 
 } // namespace wf

@@ -1,5 +1,6 @@
 #include "gimmicks/cat_gimmicks/tools/cat_key.h"
 
+#include "board/board_art.h"
 #include "board/box/box_manager.h"
 #include "core/audio/audio_manager.h"
 #include "gimmicks/box_gimmicks/box_gimmick_object.h"
@@ -23,7 +24,7 @@ void CatKey::OnRemoved() {
 
 void CatKeyObject::Set(CatGimmickBase* key) {
     Bind(key);
-    SetSprite("Key", fmt::format("Kennel_{}_Key", key->Color()));
+    SetSprite("Key", BoardArt::Key(key->Color()));
 }
 
 void CatKeyObject::MoveToLock(IBoxGimmick* lock) {

@@ -1,5 +1,6 @@
 #include "gimmicks/cat_gimmicks/tools/cat_rocat.h"
 
+#include "board/board_art.h"
 #include "board/board_manager.h"
 #include "core/audio/audio_manager.h"
 #include "gimmicks/cat_gimmicks/tools/rocat_fly.h"
@@ -21,7 +22,7 @@ void CatRocat::OnRemoved() {
 
 void CatRocatObject::Set(CatRocat* rocat) {
     Bind(rocat);
-    SetSprite("Rocket", fmt::format("Rocat_{}", rocat->Color()));
+    SetSprite("Rocket", BoardArt::Rocat(rocat->Color()));
 }
 
 void CatRocatObject::GenerateRocatFly() const {

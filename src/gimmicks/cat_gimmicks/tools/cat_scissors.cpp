@@ -1,5 +1,6 @@
 #include "gimmicks/cat_gimmicks/tools/cat_scissors.h"
 
+#include "board/board_art.h"
 #include "board/board_manager.h"
 #include "core/audio/audio_manager.h"
 #include "gimmicks/rope/rope.h"
@@ -19,7 +20,7 @@ void CatScissors::OnRemoved() {
 
 void CatScissorsObject::Set(CatGimmickBase* scissors) {
     Bind(scissors);
-    SetSprite("Scissors", fmt::format("CatScissor_{}", scissors->Color()));
+    SetSprite("Scissors", BoardArt::Scissors(scissors->Color()));
 }
 
 void CatScissorsObject::MoveToScissors(Rope* rope) {

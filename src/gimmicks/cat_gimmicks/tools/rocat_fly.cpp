@@ -1,5 +1,6 @@
 #include "gimmicks/cat_gimmicks/tools/rocat_fly.h"
 
+#include "board/board_art.h"
 #include "board/cell/cell.h"
 #include "board/obstacles/rocat.h"
 #include "board/obstacles/rocat_object.h"
@@ -25,7 +26,7 @@ void RocatFlyObject::FindChildren() {
 
 Task<> RocatFlyObject::LaunchStart(Vec2 start, Rocat* target) {
     PlaceOnBoard(start);
-    _spriteRenderer->SetSprite(SpriteNamed(fmt::format("Rocat_{}", target->Color)));
+    _spriteRenderer->SetSprite(SpriteNamed(BoardArt::Rocat(target->Color)));
     _spriteRenderer->SetEnabled(true);
     _smokeParticle->Play();
     co_await FlyTo(target->Cell->Position);

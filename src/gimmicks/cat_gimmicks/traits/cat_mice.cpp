@@ -1,5 +1,6 @@
 #include "gimmicks/cat_gimmicks/traits/cat_mice.h"
 
+#include "board/board_art.h"
 #include "core/audio/audio_manager.h"
 #include "gimmicks/cat/cat.h"
 #include "gimmicks/cat/cat_object.h"
@@ -20,7 +21,7 @@ void CatMice::OnRemoved() {
 
 void CatMiceObject::Set(CatMice* mice) {
     Bind(mice);
-    Cat()->Object->ChangeSpineCharacter("CatMice", mice->Color());
+    Cat()->Object->ChangeSpineCharacter(BoardArt::kMouseCatRig, mice->Color());
 }
 
 } // namespace wf
