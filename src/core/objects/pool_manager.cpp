@@ -4,7 +4,6 @@
 #include "engine/scene/templates.h"
 #include "engine/scene/world.h"
 
-
 namespace wf {
 namespace {
 
