@@ -26,8 +26,7 @@
 namespace wf {
 namespace {
 
-/// Before play a booster waits on its tile as it is, an empty slot of the bar's skin: only the booster is faded.
-constexpr Color kWaitingTint{1, 1, 1, 0.45f};
+constexpr Color kInertTint{0.2f, 0.2f, 0.2f, 1};
 /// A locked booster shows through its grey tile, faded.
 constexpr Color kGhostTint{0.45f, 0.43f, 0.5f, 0.55f};
 constexpr float kPunchEvery = 1.5f;
@@ -114,8 +113,9 @@ void UI_ItemButton::OnChangedValue(int count) {
 void UI_ItemButton::SetLook(bool active) {
     if (!ItemManager::IsUnlocked(Type))
         return;
-    SetActive(active, false).SetColor(Color::White());
-    _imgIcon->SetColor(active ? Color::White() : kWaitingTint);
+    const Color tint = active ? Color::White() : kInertTint;
+    SetActive(active, false).SetColor(tint);
+    _imgIcon->SetColor(tint);
 }
 
 void UI_ItemButton::ActiveItemButton() {

@@ -30,8 +30,7 @@
 namespace wf {
 namespace {
 
-/// Until play starts the retry button is faded, not darkened, so that it keeps the look of its skin.
-constexpr Color kWaitingTint{1, 1, 1, 0.5f};
+constexpr Color kInertTint{0.2f, 0.2f, 0.2f, 1};
 
 TMPMaterialType OutlineOf(Difficulty difficulty) {
     switch (difficulty) {
@@ -150,7 +149,7 @@ void UI_StageHUD::ShowTimeIncrease(int seconds) {
 }
 
 void UI_StageHUD::SetRetryActive(bool isActive) {
-    _btnRetry->SetActive(isActive, false).SetColor(isActive ? Color::White() : kWaitingTint);
+    _btnRetry->SetActive(isActive, false).SetColor(isActive ? Color::White() : kInertTint);
 }
 
 void UI_StageHUD::OnButtonRetry() {

@@ -62,6 +62,48 @@ TEST_F(OneFishShort, TheCatAtItsLargestFillsTheSceneClearOfTheButtonsAndTheHeade
     EXPECT_GT(cat[1].get<float>(), bottom(rects["MetaInfo"]));
 }
 
+TEST_F(LobbyScenario, TheSelectedTabsFrameKeepsItsRimAtEitherEndOfTheBar) {
+    StartInLobby(25);
+    for (const std::string_view tab : {"btnTabStore", "btnTabCard"}) {
+        Tap(tab);
+        Wait(0.5);
+        const Json ui = Do("ui");
+        for (const Json& node : ui["nodes"]) {
+            if (!node["path"].get<std::string>().ends_with("/imgSelect"))
+                continue;
+            const Json& rect = node["rect"];
+            EXPECT_GE(rect[0].get<float>(), 4) << tab;
+            EXPECT_LE(rect[0].get<float>() + rect[2].get<float>(), 540 - 4) << tab;
+        }
+    }
+}
+
+TEST_F(LobbyScenario, TheLevelListsPlatesFillItsPopupFromTopToBottom) {
+    StartInLobby(25);
+    Tap("btnStageList");
+    WaitForScreen("UI_Popup_StageList");
+    Wait(1);
+    std::vector<Json> plates;
+    Json popup;
+    const Json ui = Do("ui");
+    for (const Json& node : ui["nodes"]) {
+        const std::string path = node["path"];
+        if (path.ends_with("UI_Popup_StageList/Popup"))
+            popup = node["rect"];
+        if (path.ends_with("/imgButton"))
+            plates.push_back(node["rect"]);
+    }
+    ASSERT_TRUE(popup.is_array());
+    ASSERT_GE(plates.size(), 5u);
+    const float top = popup[1].get<float>(), height = popup[3].get<float>();
+    float highest = top + height;
+    for (const Json& plate : plates) {
+        EXPECT_GT(plate[3].get<float>(), 60) << "a plate is a button a finger can read";
+        highest = std::min(highest, plate[1].get<float>());
+    }
+    EXPECT_LT(highest, top + height / 5) << "the column reaches the top of the popup";
+}
+
 TEST_F(LobbyScenario, TheJourneysCatGrowsUpFromWhereItStands) {
     StartInLobby(25, {.sets = {"MetaPrefs.MetaCurrency=99"}});
     OpenJourney();

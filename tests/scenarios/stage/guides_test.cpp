@@ -59,8 +59,9 @@ TEST_F(Guides, EveryGimmickIsIntroducedWithItsNameItsRuleAndAShowThatMoves) {
 
 TEST_F(Guides, TheSwipeGuideShowsOnlyABoxThatTakesCats) {
     // A first stage whose guided box is sand, which takes no cat and has no colour to be drawn in.
-    const std::filesystem::path stages = std::filesystem::temp_directory_path() / "whiskfall-guide-stages";
-    std::filesystem::create_directories(stages);
+    std::string folder = std::filesystem::temp_directory_path() / "whiskfall-stages-XXXXXX";
+    ASSERT_TRUE(mkdtemp(folder.data()));
+    const std::filesystem::path stages = folder;
     std::filesystem::copy_file(AssetPath("stages/Stage153.json"), stages / "Stage1.json",
                                std::filesystem::copy_options::overwrite_existing);
     Start({.stages = stages});

@@ -11,8 +11,9 @@ constexpr float kDenseScreen = 0.6f;
 /// A picture that would take more than this share of a page's side, or of its area, stays alone.
 constexpr int kLargestSideShare = 3;
 constexpr int kLargestAreaShare = 24;
-/// Pages that overflow again within this many frames are too few for what is on show.
-constexpr int64_t kRefillFrames = 300;
+/// A frame that needs another page gets it, but only for a while: beyond this, the page that has gone longest unused
+/// is given up, so that what one screen showed cannot keep the memory for good.
+constexpr size_t kMostPages = 3;
 
 /// A sprite is stretched by this much before the next density is loaded, so a pop that overshoots loads nothing.
 constexpr float kMostStretch = 1.2f;
@@ -62,21 +63,17 @@ Atlas::Atlas(GlDevice& device)
       _pageSide(std::min(Screen::Density() > kDenseScreen ? 2 * kPageSide : kPageSide, device.MaxTextureSize())) {}
 
 Atlas::~Atlas() {
-    EmptyPages();
-    for (const auto& [key, entry] : _entries)
-        _device.DeleteTexture(entry.image.texture);
+    for (const Page& page : _pages)
+        _device.DeleteTexture(page.white.texture);
+    for (const auto& [key, entry] : _entries) {
+        if (entry.bytes > 0)
+            _device.DeleteTexture(entry.image.texture);
+    }
 }
 
 void Atlas::BeginFrame() {
-    if (_pages.size() > _pageLimit) {
-        if (_lastEmptied && _frame - *_lastEmptied < kRefillFrames) {
-            _pageLimit = _pages.size();
-        } else {
-            EmptyPages();
-            _pageLimit = 1;
-            _lastEmptied = _frame;
-        }
-    }
+    if (_pages.size() > kMostPages)
+        DropPage(LeastRecentlyUsedPage());
     if (_aloneBytes > static_cast<size_t>(_pageSide * _pageSide * Bitmap::kChannels))
         DropIdleTextures();
     ++_frame;
@@ -89,14 +86,16 @@ const AtlasImage& Atlas::FindOrAdd(Key key, Load load) {
         recent.entry->lastUsed = _frame;
         return recent.entry->image;
     }
-    const auto [found, isNew] = _entries.try_emplace(key);
-    Entry& entry = found->second;
-    if (isNew) {
+    auto found = _entries.find(key);
+    if (found == _entries.end()) {
+        // Made before it goes in the map, since making room may take entries out of it.
         const Bitmap& pixels = load();
         const bool isLarge = std::max(pixels.width, pixels.height) > _pageSide / kLargestSideShare ||
                              pixels.width * pixels.height > _pageSide * _pageSide / kLargestAreaShare;
-        entry = isLarge ? AddAlone(pixels) : Entry{AddToPage(pixels.IsEmpty() ? OnePixel(0) : pixels)};
+        Entry added = isLarge ? AddAlone(pixels) : AddToPage(pixels.IsEmpty() ? OnePixel(0) : pixels);
+        found = _entries.emplace(key, added).first;
     }
+    Entry& entry = found->second;
     entry.lastUsed = _frame;
     recent = {key, &entry};
     return entry.image;
@@ -132,13 +131,19 @@ Atlas::Entry Atlas::AddAlone(const Bitmap& pixels) {
     return {{texture, {{0, 1}, {1, 0}}, pixels.IsOpaque()}, pixels.rgba.size()};
 }
 
-AtlasImage Atlas::AddToPage(const Bitmap& pixels) {
+Atlas::Entry Atlas::AddToPage(const Bitmap& pixels) {
     const Bitmap padded = Padded(pixels);
-    for (Page& page : _pages) {
-        if (const std::optional<AtlasImage> image = TryPage(page, padded))
-            return *image;
+    for (size_t page = 0; page < _pages.size(); ++page) {
+        if (const std::optional<AtlasImage> image = TryPage(_pages[page], padded))
+            return {.image = *image, .page = page};
     }
-    return *TryPage(OpenPage(), padded);
+    const std::optional<size_t> idle = IdlePage();
+    const size_t page = idle.value_or(_pages.size());
+    if (idle)
+        EmptyPage(page);
+    else
+        OpenPage();
+    return {.image = *TryPage(_pages[page], padded), .page = page};
 }
 
 std::optional<AtlasImage> Atlas::TryPage(Page& page, const Bitmap& padded) {
@@ -152,17 +157,52 @@ std::optional<AtlasImage> Atlas::TryPage(Page& page, const Bitmap& padded) {
     return AtlasImage{page.white.texture, {lowerLeft / side, upperRight / side}};
 }
 
+size_t Atlas::LeastRecentlyUsedPage() const {
+    std::vector<int64_t> lastUsed(_pages.size(), -1);
+    for (const auto& [key, entry] : _entries) {
+        if (entry.bytes == 0)
+            lastUsed[entry.page] = std::max(lastUsed[entry.page], entry.lastUsed);
+    }
+    return std::ranges::min_element(lastUsed) - lastUsed.begin();
+}
+
+std::optional<size_t> Atlas::IdlePage() const {
+    if (_pages.empty())
+        return std::nullopt;
+    const size_t page = LeastRecentlyUsedPage();
+    const bool isInUse = std::ranges::any_of(_entries, [&](const auto& each) {
+        return each.second.bytes == 0 && each.second.page == page && each.second.lastUsed == _frame;
+    });
+    return isInUse ? std::nullopt : std::optional(page);
+}
+
 Atlas::Page& Atlas::OpenPage() {
     Page& page = _pages.emplace_back(Page{ShelfPacker(_pageSide), {_device.CreateTexture(Vec2i(_pageSide))}});
     page.white = *TryPage(page, Padded(OnePixel(255)));
     return page;
 }
 
-void Atlas::EmptyPages() {
+void Atlas::ForgetPicturesOn(size_t page) {
     _recent.fill({});
-    std::erase_if(_entries, [](const auto& each) { return each.second.bytes == 0; });
-    for (const Page& page : std::exchange(_pages, {}))
-        _device.DeleteTexture(page.white.texture);
+    std::erase_if(_entries, [page](const auto& each) { return each.second.bytes == 0 && each.second.page == page; });
+}
+
+/// Its texture stays, and so does its white, in the same place, for batches of this frame that may use it.
+void Atlas::EmptyPage(size_t index) {
+    ForgetPicturesOn(index);
+    Page& page = _pages[index];
+    page.packer = ShelfPacker(_pageSide);
+    page.white = *TryPage(page, Padded(OnePixel(255)));
+}
+
+void Atlas::DropPage(size_t index) {
+    ForgetPicturesOn(index);
+    for (auto& [key, entry] : _entries) {
+        if (entry.bytes == 0 && entry.page > index)
+            --entry.page;
+    }
+    _device.DeleteTexture(_pages[index].white.texture);
+    _pages.erase(_pages.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
 void Atlas::DropIdleTextures() {

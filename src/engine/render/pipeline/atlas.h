@@ -1,8 +1,10 @@
 // The pictures that are on the graphics card.
 //
 // A sprite or glyph is loaded when it is first drawn, at the density that the window needs, and packed with the others
-// into a page, so that most of a frame is one batch. When the page overflows it is emptied and fills again with what is
-// in use by then. Large pictures get textures of their own, which are dropped once they have gone out of sight.
+// into a page, so that most of a frame is one batch. When every page is full, the one that has gone longest unused is
+// emptied and filled again. A frame that shows more than that gets another page, and beyond a few pages the one that
+// has gone longest unused is given up. Large pictures get textures of their own, which are dropped once they have gone
+// out of sight.
 #pragma once
 
 #include "engine/assets/sprite.h"
@@ -48,6 +50,8 @@ private:
         /// Of its own texture; zero on a page.
         size_t bytes = 0;
         int64_t lastUsed = 0;
+        /// Where it is on a page.
+        size_t page = 0;
     };
     struct Page {
         ShelfPacker packer;
@@ -62,10 +66,15 @@ private:
     template <class Load>
     const AtlasImage& FindOrAdd(Key key, Load load);
     Entry AddAlone(const Bitmap& pixels);
-    AtlasImage AddToPage(const Bitmap& pixels);
+    Entry AddToPage(const Bitmap& pixels);
     std::optional<AtlasImage> TryPage(Page& page, const Bitmap& padded);
+    size_t LeastRecentlyUsedPage() const;
+    /// One that was not used in this frame.
+    std::optional<size_t> IdlePage() const;
     Page& OpenPage();
-    void EmptyPages();
+    void ForgetPicturesOn(size_t page);
+    void EmptyPage(size_t page);
+    void DropPage(size_t page);
     void DropIdleTextures();
     Recent& RecentSlot(Key key);
 
@@ -74,10 +83,8 @@ private:
     std::unordered_map<Key, Entry, KeyHash> _entries;
     std::array<Recent, 1024> _recent{};
     std::vector<Page> _pages;
-    size_t _pageLimit = 1;
     size_t _aloneBytes = 0;
     int64_t _frame = 0;
-    std::optional<int64_t> _lastEmptied;
 };
 
 } // namespace wf
