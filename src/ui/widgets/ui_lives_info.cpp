@@ -5,6 +5,7 @@
 #include "core/resources/resource_util.h"
 #include "engine/base/frame_clock.h"
 #include "ui/base/ui_text.h"
+#include "ui/ui_art.h"
 #include "ui/ui_links.h"
 
 namespace wf {
@@ -59,7 +60,7 @@ void UI_LivesInfo::UpdateUI() {
     if (isUnlimited)
         _txtTimer->SetText(lives.UnlimitedRemainTime().FormatTime());
     else
-        _txtTimer->SetText(lives.IsFull() ? Main::Locale().Get("Lives", "Full") : lives.RemainTime().FormatTime());
+        _txtTimer->SetText(lives.IsFull() ? Main::Locale().Get(UiArt::kLivesFull) : lives.RemainTime().FormatTime());
 }
 
 void UI_LivesInfo::OnButton() {
