@@ -81,6 +81,10 @@ void UI_LobbyScene::RefreshCardPanel() {
     _tabs->RefreshCardPanel();
 }
 
+void UI_LobbyScene::RefreshCurrentTab() {
+    _tabs->RefreshCurrentTab();
+}
+
 void UI_LobbyScene::RefreshGuideState() {
     const bool isHome = _tabs->CurrentTabType() == TabType::Home;
     if (isHome && Scene->ShouldShowMetaGuide())

@@ -68,12 +68,15 @@ Task<> UI_Popup_Settings::OnButtonSave() {
 }
 
 Task<> UI_Popup_Settings::OnButtonRestore() {
-    if (!_restore.isBusy)
-        co_await RunCloud(_restore, Main::Account().ProcessLoad(), LobbyArt::kRestored);
+    if (_restore.isBusy || !co_await RunCloud(_restore, Main::Account().ProcessLoad(), LobbyArt::kRestored))
+        co_return;
+    // The home tab would go on offering the stage from before the restore.
+    if (UI_LobbyScene* lobby = UI_LobbyScene::Current())
+        lobby->RefreshCurrentTab();
 }
 
 // The routine ends with the popup: one that closes meanwhile is put right by its next Set.
-Task<> UI_Popup_Settings::RunCloud(CloudButton& cloud, Task<bool> operation, std::string_view doneKey) {
+Task<bool> UI_Popup_Settings::RunCloud(CloudButton& cloud, Task<bool> operation, std::string_view doneKey) {
     cloud.ShowBusy(true);
     const bool succeeded = co_await operation;
     if (succeeded)
@@ -81,6 +84,7 @@ Task<> UI_Popup_Settings::RunCloud(CloudButton& cloud, Task<bool> operation, std
     else
         cloud.button->SetSprite(LobbyArt::kFailedCloudButton);
     cloud.ShowBusy(false);
+    co_return succeeded;
 }
 
 } // namespace wf

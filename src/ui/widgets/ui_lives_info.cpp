@@ -16,6 +16,9 @@ void UI_LivesInfo::Initialize() {
     _txtUnlimitedCount = Need<UI_Text>("txtUnlimitedCount");
     _imgIconLives = Need<UI_Image>("imgIconLives");
     _imgUnlimitedLiveCount = Need<UI_Image>("imgUnlimitedLiveCount");
+    _imgAdd = Find("imgAdd");
+    if (_imgAdd && !_imgAdd->IsActive())
+        _imgAdd = nullptr;
     SetEvent(this, &UI_LivesInfo::OnButton);
 }
 
@@ -51,6 +54,8 @@ void UI_LivesInfo::UpdateUI() {
     _imgUnlimitedLiveCount->SetShown(isUnlimited);
     _txtUnlimitedCount->SetShown(isUnlimited);
     _txtCount->SetShown(!isUnlimited);
+    if (_imgAdd)
+        _imgAdd->SetActive(!isUnlimited && !lives.IsFull());
     (isUnlimited ? _txtUnlimitedCount : _txtCount)->SetText(lives.Current());
     if (isUnlimited)
         _txtTimer->SetText(lives.UnlimitedRemainTime().FormatTime());
