@@ -1,10 +1,12 @@
 // Every name that the screens around the board spell out in code is found: the lobby's, the shop's, the offers', the
-// guides', the shared interface's and the service stand-ins' pictures, templates, clips and words, and those that
-// their config files name.
+// guides', the stage's panels', the level editor's, the shared interface's and the service stand-ins' pictures,
+// templates, clips and words, and those that their config files name.
 #include "app/components.h"
+#include "board/board_art.h"
 #include "core/core_test.h"
 #include "core/locale/localization_manager.h"
 #include "core/resources/resource_util.h"
+#include "editor/editor_art.h"
 #include "engine/animation/rig_data.h"
 #include "engine/assets/sprite.h"
 #include "engine/base/asset_files.h"
@@ -18,6 +20,7 @@
 #include "platform/services/stand_in_art.h"
 #include "shop/shop_art.h"
 #include "stage/guide/guide_art.h"
+#include "stage/stage_art.h"
 #include "ui/characters/lobby_cat.h"
 #include "ui/screens/screens.h"
 #include "ui/ui_art.h"
@@ -26,6 +29,12 @@ namespace wf {
 namespace {
 
 using ScreenArtNames = CoreTest;
+
+/// A word and the placeholder that the code fills in it.
+struct Filled {
+    std::string path;
+    std::string_view placeholder;
+};
 
 void ExpectTemplate(std::string_view name) {
     EXPECT_TRUE(Blueprints::Exists(name)) << "no template " << name;
@@ -120,10 +129,6 @@ TEST_F(ScreenArtNames, EveryWordIsWrittenWithThePlaceholdersThatTheCodeFills) {
         locale.Get(path);
     locale.Get("Guide", GuideArt::kSwipe);
 
-    struct Filled {
-        std::string path;
-        std::string_view placeholder;
-    };
     for (const auto& [path, placeholder] : {
              Filled{fmt::format("General/{}", LobbyArt::kLevelNumber), "level"},
              Filled{fmt::format("General/{}", UiArt::kUnlockReason), "stage"},
@@ -133,6 +138,64 @@ TEST_F(ScreenArtNames, EveryWordIsWrittenWithThePlaceholdersThatTheCodeFills) {
              Filled{fmt::format("Guide/{}", GuideArt::kUnlock), "unlock"},
              Filled{std::string(StandInArt::kRewardIn), "0"},
              Filled{std::string(StandInArt::kAdEndsIn), "0"},
+         })
+        EXPECT_THAT(locale.Get(path), testing::HasSubstr(fmt::format("{{{}}}", placeholder))) << path;
+}
+
+TEST_F(ScreenArtNames, EveryNameOfTheStagesPanelsAndTheEditorIsFound) {
+    for (const std::string_view sprite :
+         {StageArt::kCompetitionFail, StageArt::kCompetitionFailDouble, StageArt::kRetryAfterLossMascot,
+          StageArt::kRetryWarningMascot, EditorArt::kScratcherMarker, EditorArt::kArrowCraftMarker,
+          EditorArt::kGateAcross, EditorArt::kGateAlong})
+        Sprite::Get(sprite);
+    for (const std::string_view title : StageArt::kCompletedTitles)
+        Sprite::Get(title);
+
+    // The winning cat's coats, each with its box, and the clips that it plays.
+    const RigData* cat = RigData::Get("Cat");
+    ASSERT_TRUE(cat);
+    std::vector<std::string_view> coats(StageArt::kEverydayCoats.begin(), StageArt::kEverydayCoats.end());
+    coats.insert(coats.end(), {StageArt::kHardCoat, StageArt::kSuperHardCoat});
+    for (const std::string_view coat : coats) {
+        EXPECT_TRUE(cat->FindSkin(coat)) << "the cat has no skin " << coat;
+        Sprite::Get(StageArt::CompletedBox(coat));
+        Sprite::Get(StageArt::CompletedBoxFront(coat));
+    }
+    std::vector<std::string_view> clips(StageArt::kCompletedJumpClips.begin(), StageArt::kCompletedJumpClips.end());
+    clips.push_back(StageArt::kCompletedIdleClip);
+    for (const std::string_view clip : clips)
+        EXPECT_TRUE(cat->FindClip(clip)) << "the cat has no clip " << clip;
+
+    // The editor's colour lists, from white to lime.
+    for (int color = static_cast<int>(ColorType::White); color <= static_cast<int>(ColorType::Lime); ++color) {
+        Sprite::Get(BoardArt::RopeLine(static_cast<ColorType>(color), true));
+        Sprite::Get(BoardArt::RopeKnot(static_cast<ColorType>(color)));
+    }
+}
+
+TEST_F(ScreenArtNames, EveryWordOfTheStagesPanelsAndTheEditorIsWritten) {
+    LocalizationManager& locale = Main::Add<LocalizationManager>();
+    Main::Initialize();
+    for (const std::string_view key : {StageArt::kQuit, StageArt::kTryAgain, StageArt::kOutOfTime,
+                                       StageArt::kAreYouSure, StageArt::kRetryAfterLoss, StageArt::kRetryWarning})
+        locale.Get(key);
+    for (const ItemType booster : std::span(EnumValues<ItemType>()).subspan(1)) {
+        locale.Get("Guide", StageArt::BoosterName(booster));
+        if (const std::string description = StageArt::BoosterDescription(booster); !description.empty())
+            locale.Get("Guide", description);
+    }
+    std::vector<std::string_view> editor(EditorArt::kFields.begin(), EditorArt::kFields.end());
+    editor.insert(editor.end(),
+                  {EditorArt::kWidth, EditorArt::kHeight, EditorArt::kBadBoardSize, EditorArt::kNoSuchFile});
+    for (const std::string_view key : editor)
+        locale.Get("Editor", key);
+
+    for (const auto& [path, placeholder] : {
+             Filled{fmt::format("General/{}", StageArt::kLevelLine), "level"},
+             Filled{fmt::format("General/{}", StageArt::kCompetitionRetry), "Concept"},
+             Filled{fmt::format("General/{}", StageArt::kSmeltFestivalLoss), "amount"},
+             Filled{fmt::format("General/{}", StageArt::kTicketsOwned), "count"},
+             Filled{fmt::format("Editor/{}", EditorArt::kOverwriteQuestion), "name"},
          })
         EXPECT_THAT(locale.Get(path), testing::HasSubstr(fmt::format("{{{}}}", placeholder))) << path;
 }

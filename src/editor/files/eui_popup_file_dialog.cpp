@@ -5,6 +5,7 @@
 
 #include "core/locale/localization_manager.h"
 #include "core/main.h"
+#include "editor/editor_art.h"
 #include "engine/widgets/controls/input_field.h"
 #include "engine/widgets/controls/scroll_view.h"
 #include "platform/files.h"
@@ -140,7 +141,7 @@ void EUI_Popup_FileDialog::OnButtonConfirm() {
     if (_isSave && fs::exists(path.ends_with(".json") ? path : path + ".json", error))
         return AskOverwrite(true);
     if (!_isSave && !fs::is_regular_file(path, error)) {
-        _txtFolder->SetText(Main::Locale().Get("Editor", "NoSuchFile"));
+        _txtFolder->SetText(Main::Locale().Get("Editor", EditorArt::kNoSuchFile));
         return;
     }
     Finish(path);
@@ -149,8 +150,8 @@ void EUI_Popup_FileDialog::OnButtonConfirm() {
 void EUI_Popup_FileDialog::AskOverwrite(bool ask) {
     _overwrite->SetActive(ask);
     if (ask)
-        _txtOverwrite->SetText(
-            Main::Locale().Get("Editor", "OverwriteQuestion", "name", fs::path(ChosenPath()).filename().string()));
+        _txtOverwrite->SetText(Main::Locale().Get("Editor", EditorArt::kOverwriteQuestion, "name",
+                                                  fs::path(ChosenPath()).filename().string()));
 }
 
 void EUI_Popup_FileDialog::Finish(std::optional<std::string> path) {

@@ -7,6 +7,7 @@
 #include "board/cell/cell.h"
 #include "board/cell/cell_object.h"
 #include "board/piece_view.h"
+#include "editor/editor_art.h"
 #include "editor/editor_input_controller.h"
 #include "editor/editor_scene.h"
 #include "engine/render/sprite_renderer.h"
@@ -121,7 +122,7 @@ void EditorCatGateObject::OnPositionPerformed(Vec2 worldPosition) {
 
 void EditorCatGateObject::SnapCell() {
     const bool across = _direction == Direction::Top || _direction == Direction::Bottom;
-    ShowAt(*_cell, GateOffset(_direction), across ? "Catgate_Width" : "Catgate_Height");
+    ShowAt(*_cell, GateOffset(_direction), across ? EditorArt::kGateAcross : EditorArt::kGateAlong);
 }
 
 void EditorCatGateObject::OnSelectStarted() {

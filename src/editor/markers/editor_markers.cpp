@@ -7,6 +7,7 @@
 #include "board/piece_view.h"
 #include "core/main.h"
 #include "core/objects/object_manager.h"
+#include "editor/editor_art.h"
 #include "engine/render/sprite_renderer.h"
 
 namespace wf {
@@ -36,15 +37,15 @@ void EditorBoxPartObject::Set(Cell* cell, ColorType color) {
 }
 
 void EditorScratchPartObject::Set(Cell* cell) {
-    Place(cell, ColorType::None, "Scratcher_00");
+    Place(cell, ColorType::None, EditorArt::kScratcherMarker);
 }
 
 void EditorArrowCraftPartObject::Set(Cell* cell) {
-    Place(cell, ColorType::None, "ArrowCraft_00");
+    Place(cell, ColorType::None, EditorArt::kArrowCraftMarker);
 }
 
 void EditorRopePartObject::Set(Cell* cell, ColorType color) {
-    Place(cell, color, fmt::format("{}_pillar-2", color));
+    Place(cell, color, BoardArt::RopeKnot(color));
 }
 
 void EditorRocatObject::Set(Cell* cell, ColorType color) {

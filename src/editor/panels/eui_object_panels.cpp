@@ -14,6 +14,7 @@
 #include "board/obstacles/rocat_object.h"
 #include "board/obstacles/scratcher.h"
 #include "core/main.h"
+#include "editor/editor_art.h"
 #include "editor/editor_scene.h"
 #include "editor/panels/eui_panel_group_properties.h"
 #include "editor/ui/editor_panels.h"
@@ -86,10 +87,10 @@ void EUI_Panel_BoxProperties::Initialize() {
 void EUI_Panel_BoxProperties::Set(Box* box) {
     _box = box;
     _record = box->GetData();
-    _fieldIndex->Set(FieldName("Index"), std::to_string(box->Index));
-    _dropdownColor->Set(FieldName("Color"), box->Color(), false);
+    _fieldIndex->Set(FieldName(EditorArt::kIndexField), std::to_string(box->Index));
+    _dropdownColor->Set(FieldName(EditorArt::kColorField), box->Color(), false);
     // The box's own count: a layer's is the layer's business.
-    _fieldCount->Set(FieldName("Count"), std::to_string(box->OriginCount()));
+    _fieldCount->Set(FieldName(EditorArt::kCountField), std::to_string(box->OriginCount()));
     _gimmicks->Set(&_record);
     _fieldCount->Field().Focus();
     Open(EditorState::BoxProperties);
@@ -139,7 +140,7 @@ void EUI_Panel_CatProperties::Initialize() {
 void EUI_Panel_CatProperties::Set(Cat* cat) {
     _cat = cat;
     _record = cat->GetData();
-    _dropdownColor->Set(FieldName("Color"), cat->Color, false);
+    _dropdownColor->Set(FieldName(EditorArt::kColorField), cat->Color, false);
     _gimmicks->Set(&_record);
     if (!Queue())
         Open(EditorState::CatProperties);
@@ -190,7 +191,7 @@ void EUI_Panel_BlockProperties::OnRelease() {
 
 void EUI_Panel_BlockProperties::Set(Block* block) {
     _block = block;
-    _dropdownType->Set(FieldName("Type"), block->Type, true);
+    _dropdownType->Set(FieldName(EditorArt::kTypeField), block->Type, true);
     OnTypeChanged(static_cast<int>(block->Type) + 1);
     Open(EditorState::BlockProperties);
 }
@@ -215,7 +216,7 @@ void EUI_Panel_BlockProperties::OnTypeChanged(int index) {
 
 void EUI_Panel_BlockProperties::SetDirection(int defaultValue) {
     _dropdownDirection->SetShown(true);
-    _dropdownDirection->Set(FieldName("Direction"), static_cast<Direction>(defaultValue), false);
+    _dropdownDirection->Set(FieldName(EditorArt::kDirectionField), static_cast<Direction>(defaultValue), false);
 }
 
 BlockData EUI_Panel_BlockProperties::GenerateNewBlockData() const {
@@ -251,7 +252,7 @@ void EUI_Panel_ScratcherProperties::Initialize() {
 
 void EUI_Panel_ScratcherProperties::Set(Scratcher* scratcher) {
     _scratcher = scratcher;
-    _fieldCount->Set(FieldName("Count"), std::to_string(scratcher->Count()));
+    _fieldCount->Set(FieldName(EditorArt::kCountField), std::to_string(scratcher->Count()));
     _fieldCount->Field().Focus();
     Open(EditorState::ScratcherProperties);
 }
@@ -280,7 +281,7 @@ void EUI_Panel_ArrowCraftProperties::Initialize() {
 
 void EUI_Panel_ArrowCraftProperties::Set(ArrowCraft* craft) {
     _craft = craft;
-    _dropdownOrientation->Set(FieldName("Orientation"), craft->GetData().Orientation, false);
+    _dropdownOrientation->Set(FieldName(EditorArt::kOrientationField), craft->GetData().Orientation, false);
     Open(EditorState::ArrowCraftProperties);
 }
 
@@ -307,7 +308,7 @@ void EUI_Panel_RocatProperties::Set(Rocat* rocat) {
     _rocat = rocat;
     const int color = static_cast<int>(rocat->Color);
     const bool offered = NameOf(static_cast<RocatAvailableColors>(color)) != "";
-    _dropdownColor->Set(FieldName("Color"),
+    _dropdownColor->Set(FieldName(EditorArt::kColorField),
                         offered ? static_cast<RocatAvailableColors>(color) : RocatAvailableColors::Red, false);
     Open(EditorState::RocatProperties);
 }
@@ -334,8 +335,8 @@ void EUI_Panel_RopeProperties::Initialize() {
 
 void EUI_Panel_RopeProperties::Set(Rope* rope) {
     _rope = rope;
-    _fieldCount->Set(FieldName("Count"), std::to_string(rope->Count()));
-    _dropdownColor->Set(FieldName("Color"), rope->GetData().Color, false);
+    _fieldCount->Set(FieldName(EditorArt::kCountField), std::to_string(rope->Count()));
+    _dropdownColor->Set(FieldName(EditorArt::kColorField), rope->GetData().Color, false);
     _fieldCount->Field().Focus();
     Open(EditorState::RopeProperties);
 }
@@ -373,8 +374,8 @@ void EUI_Panel_BarricadeProperties::Initialize() {
 
 void EUI_Panel_BarricadeProperties::Set(Barricade* barricade) {
     _barricade = barricade;
-    _fieldCount->Set(FieldName("Count"), std::to_string(barricade->Count()));
-    _dropdownDirection->Set(FieldName("Direction"), barricade->GetData().Direction, false);
+    _fieldCount->Set(FieldName(EditorArt::kCountField), std::to_string(barricade->Count()));
+    _dropdownDirection->Set(FieldName(EditorArt::kDirectionField), barricade->GetData().Direction, false);
     _fieldCount->Field().Focus();
     Open(EditorState::BarricadeProperties);
 }

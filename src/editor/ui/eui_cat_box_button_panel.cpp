@@ -114,7 +114,7 @@ std::string EUI_ColorPathBatchList::SpriteKey(ColorType color) const {
     return BoardArt::ColorPath(color);
 }
 std::string EUI_RopeBatchList::SpriteKey(ColorType color) const {
-    return fmt::format("{}_line-1", color);
+    return BoardArt::RopeLine(color, true);
 }
 void EUI_RopeBatchList::OnPick(EUI_CatBoxButtonPanel&) {
     EUI_CatBoxButtonPanel::GenerateNewRope();

@@ -4,6 +4,7 @@
 #include "core/locale/localization_manager.h"
 #include "core/main.h"
 #include "core/scenes/scene_manager_ex.h"
+#include "editor/editor_art.h"
 #include "editor/editor_scene.h"
 #include "editor/files/editor_utilities.h"
 #include "editor/files/stage_flips.h"
@@ -42,8 +43,8 @@ void EUI_Panel_StageProperties::Initialize() {
     _btnMirror->SetEvent(this, [this] { LoadFlipped(StageFlips::MirrorStage); });
     _btnVirror->SetEvent(this, [this] { LoadFlipped(StageFlips::VirrorStage); });
     _btnNewStage->SetEvent(this, [] { Main::Scene().Reload(); });
-    _fieldWidth->Placeholder().SetText(Main::Locale().Get("Editor", "Width"));
-    _fieldHeight->Placeholder().SetText(Main::Locale().Get("Editor", "Height"));
+    _fieldWidth->Placeholder().SetText(Main::Locale().Get("Editor", EditorArt::kWidth));
+    _fieldHeight->Placeholder().SetText(Main::Locale().Get("Editor", EditorArt::kHeight));
 }
 
 void EUI_Panel_StageProperties::Set(bool openBoardInfo) {
@@ -99,7 +100,7 @@ void EUI_Panel_StageProperties::OnButtonGenerate() {
     // A board needs at least one cell; the panel stays for another try.
     if (!width || !height || *width < 1 || *height < 1) {
         Log::Error("[Editor] The board's width and height must be whole numbers of 1 or more.");
-        _txtMessage->SetText(Main::Locale().Get("Editor", "BadBoardSize"));
+        _txtMessage->SetText(Main::Locale().Get("Editor", EditorArt::kBadBoardSize));
         return;
     }
     ApplyStageData();

@@ -5,6 +5,7 @@
 #include "board/piece_view.h"
 #include "core/locale/localization_manager.h"
 #include "core/main.h"
+#include "editor/editor_art.h"
 #include "editor/panels/eui_object_panels.h"
 #include "editor/ui/editor_panels.h"
 #include "engine/base/log.h"
@@ -35,7 +36,7 @@ void SetRestricted(EUI_Dropdown& dropdown, std::string_view label, int current) 
 } // namespace
 
 std::string FieldName(std::string_view field) {
-    return Main::Locale().Get("Editor", fmt::format("Field{}", field));
+    return Main::Locale().Get("Editor", field);
 }
 
 void EUI_Dropdown::Initialize() {
@@ -165,9 +166,9 @@ template <class Element>
 void GimmickPanel<Element>::Set(Element* row) {
     _element = row;
     const auto& data = row->Data();
-    _dropdownType->Set(FieldName("Type"), data.Type, true);
-    _dropdownColor->Set(FieldName("Color"), data.Color, true);
-    _fieldCount->Set(FieldName("Count"), std::to_string(data.Count));
+    _dropdownType->Set(FieldName(EditorArt::kTypeField), data.Type, true);
+    _dropdownColor->Set(FieldName(EditorArt::kColorField), data.Color, true);
+    _fieldCount->Set(FieldName(EditorArt::kCountField), std::to_string(data.Count));
     OnSet();
     OnTypeChanged(static_cast<int>(data.Type));
 }
@@ -195,7 +196,7 @@ void EUI_Panel_BoxGimmickProperties::Initialize() {
 }
 
 void EUI_Panel_BoxGimmickProperties::OnSet() {
-    _dropdownOrientation->Set(FieldName("Orientation"), _element->Data().Orientation, true);
+    _dropdownOrientation->Set(FieldName(EditorArt::kOrientationField), _element->Data().Orientation, true);
 }
 
 void EUI_Panel_BoxGimmickProperties::OnTypeChanged(int value) {
@@ -222,9 +223,9 @@ void EUI_Panel_CatGimmickProperties::OnTypeChanged(int value) {
     const auto type = static_cast<CatGimmickType>(value);
     const int color = static_cast<int>(_element->Data().Color);
     if (type == Rocat)
-        SetRestricted<RocatAvailableColors>(*_dropdownColor, FieldName("Color"), color);
+        SetRestricted<RocatAvailableColors>(*_dropdownColor, FieldName(EditorArt::kColorField), color);
     else if (type == Mice)
-        SetRestricted<MiceAvailableColors>(*_dropdownColor, FieldName("Color"), color);
+        SetRestricted<MiceAvailableColors>(*_dropdownColor, FieldName(EditorArt::kColorField), color);
     else if (type == Key || type == Scissors)
         _dropdownColor->SetValue(color);
     _dropdownColor->SetShown(type == Key || type == Scissors || type == Rocat || type == Mice);

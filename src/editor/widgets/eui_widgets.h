@@ -21,7 +21,7 @@ class Dropdown;
 class InputField;
 class UI_Text;
 
-/// The name of a panel field ("Color", "Count" ...), in the designer's language.
+/// The label of a panel field (EditorArt::kColorField ...), in the designer's language.
 std::string FieldName(std::string_view field);
 
 /// The colours that a mouse may have.

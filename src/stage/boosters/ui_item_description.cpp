@@ -5,6 +5,7 @@
 #include "core/stage/stage_state.h"
 #include "stage/boosters/item_manager.h"
 #include "stage/hud/ui_game_scene.h"
+#include "stage/stage_art.h"
 #include "ui/base/ui_button.h"
 #include "ui/base/ui_text.h"
 
@@ -20,11 +21,9 @@ void UI_ItemDescription::Initialize() {
 void UI_ItemDescription::Set(ItemType type) {
     Type = type;
     _imgIcon->SetSprite(ItemManager::GetSprite(type));
-    const std::string name = fmt::format("{}", type);
-    _txtItemName->SetText(Main::Locale().Get("Guide", name));
-    _txtDescription->SetText(type == ItemType::Balloon || type == ItemType::Churu || type == ItemType::Rocket
-                                 ? Main::Locale().Get("Guide", name + "Desc")
-                                 : std::string());
+    _txtItemName->SetText(Main::Locale().Get("Guide", StageArt::BoosterName(type)));
+    const std::string description = StageArt::BoosterDescription(type);
+    _txtDescription->SetText(description.empty() ? std::string() : Main::Locale().Get("Guide", description));
 }
 
 void UI_ItemDescription::Close() {

@@ -7,6 +7,7 @@
 #include "events/progression/sky_catsle/sky_catsle_manager.h"
 #include "events/progression/smelt_festival/smelt_festival_manager.h"
 #include "stage/quit/ui_popup_content_confirm.h"
+#include "stage/stage_art.h"
 #include "ui/screens/annoy_manager.h"
 #include "ui/screens/ui_manager.h"
 
@@ -53,7 +54,7 @@ void ContentFailChain::VisitUFORace() {
     if (Main::UFORace().IsRacing()) {
         _pendingActions.emplace_back([checkPlaying = _mode == ContentFailMode::Retry] {
             if (Main::UFORace().GameFail(checkPlaying))
-                Main::Annoy().EnqueuePopupByName("UI_Panel_UFORace");
+                Main::Annoy().EnqueuePopupByName(StageArt::kUfoRacePanel);
         });
     }
     Complete();

@@ -6,6 +6,7 @@
 #include "save/prefs.h"
 #include "save/records/events/competition_prefs.h"
 #include "save/records/play_prefs.h"
+#include "stage/stage_art.h"
 #include "ui/base/ui_button.h"
 #include "ui/base/ui_text.h"
 #include "ui/concept/concept_widgets.h"
@@ -13,7 +14,7 @@
 namespace wf {
 
 void ShowLevelLine(UI_Text& text) {
-    text.SetText(Main::Locale().Get("General", "Level_", "level", Prefs::Get<PlayPrefs>().Stage.Value()));
+    text.SetText(Main::Locale().Get("General", StageArt::kLevelLine, "level", Prefs::Get<PlayPrefs>().Stage.Value()));
 }
 
 void UI_Popup_Question::Initialize() {
@@ -40,16 +41,16 @@ void UI_Popup_ContentConfirm::Initialize() {
 
 void UI_Popup_ContentConfirm::Set(Action onConfirm, Action onCancel, ContentFailMode mode) {
     Ask(std::move(onConfirm), std::move(onCancel));
-    Need<UI_Text>("txtButton")->SetKey(mode == ContentFailMode::Quit ? "Quit" : "TryAgain");
+    Need<UI_Text>("txtButton")->SetKey(mode == ContentFailMode::Quit ? StageArt::kQuit : StageArt::kTryAgain);
 }
 
 void UI_Popup_CompetitionQuit::OnBeforeOpen() {
     const std::string conceptKey = Main::Competition().CurrentConcept();
     const LocalizationManager& locale = Main::Locale();
     Need<UI_Text>("txtDesc")->SetText(
-        locale.Get("General", "HeavenChaseRetryDesc", "Concept", locale.Get("General", conceptKey)));
+        locale.Get("General", StageArt::kCompetitionRetry, "Concept", locale.Get("General", conceptKey)));
     const bool isDouble = Prefs::Get<CompetitionPrefs>().IsDoubleReward();
-    Need<UI_Image>("imgIcon")->SetSprite(isDouble ? "Popup_fail_Double" : "Popup_fail");
+    Need<UI_Image>("imgIcon")->SetSprite(isDouble ? StageArt::kCompetitionFailDouble : StageArt::kCompetitionFail);
     UI_ConceptSprite::ApplyAll(GetNode());
     UI_ConceptText::ApplyAll(GetNode(), conceptKey);
 }

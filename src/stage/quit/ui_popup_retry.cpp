@@ -9,6 +9,7 @@
 #include "stage/game_scene.h"
 #include "stage/lives/lives_manager.h"
 #include "stage/quit/ui_popup_content_confirm.h"
+#include "stage/stage_art.h"
 #include "ui/base/ui_button.h"
 #include "ui/base/ui_text.h"
 
@@ -50,8 +51,8 @@ void UI_Popup_Retry::Set(bool isFailed) {
     _isFailed = isFailed;
     ShowLevelLine(*Need<UI_Text>("txtLevel"));
     // After a loss the life is gone already, and the player needs cheering up more than warning.
-    Need<UI_Image>("imgIcon")->SetSprite(isFailed ? "Mascot_Waving" : "Mascot_Heartbroken");
-    Need<UI_Text>("txtDesc")->SetKey(isFailed ? "Stage/RetryAfterLoss" : "Stage/RetryWarning");
+    Need<UI_Image>("imgIcon")->SetSprite(isFailed ? StageArt::kRetryAfterLossMascot : StageArt::kRetryWarningMascot);
+    Need<UI_Text>("txtDesc")->SetKey(isFailed ? StageArt::kRetryAfterLoss : StageArt::kRetryWarning);
 }
 
 void UI_Popup_Retry::OnButtonRetry() {

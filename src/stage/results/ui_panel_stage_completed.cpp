@@ -20,6 +20,7 @@
 #include "stage/flow/stage_ads.h"
 #include "stage/flow/stage_analytics.h"
 #include "stage/game_scene.h"
+#include "stage/stage_art.h"
 #include "ui/base/ui_button.h"
 #include "ui/characters/spine_controller.h"
 #include "ui/rewards/ui_sprite_spawner.h"
@@ -29,8 +30,6 @@
 namespace wf {
 namespace {
 
-constexpr std::array<std::string_view, 3> kTitles{"Title_EN_Completed", "Title_JP_Completed", "Title_KR_Completed"};
-constexpr std::array<std::string_view, 5> kEverydayCoats{"Lime", "Yellow", "White", "Orange", "Sky"};
 constexpr float kFadeSeconds = 0.3f;
 constexpr float kLeapSeconds = 0.45f;
 constexpr float kLandingY = -500;
@@ -39,11 +38,11 @@ constexpr float kButtonSeconds = 0.25f;
 std::string_view CoatFor(Difficulty difficulty) {
     switch (difficulty) {
     case Difficulty::SuperHard:
-        return "Red";
+        return StageArt::kSuperHardCoat;
     case Difficulty::Hard:
-        return "Purple";
+        return StageArt::kHardCoat;
     default:
-        return Random::Effects().Pick(kEverydayCoats);
+        return Random::Effects().Pick(StageArt::kEverydayCoats);
     }
 }
 
@@ -80,7 +79,7 @@ void UI_Panel_StageCompleted::Set() {
     const StageData* stage = StageState::CurrentStage.get();
     _level = stage ? stage->Index : Prefs::Get<PlayPrefs>().Stage.Value();
     Need<UI_CurrencyInfo>()->Set();
-    _imgTitle->SetSprite(kTitles[SystemLanguageIndex()]);
+    _imgTitle->SetSprite(StageArt::kCompletedTitles[SystemLanguageIndex()]);
     _btnAdReward->SetShown(_level >= Def::LEVEL_LOBBY_UNLOCKED);
     DressCat(CoatFor(stage ? stage->Difficulty : Difficulty::Normal));
     _skyCatsle->SetShown(false);
@@ -91,11 +90,11 @@ void UI_Panel_StageCompleted::Set() {
 }
 
 void UI_Panel_StageCompleted::DressCat(std::string_view coat) {
-    _animIndex = (_animIndex + 1) % AnimKeys.size();
+    _animIndex = (_animIndex + 1) % StageArt::kCompletedJumpClips.size();
     _cat->SetSkin(coat);
-    _cat->PlayAnimation(AnimKeys[_animIndex], false);
-    Need<UI_Image>("imgBox")->SetSprite(fmt::format("Completed_Box_{}", coat));
-    Need<UI_Image>("imgBoxFront")->SetSprite(fmt::format("Completed_BoxFront_{}", coat));
+    _cat->PlayAnimation(StageArt::kCompletedJumpClips[_animIndex], false);
+    Need<UI_Image>("imgBox")->SetSprite(StageArt::CompletedBox(coat));
+    Need<UI_Image>("imgBoxFront")->SetSprite(StageArt::CompletedBoxFront(coat));
 }
 
 void UI_Panel_StageCompleted::PlayEntrance() {
@@ -126,7 +125,7 @@ void UI_Panel_StageCompleted::AppendLeap(Tween sequence) {
         .AppendCallback([this] {
             Need("Box")->TweenPunchScale({0.12f, -0.14f}, 0.5f, 6);
             Need<Particles>("Landing")->Play();
-            _cat->PlayAnimation("A_stand_idle1", true);
+            _cat->PlayAnimation(StageArt::kCompletedIdleClip, true);
         });
 }
 

@@ -14,8 +14,6 @@ class UI_UFORaceCompleted;
 
 class UI_Panel_StageCompleted final : public UI_Panel {
 public:
-    static constexpr std::array<std::string_view, 3> AnimKeys{"F_Jump_01", "F_Jump_02", "F_Jump_03"};
-
     void Set();
 
 private:

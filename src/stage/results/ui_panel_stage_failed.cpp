@@ -18,6 +18,7 @@
 #include "stage/quit/content_fail_chain.h"
 #include "stage/quit/ui_popup_retry.h"
 #include "stage/results/ui_stage_failed_contents.h"
+#include "stage/stage_art.h"
 #include "ui/base/ui_button.h"
 #include "ui/screens/ui_manager.h"
 #include "ui/widgets/ui_price.h"
@@ -61,7 +62,7 @@ void UI_Panel_StageFailed::ShowContent(FailedContent content) {
     _mainContent->Hide();
     _retryContent->Hide();
     _smeltFestivalContent->Hide();
-    _txtTitle->SetKey(content == FailedContent::Main ? "OutOfTime" : "AreYouSure");
+    _txtTitle->SetKey(content == FailedContent::Main ? StageArt::kOutOfTime : StageArt::kAreYouSure);
     switch (content) {
     case FailedContent::Main:
         return _mainContent->Set();

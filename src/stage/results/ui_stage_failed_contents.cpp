@@ -11,6 +11,7 @@
 #include "shop/widgets/ui_horizontal_scroll_view.h"
 #include "stage/flow/game_continue_handler.h"
 #include "stage/results/ui_fail_page_view.h"
+#include "stage/stage_art.h"
 #include "ui/base/ui_button.h"
 #include "ui/screens/ui_screen.h"
 #include "ui/widgets/ui_currency_info.h"
@@ -77,7 +78,8 @@ void UI_StageFailed_SmeltFestivalContent::Initialize() {
 void UI_StageFailed_SmeltFestivalContent::Set() {
     SetShown(true);
     const int multiplier = RoundToInt(Main::SmeltFestival().XPMultiplier());
-    Need<UI_Text>("txtFailed")->SetText(Main::Locale().Get("General", "SmeltFestivalDesc05", "amount", multiplier));
+    Need<UI_Text>("txtFailed")
+        ->SetText(Main::Locale().Get("General", StageArt::kSmeltFestivalLoss, "amount", multiplier));
 
     const auto found = std::ranges::find(MULTIPLIER_STEPS, multiplier);
     const float reached = found == MULTIPLIER_STEPS.end() ? 0 : static_cast<float>(found - MULTIPLIER_STEPS.begin());

@@ -8,6 +8,7 @@
 #include "save/records/play_prefs.h"
 #include "stage/hud/ui_game_scene.h"
 #include "stage/hud/ui_stage_hud.h"
+#include "stage/stage_art.h"
 #include "ui/base/ui_button.h"
 #include "ui/base/ui_text.h"
 
@@ -20,7 +21,7 @@ void UI_Popup_UseInfiniteTimeTicket::Initialize() {
 
 void UI_Popup_UseInfiniteTimeTicket::Set() {
     const int owned = Prefs::Get<CurrencyPrefs>().InfiniteTimeTicket.Value();
-    Need<UI_Text>("txtAmount")->SetText(Main::Locale().Get("General", "InfiniteTImeTicketDesc06", "count", owned));
+    Need<UI_Text>("txtAmount")->SetText(Main::Locale().Get("General", StageArt::kTicketsOwned, "count", owned));
 }
 
 void UI_Popup_UseInfiniteTimeTicket::OnButtonUse() {

@@ -1,0 +1,16 @@
+#include "stage/stage_art.h"
+
+#include <fmt/format.h>
+
+namespace wf::StageArt {
+
+std::string BoosterName(ItemType type) {
+    return fmt::format("{}", type);
+}
+
+std::string BoosterDescription(ItemType type) {
+    const bool isExplained = type == ItemType::Balloon || type == ItemType::Churu || type == ItemType::Rocket;
+    return isExplained ? BoosterName(type) + "Desc" : std::string();
+}
+
+} // namespace wf::StageArt
