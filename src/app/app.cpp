@@ -69,6 +69,8 @@ App::~App() {
     Settings::Save();
     Main::Clear();
     World::Shutdown();
+    // What the closing screens put right as they go (fish still in flight, a guide left half-way) is written too.
+    Prefs::SaveAllAndWait();
     Main::Shutdown();
 }
 

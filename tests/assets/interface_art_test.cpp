@@ -11,8 +11,11 @@
 #include "engine/assets/sprite.h"
 #include "engine/base/asset_files.h"
 #include "engine/base/json.h"
+#include "engine/render/material.h"
 #include "engine/scene/blueprint.h"
 #include "save/records/profile_types.h"
+#include "stage/guide/guide_art.h"
+#include "stage/guide/ui_gimmick_demo.h"
 
 namespace wf {
 namespace {
@@ -32,11 +35,9 @@ TEST_F(InterfaceArt, EveryEnumeratorHasItsSprites) {
                                               CardPackBrown, CardPackBlue, CardPackGreen, CardPackPink, CardPackNavy});
     AskForEach<ItemType>("Icon_{}_Outline", {ItemType::None});
     AskForEach<Difficulty>("UI_Button_Pause_{}");
-    for (const auto pattern : {"Icon_Key_{}", "Icon_box1_{}", "Icon_box2_{}", "Icon_box3_{}", "Icon_box4_{}"})
-        AskForEach<LuckyPassType>(pattern);
+    AskForEach<LuckyPassType>("Icon_Key_{}");
     AskForEach<ProfileAvatarType>("{}");
     AskForEach<ProfileFrameType>("{}", {ProfileFrameType::Frame_None});
-    AskForEach<ProfileGroup>("Cat_{}", {ProfileGroup::None});
     AskForEach<ProfileGroup>("Avatar_{}", {ProfileGroup::None});
     AskForEach<ProfileGroup>("Frame_{}", {ProfileGroup::None, ProfileGroup::FreeCash});
 
@@ -46,8 +47,6 @@ TEST_F(InterfaceArt, EveryEnumeratorHasItsSprites) {
             Sprite::Get(GetSpriteKeyFromItemType({type, 1}));
     for (const int coins : {1, 1000, 5000, 10'000, 25'000, 50'000, 100'000})
         Sprite::Get(GetSpriteKeyFromCurrency(coins));
-    for (const std::string_view language : {"EN", "JP", "KR"})
-        Sprite::Get(fmt::format("Title_{}_Congratulations", language));
     for (const int lives : {-1, 0, 1, 2, 3, 4, 5})
         Sprite::Get(GetSpriteKeyFromStageDifficulty(lives));
     for (const Difficulty difficulty : EnumValues<Difficulty>()) {
@@ -84,7 +83,7 @@ TEST_F(InterfaceArt, EveryGimmickIsIntroducedInWordsAndWithADemo) {
         introduced.insert(gimmick["Level"].get<int>());
         locale.Get("Guide", name);
         locale.Get("Guide", name + "Desc");
-        EXPECT_TRUE(Blueprints::Exists("GimmickInfo_" + name)) << name;
+        EXPECT_TRUE(Blueprints::Exists(GuideArt::GimmickDemo(name))) << name;
     }
     for (const int stage : Def::GimmickTutorialStages)
         EXPECT_TRUE(introduced.contains(stage)) << stage;
@@ -97,19 +96,32 @@ void AskForNamesIn(const Blueprint& blueprint, const RigData* rig) {
     for (const std::string_view key : {"sprite", "baseSprite", "sprites", "on", "off", "logos"})
         for (const std::string_view name : SplitWords(attributes.Text(key)))
             Sprite::Get(name);
+    // A demo's steps may show another picture or play another clip.
+    std::vector<std::string> clips{std::string(attributes.Text("clip"))};
+    for (const UI_DemoStep::Step& step : UI_DemoStep::Parse(attributes.Text("steps"))) {
+        if (step.verb == "sprite" && !step.args.empty())
+            Sprite::Get(step.args.front());
+        if (step.verb == "clip" && !step.args.empty())
+            clips.push_back(step.args.front());
+    }
     if (const std::string_view text = attributes.Text("text"); text.starts_with('@'))
         Main::Locale().Get(text.substr(1));
     if (const std::string_view name = attributes.Text("template"); !name.empty()) {
         EXPECT_TRUE(Blueprints::Exists(name)) << name;
+    }
+    // A material is named by the first word, and its floats follow.
+    if (const std::vector<std::string_view> material = SplitWords(attributes.Text("material")); !material.empty()) {
+        EXPECT_TRUE(Material::Find(material.front())) << "no material " << material.front();
     }
     if (const std::string_view name = attributes.Text("data"); !name.empty())
         rig = RigData::Get(name);
     if (const std::string_view skin = attributes.Text("skin"); rig && !skin.empty()) {
         EXPECT_TRUE(rig->FindSkin(skin)) << rig->name << " has no skin " << skin;
     }
-    if (const std::string_view clip = attributes.Text("clip"); rig && !clip.empty()) {
-        EXPECT_TRUE(rig->FindClip(clip)) << rig->name << " has no clip " << clip;
-    }
+    for (const std::string& clip : clips)
+        if (rig && !clip.empty()) {
+            EXPECT_TRUE(rig->FindClip(clip)) << rig->name << " has no clip " << clip;
+        }
     for (const Blueprint& child : blueprint.children)
         AskForNamesIn(child, rig);
 }

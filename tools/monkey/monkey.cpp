@@ -78,6 +78,12 @@ bool HasAnyWord(const Button& button, std::span<const std::string_view> words) {
         words, [&](std::string_view word) { return !std::ranges::search(name, word, {}, lower, lower).empty(); });
 }
 
+/// Missing content, a dead object's use and a frame that threw: no service's failure excuses them.
+bool IsAlwaysTheGames(std::string_view problem) {
+    static constexpr std::string_view kPrefixes[] = {"[Assets]", "[Templates]", "[Handle]", "[Driver]"};
+    return std::ranges::any_of(kPrefixes, [&](std::string_view prefix) { return problem.starts_with(prefix); });
+}
+
 /// The buttons that a tap at their centre reaches, bottom first.
 std::vector<Button> ReachableButtons() {
     std::vector<Button> buttons;
@@ -130,7 +136,7 @@ private:
         const bool isProvoked = Played() <= _provokedUntil;
         _driver.reset();
         for (const std::string& problem : Log::TakeProblems()) {
-            if (isProvoked)
+            if (isProvoked && !IsAlwaysTheGames(problem))
                 _report.provoked.insert(problem);
             else
                 Find("logged as the game closed: " + problem);
@@ -380,7 +386,7 @@ private:
         for (const std::string& problem : Log::TakeProblems()) {
             if (problem.starts_with("[Driver] A frame threw"))
                 _isDone = true;
-            if (Played() <= _provokedUntil && !_isDone)
+            if (Played() <= _provokedUntil && !IsAlwaysTheGames(problem))
                 _report.provoked.insert(problem);
             else
                 Find("logged: " + problem);

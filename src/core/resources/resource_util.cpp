@@ -69,6 +69,10 @@ std::string ResourceUtil::GetLavelSpriteKeyFromStageDifficulty(Difficulty diffic
     return ByDifficulty(difficulty, {nullptr, "Btn_purple_txtbox", "Btn_red_txtbox"});
 }
 
+std::string ResourceUtil::GetBackgroundSpriteKey(Difficulty difficulty) {
+    return fmt::format("Background_{}", difficulty);
+}
+
 std::string ResourceUtil::GetSpriteKeyFromStageDifficulty(int lives) {
     constexpr std::array kHearts{"Icon_L_heart_01", "Icon_L_heart_02", "Icon_L_heart_02", "Icon_L_heart_03",
                                  "Icon_L_heart_03"};

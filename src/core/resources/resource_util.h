@@ -25,6 +25,9 @@ std::string GetCushionSpriteKeyFromStageDifficulty(Difficulty difficulty, bool i
 /// The label ("lavel") on a hard stage's button. A normal stage has none.
 std::string GetLavelSpriteKeyFromStageDifficulty(Difficulty difficulty);
 
+/// The picture behind the board.
+std::string GetBackgroundSpriteKey(Difficulty difficulty);
+
 /// Despite its name, the heart for a number of lives.
 std::string GetSpriteKeyFromStageDifficulty(int lives);
 

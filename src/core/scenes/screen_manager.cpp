@@ -2,6 +2,7 @@
 
 #include "core/main.h"
 #include "core/resources/resource_manager.h"
+#include "core/resources/resource_util.h"
 #include "core/scenes/scene_manager_ex.h"
 #include "core/stage/stage_data.h"
 #include "core/stage/stage_state.h"
@@ -85,7 +86,7 @@ void ScreenManager::SetBackground() {
         return;
     const Difficulty difficulty = isEditor ? Difficulty::Normal : StageState::CurrentStage->Difficulty;
     background->Need<SpriteRenderer>().SetSprite(
-        Main::Resource().Get<Sprite>(fmt::format("Background_{}", difficulty)));
+        Main::Resource().Get<Sprite>(ResourceUtil::GetBackgroundSpriteKey(difficulty)));
     // It fills the view's height, or its width where the view is wider than the picture (the editor's window).
     const float halfHeight = Camera()->OrthographicSize();
     const float halfWidth = halfHeight * Screen::Aspect();

@@ -4,6 +4,7 @@
 #include "core/main.h"
 #include "core/resources/resource_util.h"
 #include "engine/runtime/runtime.h"
+#include "lobby/lobby_art.h"
 #include "platform/device/link_opener.h"
 #include "ui/base/ui_text.h"
 #include "ui/screens/ui_manager.h"
@@ -35,8 +36,7 @@ void UI_CrossPromotionItem::Set(const PromotionData& data, Callback onClick) {
 
 void UI_CrossPromotionItem::RefreshState() {
     const PromoState state = Main::CrossPromotion().GetState(_data.id);
-    static constexpr std::array<std::string_view, 4> kLabels{"Go!", "Wait", "CLAIM", "Claimed"};
-    _txtBtnLabel->SetText(Main::Locale().Get("General", kLabels[static_cast<size_t>(state)]));
+    _txtBtnLabel->SetText(Main::Locale().Get("General", LobbyArt::kPromotionLabels[static_cast<size_t>(state)]));
     _btnGo->SetActive(state == PromoState::Ready || state == PromoState::Claimable);
     _imgIcon->SetShown(state != PromoState::Received);
     _txtValue->SetShown(state != PromoState::Received);

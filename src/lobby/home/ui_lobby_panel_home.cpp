@@ -12,6 +12,7 @@
 #include "lobby/cross_promotion/ui_popup_cross_promotion.h"
 #include "lobby/home/ui_lobby_cat.h"
 #include "lobby/home/ui_lobby_stage_list.h"
+#include "lobby/lobby_art.h"
 #include "lobby/settings/ui_popup_settings.h"
 #include "save/prefs.h"
 #include "save/records/guide_prefs.h"
@@ -21,6 +22,7 @@
 #include "stage/lives/ui_popup_lives_refill.h"
 #include "ui/base/ui_text.h"
 #include "ui/screens/annoy_manager.h"
+#include "ui/ui_art.h"
 #include "ui/widgets/ui_currency_info.h"
 #include "ui/widgets/ui_lives_info.h"
 
@@ -80,7 +82,7 @@ void UI_LobbyPanel_Home::ShowStartButtons() {
     else if (stage)
         SetStartButton(stage->Difficulty);
     else
-        Need<UI_Text>("txtGameStart")->SetKey("ComingSoon");
+        Need<UI_Text>("txtGameStart")->SetKey(UiArt::kComingSoon);
 }
 
 void UI_LobbyPanel_Home::SetStartButton(Difficulty difficulty) {
@@ -88,7 +90,7 @@ void UI_LobbyPanel_Home::SetStartButton(Difficulty difficulty) {
     _btnGameStart->SetSprite(ResourceUtil::GetSpriteKeyFromStageDifficulty(difficulty));
     Need<UI_Text>("txtGameStart")
         ->SetMaterial(material)
-        .SetText(Main::Locale().Get("General", "Level_", "level", PlayerStage()));
+        .SetText(Main::Locale().Get("General", LobbyArt::kLevelNumber, "level", PlayerStage()));
 
     Need("LavelField")->SetActive(difficulty != Difficulty::Normal);
     if (difficulty == Difficulty::Normal)

@@ -4,6 +4,7 @@
 #include "events/competitive/endless_league/endless_league_manager.h"
 #include "events/competitive/endless_league/ui_endless_league.h"
 #include "lobby/home/ui_lobby_panel_home.h"
+#include "lobby/lobby_art.h"
 #include "lobby/root/ui_lobby_scene.h"
 #include "save/prefs.h"
 #include "save/records/events/endless_league_prefs.h"
@@ -45,9 +46,9 @@ void UI_LobbyPanel_Home::ShowArenaIfEntered() {
 void UI_LobbyPanel_Home::SetEndlessButton() {
     UI_Text& label = *_btnEndlessLeagueStart->ContextText();
     if (League().IsParticipated())
-        label.SetText(fmt::format("{} {}", Main::Locale().Get("Round"), League().ArenaScore.Value() + 1));
+        label.SetText(fmt::format("{} {}", Main::Locale().Get(LobbyArt::kRound), League().ArenaScore.Value() + 1));
     else
-        label.SetKey("EnterArena");
+        label.SetKey(LobbyArt::kEnterArena);
 }
 
 void UI_LobbyPanel_Home::OnButtonEndlessLeagueStart() {

@@ -3,7 +3,9 @@
 #include "core/data/data_manager.h"
 #include "core/locale/localization_manager.h"
 #include "core/main.h"
+#include "core/resources/resource_util.h"
 #include "core/stage/stage_data.h"
+#include "lobby/lobby_art.h"
 #include "save/prefs.h"
 #include "save/records/play_prefs.h"
 #include "ui/base/ui_button.h"
@@ -13,9 +15,6 @@
 namespace wf {
 namespace {
 
-constexpr std::array kPlates{"Btn_Goldline_Green", "Btn_Goldline_Purple", "Btn_Goldline_Red"};
-/// The keys of the words "Level", "Hard" and "Very Hard".
-constexpr std::array kWords{"Level", "Hard", "SuperHard"};
 constexpr std::array kMaterials{TMPMaterialType::Green, TMPMaterialType::Purple, TMPMaterialType::RedVelvet};
 constexpr Vec2 kLabelHome{0, 37.5f};
 
@@ -33,12 +32,13 @@ void UI_LobbyStageInfo::Set(const StageData& stageData) {
     const int playerStage = Prefs::Get<PlayPrefs>().Stage.Value();
     IsCurrentStage = stageData.Index == playerStage;
     const auto difficulty = static_cast<size_t>(stageData.Difficulty);
-    _imgButton->SetSprite(kPlates.at(difficulty));
+    _imgButton->SetSprite(ResourceUtil::GetSpriteKeyFromStageDifficulty(stageData.Difficulty));
     const float opacity = IsCurrentStage ? 1 : 1 - static_cast<float>(stageData.Index - playerStage) / 5;
     _imgButton->GetNode().SetOpacity(opacity);
     _txtStage->GetNode().SetOpacity(opacity);
     _txtStage->SetShown(true);
-    _txtStage->SetText(fmt::format("{}\n{}", Main::Locale().Get("General", kWords.at(difficulty)), stageData.Index));
+    _txtStage->SetText(fmt::format("{}\n{}", Main::Locale().Get("General", LobbyArt::kDifficultyWords.at(difficulty)),
+                                   stageData.Index));
     _txtStage->SetMaterial(kMaterials.at(difficulty));
     _txtStage->GetNode().SetAnchoredPosition(kLabelHome);
     _txtStage->GetNode().SetRotation(0);

@@ -4,23 +4,22 @@
 #include "core/locale/localization_manager.h"
 #include "core/main.h"
 #include "engine/widgets/controls/input_field.h"
+#include "lobby/lobby_art.h"
 #include "lobby/profile/profile_manager.h"
 #include "lobby/profile/ui_profile_controller.h"
-#include "platform/device/system_info.h"
 #include "save/prefs.h"
 #include "save/records/guide_prefs.h"
 #include "save/records/play_prefs.h"
 #include "save/records/profile_prefs.h"
 #include "ui/base/ui_text.h"
 #include "ui/rewards/item_util.h"
+#include "ui/system_language.h"
+#include "ui/ui_art.h"
 #include "ui/widgets/ui_info_page.h"
 #include "ui/widgets/ui_profile_avatar.h"
 
 namespace wf {
 namespace {
-
-constexpr std::string_view kActiveTab = "UI_Button_Yellow";
-constexpr std::string_view kInactiveTab = "UI_Button_Gray";
 
 bool IsAllowedInName(char32_t c) {
     return (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0x3040 && c <= 0x309F) || (c >= 0x30A0 && c <= 0x30FF) ||
@@ -76,7 +75,8 @@ void UI_Panel_ProfileSelector::Set() {
     _nameField->OnEndEdit.Add(this, &UI_Panel_ProfileSelector::OnNameEnded);
     _controller->Set();
     Need<UI_Text>("txtLevel")
-        ->SetText(fmt::format("{}\n{}", Main::Locale().Get("General", "Level"), Prefs::Get<PlayPrefs>().Stage.Value()));
+        ->SetText(fmt::format("{}\n{}", Main::Locale().Get("General", LobbyArt::kLevel),
+                              Prefs::Get<PlayPrefs>().Stage.Value()));
     SelectTab(_btnStatTab);
     _nameField->SetTextSilently(Prefs::Get<PlayPrefs>().ProfileName());
 }
@@ -91,7 +91,7 @@ void UI_Panel_ProfileSelector::OnNameEnded(const std::string&) {
 
 void UI_Panel_ProfileSelector::SelectTab(UI_Button* tab) {
     for (UI_Button* each : {_btnStatTab, _btnAvatarTab, _btnFrameTab})
-        each->SetSprite(each == tab ? kActiveTab : kInactiveTab);
+        each->SetSprite(each == tab ? LobbyArt::kActiveTab : LobbyArt::kInactiveTab);
 }
 
 // ---- UI_Panel_GetProfile_InfoPage
@@ -111,16 +111,12 @@ void UI_Panel_GetProfile_InfoPage::Set(ProfileGroup group) {
     UI_Image* imgFrame = Need<UI_Image>("imgFrame");
     if (const Sprite* sprite = Sprite::Get(NameOf(frame)))
         UI_ProfileAvatar::FitFrame(*imgFrame, *sprite);
-    Need<UI_Image>("imgCat")->SetSprite(fmt::format("Cat_{}", group));
+    Need<UI_Image>("imgCat")->SetSprite(LobbyArt::ProfileCat(group));
     // Saved now: a player who leaves with the page open keeps the set.
     ProfilePrefs& prefs = Prefs::Get<ProfilePrefs>();
     prefs.UnlockPremiumAvatar(avatar);
     prefs.UnlockPremiumFrame(frame);
-    const std::string& language = SystemInfo::Language();
-    Need<UI_Image>("imgTitle")
-        ->SetSprite(language == "ko"   ? "Title_KR_Congratulations"
-                    : language == "ja" ? "Title_JP_Congratulations"
-                                       : "Title_EN_Congratulations");
+    Need<UI_Image>("imgTitle")->SetSprite(UiArt::kCongratulationsTitles[SystemLanguageIndex()]);
 }
 
 void UI_Panel_GetProfile_InfoPage::OnPageClosed() {

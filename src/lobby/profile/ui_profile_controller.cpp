@@ -4,6 +4,7 @@
 #include "core/locale/text_format.h"
 #include "core/main.h"
 #include "engine/base/log.h"
+#include "lobby/lobby_art.h"
 #include "save/prefs.h"
 #include "save/records/additional_prefs.h"
 #include "save/records/profile_prefs.h"
@@ -116,10 +117,11 @@ void UI_ProfileItem::ShowLockState() {
     _imgLocker->SetAsLastSibling();
     const std::string item = Main::Locale().Get("General", NameOf(_entry->Group));
     const std::string action =
-        Main::Locale().Get("General", _entry->UnlockMethod == UnlockMethod::Achievement ? "Achievement" : "IAP");
-    _lockDescription =
-        Main::Locale().Get("General", _itemType == ProfileItemType::Frame ? "ProfileDesc01" : "ProfileDesc02",
-                           {TextArg("Item", item), TextArg("Action", action)});
+        Main::Locale().Get("General", _entry->UnlockMethod == UnlockMethod::Achievement ? LobbyArt::kWonByAchievement
+                                                                                        : LobbyArt::kWonByPurchase);
+    _lockDescription = Main::Locale().Get(
+        "General", _itemType == ProfileItemType::Frame ? LobbyArt::kFrameDescription : LobbyArt::kAvatarDescription,
+        {TextArg("Item", item), TextArg("Action", action)});
 }
 
 void UI_ProfileItem::OnTap() {

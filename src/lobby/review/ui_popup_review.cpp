@@ -1,6 +1,7 @@
 #include "lobby/review/ui_popup_review.h"
 
 #include "core/main.h"
+#include "lobby/lobby_art.h"
 #include "lobby/settings/support_mail.h"
 #include "save/prefs.h"
 #include "save/records/play_prefs.h"
@@ -8,12 +9,6 @@
 #include "ui/screens/ui_manager.h"
 
 namespace wf {
-namespace {
-
-constexpr std::string_view kFillWhiteSprite = "Kit_ButtonTall_Green";
-constexpr std::string_view kEmptyWhiteSprite = "Kit_ButtonTall_Teal";
-
-} // namespace
 
 // ---- RatingStar
 
@@ -63,8 +58,8 @@ void UI_ButtonReviewAccept::OnDisable() {
 void UI_ButtonReviewAccept::OnRatingChanged(int rating) {
     _rating = rating;
     const bool isGood = rating == UI_Popup_Review::MaxStarCount;
-    ContextText()->SetKey(isGood ? "Review/Good" : "Review/Sorry");
-    SetSprite(isGood ? kFillWhiteSprite : kEmptyWhiteSprite);
+    ContextText()->SetKey(isGood ? LobbyArt::kRateWords : LobbyArt::kFeedbackWords);
+    SetSprite(isGood ? LobbyArt::kRateButton : LobbyArt::kFeedbackButton);
 }
 
 void UI_ButtonReviewAccept::SetupButton() {

@@ -3,6 +3,7 @@
 #include "collection/cards/card_manager.h"
 #include "core/scenes/scene_manager_ex.h"
 #include "lobby/guides/ui_lobby_dim.h"
+#include "lobby/lobby_art.h"
 #include "lobby/lobby_scene.h"
 #include "lobby/root/icon_layout.h"
 #include "lobby/root/lobby_icon.h"
@@ -80,6 +81,10 @@ void UI_LobbyScene::RefreshCardPanel() {
     _tabs->RefreshCardPanel();
 }
 
+void UI_LobbyScene::RefreshCurrentTab() {
+    _tabs->RefreshCurrentTab();
+}
+
 void UI_LobbyScene::RefreshGuideState() {
     const bool isHome = _tabs->CurrentTabType() == TabType::Home;
     if (isHome && Scene->ShouldShowMetaGuide())
@@ -93,17 +98,17 @@ void UI_LobbyScene::RefreshGuideState() {
 }
 
 void UI_LobbyScene::ShowMetaGuide() {
-    SetDim(&_tabs->ButtonOf(TabType::Journey), "Lobby/GuideJourney");
+    SetDim(&_tabs->ButtonOf(TabType::Journey), LobbyArt::kJourneyHint);
 }
 
 void UI_LobbyScene::ShowSaveGuide() {
-    SetDim(Need<UI_Image>("btnSetting"), "Lobby/GuideSave");
+    SetDim(Need<UI_Image>("btnSetting"), LobbyArt::kSaveHint);
 }
 
 void UI_LobbyScene::ShowTapjoyGuide() {
     Node* icon = Find("UI_TapjoyIcon");
     if (UI_Image* image = icon ? icon->Find<UI_Image>() : nullptr)
-        SetDim(image, "Lobby/GuideOfferWall");
+        SetDim(image, LobbyArt::kOfferWallHint);
 }
 
 void UI_LobbyScene::SetDim(UI_Image* target, std::string_view hintKey) {

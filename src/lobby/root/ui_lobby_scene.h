@@ -33,6 +33,7 @@ public:
 
     void OnTabSelect(TabType type);
     void RefreshCardPanel();
+    void RefreshCurrentTab();
 
     // ---- Guides
 

@@ -3,6 +3,7 @@
 #include "core/def.h"
 #include "core/locale/localization_manager.h"
 #include "core/main.h"
+#include "lobby/lobby_art.h"
 #include "lobby/root/ui_lobby_scene.h"
 #include "save/account/account_manager.h"
 #include "save/prefs.h"
@@ -12,9 +13,6 @@
 
 namespace wf {
 namespace {
-
-constexpr std::string_view kGreen = "UI_Button_Green";
-constexpr std::string_view kRed = "UI_Button_Red";
 
 void RemoveGuide() {
     if (UI_LobbyScene* lobby = UI_LobbyScene::Current())
@@ -44,7 +42,7 @@ void UI_Popup_Settings::Set(bool showGuide) {
     // A popup closed while the cloud was busy comes back from the pool with its spinner still turning.
     for (CloudButton* cloud : {&_save, &_restore}) {
         cloud->ShowBusy(false);
-        cloud->button->SetSprite(kGreen);
+        cloud->button->SetSprite(LobbyArt::kCloudButton);
     }
 }
 
@@ -52,7 +50,7 @@ void UI_Popup_Settings::OnOpenComplete() {
     if (!_showGuide)
         return;
     if (UI_LobbyScene* lobby = UI_LobbyScene::Current()) {
-        lobby->SetDim(_save.button, "Lobby/GuideSaveButton");
+        lobby->SetDim(_save.button, LobbyArt::kSaveButtonHint);
         Prefs::Get<GuidePrefs>().SetGuide(Def::GUIDE_NAME_SAVE, true);
     }
 }
@@ -66,23 +64,27 @@ Task<> UI_Popup_Settings::OnButtonSave() {
     if (_save.isBusy)
         co_return;
     RemoveGuide();
-    co_await RunCloud(_save, Main::Account().ProcessSave(), "Saved");
+    co_await RunCloud(_save, Main::Account().ProcessSave(), LobbyArt::kSaved);
 }
 
 Task<> UI_Popup_Settings::OnButtonRestore() {
-    if (!_restore.isBusy)
-        co_await RunCloud(_restore, Main::Account().ProcessLoad(), "Restored");
+    if (_restore.isBusy || !co_await RunCloud(_restore, Main::Account().ProcessLoad(), LobbyArt::kRestored))
+        co_return;
+    // The home tab would go on offering the stage from before the restore.
+    if (UI_LobbyScene* lobby = UI_LobbyScene::Current())
+        lobby->RefreshCurrentTab();
 }
 
 // The routine ends with the popup: one that closes meanwhile is put right by its next Set.
-Task<> UI_Popup_Settings::RunCloud(CloudButton& cloud, Task<bool> operation, std::string_view doneKey) {
+Task<bool> UI_Popup_Settings::RunCloud(CloudButton& cloud, Task<bool> operation, std::string_view doneKey) {
     cloud.ShowBusy(true);
     const bool succeeded = co_await operation;
     if (succeeded)
         cloud.button->ContextText()->SetText(Main::Locale().Get("General", doneKey));
     else
-        cloud.button->SetSprite(kRed);
+        cloud.button->SetSprite(LobbyArt::kFailedCloudButton);
     cloud.ShowBusy(false);
+    co_return succeeded;
 }
 
 } // namespace wf

@@ -29,7 +29,7 @@ private:
     void OnOpenComplete() override;
     Task<> OnButtonSave();
     Task<> OnButtonRestore();
-    Task<> RunCloud(CloudButton& cloud, Task<bool> operation, std::string_view doneKey);
+    Task<bool> RunCloud(CloudButton& cloud, Task<bool> operation, std::string_view doneKey);
 
     SettingsSwitches _switches;
     CloudButton _save;

@@ -109,6 +109,12 @@ bool UI_LobbyTabs::HasMoreMetaLevel() {
     return current && current->Index < config->Count() - 1;
 }
 
+void UI_LobbyTabs::RefreshCurrentTab() {
+    if (const auto open = _tabs.find(_currentTabType); open != _tabs.end() && open->second.panel)
+        open->second.panel->Set();
+    RefreshJourneyAlert();
+}
+
 void UI_LobbyTabs::RefreshCardPanel() {
     for (UI_LobbyPanel_Card* panel : GetNode().FindAll<UI_LobbyPanel_Card>())
         RegisterPanel(*panel);

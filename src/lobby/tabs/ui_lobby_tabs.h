@@ -35,6 +35,8 @@ public:
     void RefreshJourneyAlert();
     /// Each card season has a panel of its own: this changes over to that of the running one.
     void RefreshCardPanel();
+    /// Fills the open tab again from the records, as after progress taken back from the cloud.
+    void RefreshCurrentTab();
 
 private:
     struct Tab {

@@ -8,6 +8,7 @@
 #include "lobby/settings/support_mail.h"
 #include "monetize/analytics/direct_events.h"
 #include "monetize/iap/ui_item_with_condition.h"
+#include "monetize/monetize_art.h"
 #include "monetize/platform/platform_services.h"
 #include "platform/ads/ad_mediation.h"
 #include "platform/device/link_opener.h"
@@ -187,8 +188,8 @@ void UI_Popup_FreeCash::Initialize() {
 void UI_Popup_FreeCash::Set() {
     _isChecking = false;
     SetButtonsShown(true);
-    _btnLink->ContextText()->SetText(
-        Main::Locale().Get("General", Record().HasClickedLink() ? "FreeCashBtnWaitDesc" : "FreeCashDesc07"));
+    _btnLink->ContextText()->SetText(Main::Locale().Get(
+        "General", Record().HasClickedLink() ? MonetizeArt::kFreeCashWaiting : MonetizeArt::kFreeCashLink));
     GuidePrefs& guides = Prefs::Get<GuidePrefs>();
     if (!guides.GetGuide(kGuide))
         guides.SetGuide(kGuide, true);

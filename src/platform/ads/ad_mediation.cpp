@@ -2,6 +2,7 @@
 
 #include "engine/base/json.h"
 #include "platform/main_thread_queue.h"
+#include "platform/services/stand_in_art.h"
 #include "platform/settings.h"
 
 namespace wf {
@@ -58,7 +59,7 @@ void AdMediationStandIn::ShowConsentDialog(std::function<void(std::string error)
         return;
     }
     _onConsent = std::move(onDone);
-    _consentCard.Open("StandIn_Consent");
+    _consentCard.Open(StandInArt::kConsent);
     _consentCard.OnClick("btnAgree", [this] { AnswerConsent(true); });
     _consentCard.OnClick("btnDecline", [this] { AnswerConsent(false); });
 }
@@ -99,8 +100,8 @@ void AdMediationStandIn::Show(FullScreenEvents& events, std::string_view call, c
     ++_showCount;
 
     const bool isRewarded = &events == &Rewarded;
-    _card.Open("StandIn_AdCard");
-    _card.SetText("txtKind", StandInCard::Text(isRewarded ? "StandIn/Rewarded" : "StandIn/Interstitial"));
+    _card.Open(StandInArt::kAdCard);
+    _card.SetText("txtKind", StandInCard::Text(isRewarded ? StandInArt::kRewarded : StandInArt::kInterstitial));
     _card.SetShown("imgReward", false);
     _card.OnClick("btnCloseAd", [this] { CloseCard(); });
     const AdImpression paid =
@@ -114,7 +115,7 @@ void AdMediationStandIn::Tick(int secondsLeft) {
         return;
     const bool isRewarded = _showing == &Rewarded;
     if (secondsLeft > 0) {
-        _card.SetText("txtTimer", StandInCard::Text(isRewarded ? "StandIn/RewardIn" : "StandIn/AdEndsIn",
+        _card.SetText("txtTimer", StandInCard::Text(isRewarded ? StandInArt::kRewardIn : StandInArt::kAdEndsIn,
                                                     std::to_string(secondsLeft)));
         MainThreadQueue::PostAfter(1, [this, show = _showCount, secondsLeft] {
             if (show == _showCount)
@@ -122,7 +123,7 @@ void AdMediationStandIn::Tick(int secondsLeft) {
         });
         return;
     }
-    _card.SetText("txtTimer", StandInCard::Text(isRewarded ? "StandIn/RewardEarned" : "StandIn/AdOver"));
+    _card.SetText("txtTimer", StandInCard::Text(isRewarded ? StandInArt::kRewardEarned : StandInArt::kAdOver));
     if (isRewarded && !std::exchange(_isRewardEarned, true)) {
         _card.SetShown("imgReward", true);
         Rewarded.OnRewardReceived(_showingUnit);
@@ -150,7 +151,7 @@ void AdMediationStandIn::ShowBanner(const std::string& unitId) {
     Record("ShowBanner", {{"unit", unitId}});
     if (!_banners.contains(unitId) || _bannerCard.IsOpen())
         return;
-    _bannerCard.Open("StandIn_Banner");
+    _bannerCard.Open(StandInArt::kBanner);
     const AdImpression paid = ImpressionOf(unitId, "BANNER", kBannerRevenue);
     MainThreadQueue::Post([this, unitId, paid] { OnBannerRevenuePaid(unitId, paid); });
 }

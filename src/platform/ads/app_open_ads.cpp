@@ -3,6 +3,7 @@
 #include "engine/base/json.h"
 #include "engine/runtime/runtime.h"
 #include "platform/main_thread_queue.h"
+#include "platform/services/stand_in_art.h"
 
 namespace wf {
 namespace {
@@ -41,9 +42,9 @@ void AppOpenAdsStandIn::ShowAd() {
         MainThreadQueue::Post([this] { OnShowFailed("No ad is held"); });
         return;
     }
-    _card.Open("StandIn_AdCard");
-    _card.SetText("txtKind", StandInCard::Text("StandIn/AppOpen"));
-    _card.SetText("txtTimer", StandInCard::Text("StandIn/WelcomeBack"));
+    _card.Open(StandInArt::kAdCard);
+    _card.SetText("txtKind", StandInCard::Text(StandInArt::kAppOpen));
+    _card.SetText("txtTimer", StandInCard::Text(StandInArt::kWelcomeBack));
     _card.SetShown("imgReward", false);
     _card.OnClick("btnCloseAd", [this] { Close(); });
     MainThreadQueue::Post([this] { OnPaid(kPaid); });

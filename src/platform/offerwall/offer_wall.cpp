@@ -2,6 +2,7 @@
 
 #include "engine/base/json.h"
 #include "platform/main_thread_queue.h"
+#include "platform/services/stand_in_art.h"
 
 namespace wf {
 
@@ -48,7 +49,7 @@ void OfferWallStandIn::ShowContent(Placement placement) {
     Record("ShowContent", {{"placement", placement}});
     if (!_loaded.erase(placement))
         return;
-    _card.Open("StandIn_OfferWall");
+    _card.Open(StandInArt::kOfferWall);
     for (int index = 0; index < static_cast<int>(std::size(kOffers)); ++index) {
         const std::string offer = "Offer" + std::to_string(index);
         _card.SetText(offer + "/txtReward", std::to_string(kOffers[index]));

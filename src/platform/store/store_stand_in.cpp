@@ -8,6 +8,7 @@
 #include "engine/widgets/controls/button.h"
 #include "engine/widgets/label.h"
 #include "platform/files.h"
+#include "platform/services/stand_in_art.h"
 #include "platform/untrusted_json.h"
 #include "platform/uuid.h"
 
@@ -86,7 +87,7 @@ void StoreStandIn::InitiatePurchase(std::string_view id) {
 
 void StoreStandIn::AskPlayer(const StoreProduct& product) {
     _asking = product.Id();
-    Node* sheet = Templates::Instantiate("StoreSheet", &World::Persistent());
+    Node* sheet = Templates::Instantiate(StandInArt::kStoreSheet, &World::Persistent());
     if (!sheet) {
         _asking.clear();
         return Decline(product.Id(), PurchaseFailureReason::PurchasingUnavailable);

@@ -8,6 +8,7 @@
 #include "save/records/currency_prefs.h"
 #include "save/records/play_prefs.h"
 #include "shop/store/ui_panel_store.h"
+#include "stage/boosters/item_manager.h"
 #include "ui/base/ui_button.h"
 #include "ui/base/ui_image.h"
 #include "ui/base/ui_text.h"
@@ -58,7 +59,7 @@ void UI_Panel_PurchaseItem::Set(ItemType type) {
     _currency = &Prefs::Get<CurrencyPrefs>();
     const BoosterOffer offer = OfferOf(type);
     const std::string_view name = NameOf(type);
-    _imgIcon->SetSprite(fmt::format("Icon_{}_Outline", name));
+    _imgIcon->SetSprite(ItemManager::GetSprite(type));
     _txtItemName->SetText(Main::Locale().Get("Guide", name));
     _txtDescription->SetText(Main::Locale().Get("Guide", fmt::format("{}Desc", name)));
     _price = offer.price;

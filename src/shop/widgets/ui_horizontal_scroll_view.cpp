@@ -5,6 +5,7 @@
 #include "core/main.h"
 #include "engine/tween/tween.h"
 #include "monetize/iap/iap_manager.h"
+#include "shop/shop_art.h"
 #include "shop/widgets/ui_iap_button.h"
 #include "ui/base/ui_image.h"
 #include "ui/base/ui_text.h"
@@ -18,13 +19,13 @@ void UI_PageViewParent::SetupDots(int pageCount) {
     _currentPage = -1;
     for (int i = 0; i < static_cast<int>(_dots.size()); ++i) {
         _dots[static_cast<size_t>(i)]->SetShown(i < pageCount);
-        _dots[static_cast<size_t>(i)]->SetSprite("UI_Dot01");
+        _dots[static_cast<size_t>(i)]->SetSprite(ShopArt::kPageDot);
     }
     while (static_cast<int>(_dots.size()) < pageCount) {
-        UI_Image* dot = Main::UI().CreateComponentByName<UI_Image>("UI_PageDot", &GetNode(), false);
+        UI_Image* dot = Main::UI().CreateComponentByName<UI_Image>(ShopArt::kPageDotTemplate, &GetNode(), false);
         if (!dot)
             return;
-        dot->SetSprite("UI_Dot01");
+        dot->SetSprite(ShopArt::kPageDot);
         _dots.push_back(dot);
     }
 }
@@ -34,9 +35,9 @@ void UI_PageViewParent::SetCurrentPage(int pageIndex) {
         return;
     const auto isValid = [&](int i) { return i >= 0 && i < static_cast<int>(_dots.size()); };
     if (isValid(_currentPage))
-        _dots[static_cast<size_t>(_currentPage)]->SetSprite("UI_Dot01");
+        _dots[static_cast<size_t>(_currentPage)]->SetSprite(ShopArt::kPageDot);
     if (isValid(pageIndex))
-        _dots[static_cast<size_t>(pageIndex)]->SetSprite("UI_Dot02");
+        _dots[static_cast<size_t>(pageIndex)]->SetSprite(ShopArt::kCurrentPageDot);
     _currentPage = pageIndex;
 }
 

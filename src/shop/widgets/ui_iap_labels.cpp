@@ -3,6 +3,7 @@
 #include "core/locale/localization_manager.h"
 #include "core/main.h"
 #include "engine/scene/attributes.h"
+#include "shop/shop_art.h"
 #include "ui/base/ui_text.h"
 
 namespace wf {
@@ -31,7 +32,7 @@ void UI_OFF::OnEnable() {
 
 void UI_OFF::Write() {
     if (_text && _off)
-        _text->SetText(Main::Locale().Get("General", "OFF", "off", *_off));
+        _text->SetText(Main::Locale().Get("General", ShopArt::kOff, "off", *_off));
 }
 
 void UI_IAPModifierType::Configure(const Attributes& attributes) {
@@ -42,7 +43,8 @@ void UI_IAPModifierType::Configure(const Attributes& attributes) {
 
 void UI_IAPModifierType::Initialize() {
     if (UI_Text* text = GetNode().Get<UI_Text>())
-        text->SetText(Main::Locale().Get("General", _isOFF ? "%OFF" : "%Boost", "value", std::to_string(_textValue)));
+        text->SetText(Main::Locale().Get("General", _isOFF ? ShopArt::kPercentOff : ShopArt::kPercentBoost, "value",
+                                         std::to_string(_textValue)));
 }
 
 } // namespace wf

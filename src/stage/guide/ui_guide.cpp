@@ -1,5 +1,6 @@
 #include "stage/guide/ui_guide.h"
 
+#include "board/board_art.h"
 #include "board/box/box.h"
 #include "board/box/box_manager.h"
 #include "board/box/box_object.h"
@@ -21,6 +22,7 @@
 #include "gimmicks/cat/cat_object.h"
 #include "stage/boosters/item_manager.h"
 #include "stage/boosters/ui_items.h"
+#include "stage/guide/guide_art.h"
 #include "stage/hud/ui_game_scene.h"
 #include "ui/base/ui_image.h"
 #include "ui/base/ui_text.h"
@@ -164,7 +166,7 @@ void UI_Guide::TouchSwipeGuide(const Box& box, const Cat& cat) {
     KillTweens();
     InputController::AllowInput = true;
     _dim->SetShown(false);
-    SetGuideText(Main::Locale().Get("Guide", "Swipe"), true);
+    SetGuideText(Main::Locale().Get("Guide", GuideArt::kSwipe), true);
     CreatePreview(box);
 
     const Vec2 start = box.Object->GetNode().WorldPosition();
@@ -192,9 +194,9 @@ void UI_Guide::SetGuideText(std::string_view text, bool isOn) {
 }
 
 void UI_Guide::CreatePreview(const Box& box) {
-    _preview = Templates::Instantiate("Preview");
-    const std::string sprite = fmt::format("Block_{}_{}", NameOf(box.CurrentColor()), box.Object->KatachiKey());
-    _preview->Need<SpriteRenderer>().SetSprite(Sprite::Get(sprite));
+    _preview = Templates::Instantiate(GuideArt::kPreview);
+    _preview->Need<SpriteRenderer>().SetSprite(
+        Sprite::Get(BoardArt::Box(box.CurrentColor(), box.Object->KatachiKey())));
 }
 
 void UI_Guide::KillTweens() {

@@ -7,6 +7,7 @@
 #include "save/prefs.h"
 #include "save/records/play_prefs.h"
 #include "stage/flow/stage_analytics.h"
+#include "stage/guide/guide_art.h"
 #include "ui/base/ui_button.h"
 #include "ui/base/ui_text.h"
 
@@ -39,10 +40,11 @@ void UI_Panel_RevealGimmick::Set() {
 void UI_Panel_RevealGimmick::Set(const GimmickConfigSO::GimmickInfo& gimmick) {
     _gimmickKey = gimmick.Name;
     const LocalizationManager& locale = Main::Locale();
-    _txtUnlocked->SetText(locale.Get("Guide", "Unlock", {TextArg("unlock", locale.Get("Guide", gimmick.Name))}));
+    _txtUnlocked->SetText(
+        locale.Get("Guide", GuideArt::kUnlock, {TextArg("unlock", locale.Get("Guide", gimmick.Name))}));
     _txtGimmick->SetText(locale.Get("Guide", gimmick.Name + "Desc"));
     DestroyDemo();
-    const std::string demo = "GimmickInfo_" + gimmick.Name;
+    const std::string demo = GuideArt::GimmickDemo(gimmick.Name);
     if (Templates::Exists(demo))
         _gimmickObject = Templates::Instantiate(demo, _rtz);
     StageAnalytics::TutorialStarted(TutorialId(_gimmickKey));

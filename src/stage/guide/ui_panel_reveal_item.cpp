@@ -8,6 +8,7 @@
 #include "save/records/play_prefs.h"
 #include "stage/boosters/item_manager.h"
 #include "stage/flow/stage_analytics.h"
+#include "stage/guide/guide_art.h"
 #include "stage/hud/ui_game_scene.h"
 #include "ui/base/ui_button.h"
 #include "ui/base/ui_text.h"
@@ -63,7 +64,7 @@ void UI_Panel_RevealItem::Set() {
     _type = reveal->type;
     const std::string name = fmt::format("{}", _type);
     const LocalizationManager& locale = Main::Locale();
-    _txtUnlocked->SetText(locale.Get("Guide", "Unlock", {TextArg("unlock", locale.Get("Guide", name))}));
+    _txtUnlocked->SetText(locale.Get("Guide", GuideArt::kUnlock, {TextArg("unlock", locale.Get("Guide", name))}));
     _txtDescription->SetText(locale.Get("Guide", name + "Desc"));
     _imgIcon->SetSprite(ItemManager::GetSprite(_type));
     StageAnalytics::TutorialStarted(TutorialId(_type));

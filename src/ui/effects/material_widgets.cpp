@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/attributes.h"
 #include "engine/widgets/image.h"
+#include "ui/ui_art.h"
 
 namespace wf {
 namespace {
@@ -91,7 +92,7 @@ void RectTransformScroller::Configure(const Attributes& attributes) {
 
 void RectTransformScroller::OnCreate() {
     Image& visual = GetNode().Need<Image>();
-    visual.SetMaterial(Material::Get("Scroll"));
+    visual.SetMaterial(Material::Get(UiArt::kScrollMaterial));
     if (Material* material = visual.GetMaterial()) {
         material->SetFloat("_ScrollSpeed", _scrollSpeed);
         material->SetFloat("_RotationAngle", GetNode().WorldRotation());

@@ -9,6 +9,7 @@
 #include "ui/base/ui_image.h"
 #include "ui/base/ui_text.h"
 #include "ui/rewards/item_receiver.h"
+#include "ui/ui_art.h"
 
 namespace wf {
 namespace {
@@ -20,8 +21,8 @@ constexpr float kPopDistance = 0.5f * kPixelsPerUnit;
 
 /// The canvas above every screen on which rewards fly.
 Node& Overlay() {
-    Node* overlay = World::Persistent().FindDirect("UI_Overlay");
-    return overlay ? *overlay : *Templates::Instantiate("UI_Overlay", &World::Persistent());
+    Node* overlay = World::Persistent().FindDirect(UiArt::kOverlay);
+    return overlay ? *overlay : *Templates::Instantiate(UiArt::kOverlay, &World::Persistent());
 }
 
 std::string AmountLabel(const CollectorItem& item) {

@@ -2,6 +2,7 @@
 
 #include "core/resources/resource_util.h"
 #include "ui/base/ui_text.h"
+#include "ui/ui_art.h"
 
 namespace wf {
 namespace {
@@ -22,9 +23,7 @@ std::string AmountLabel(const CollectorItem& item) {
 
 /// In the wrapping of the present pass, or else of the one before it, or else the plain one.
 void ShowGiftBox(UI_Image& image, int boxIndex) {
-    const auto key = [boxIndex](int pass) {
-        return fmt::format("Icon_box{}_{}", boxIndex, static_cast<LuckyPassType>(pass));
-    };
+    const auto key = [boxIndex](int pass) { return UiArt::GiftBox(boxIndex, static_cast<LuckyPassType>(pass)); };
     const int pass = static_cast<int>(ResourceUtil::CurrentPassType());
     const Sprite* sprite = Sprite::Find(key(pass));
     if (!sprite && pass > 0)

@@ -7,6 +7,7 @@
 #include "ui/rewards/ui_collector_item.h"
 #include "ui/screens/ui_manager.h"
 #include "ui/system_language.h"
+#include "ui/ui_art.h"
 
 namespace wf {
 
@@ -18,9 +19,7 @@ void UI_Panel_RewardPage::Initialize() {
 }
 
 void UI_Panel_RewardPage::Set(Action onClaim, std::vector<CollectorItem> items) {
-    static constexpr std::array LocaleTitleKey = {"Title_EN_Congratulations", "Title_JP_Congratulations",
-                                                  "Title_KR_Congratulations"};
-    _imgTitle->SetSprite(LocaleTitleKey[SystemLanguageIndex()]);
+    _imgTitle->SetSprite(UiArt::kCongratulationsTitles[SystemLanguageIndex()]);
     CreateItemIcon(items);
     _onClaim = std::move(onClaim);
     _rewardsToClaim = std::move(items);

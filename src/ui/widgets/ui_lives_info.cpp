@@ -5,6 +5,7 @@
 #include "core/resources/resource_util.h"
 #include "engine/base/frame_clock.h"
 #include "ui/base/ui_text.h"
+#include "ui/ui_art.h"
 #include "ui/ui_links.h"
 
 namespace wf {
@@ -15,6 +16,9 @@ void UI_LivesInfo::Initialize() {
     _txtUnlimitedCount = Need<UI_Text>("txtUnlimitedCount");
     _imgIconLives = Need<UI_Image>("imgIconLives");
     _imgUnlimitedLiveCount = Need<UI_Image>("imgUnlimitedLiveCount");
+    _imgAdd = Find("imgAdd");
+    if (_imgAdd && !_imgAdd->IsActive())
+        _imgAdd = nullptr;
     SetEvent(this, &UI_LivesInfo::OnButton);
 }
 
@@ -50,11 +54,13 @@ void UI_LivesInfo::UpdateUI() {
     _imgUnlimitedLiveCount->SetShown(isUnlimited);
     _txtUnlimitedCount->SetShown(isUnlimited);
     _txtCount->SetShown(!isUnlimited);
+    if (_imgAdd)
+        _imgAdd->SetActive(!isUnlimited && !lives.IsFull());
     (isUnlimited ? _txtUnlimitedCount : _txtCount)->SetText(lives.Current());
     if (isUnlimited)
         _txtTimer->SetText(lives.UnlimitedRemainTime().FormatTime());
     else
-        _txtTimer->SetText(lives.IsFull() ? Main::Locale().Get("Lives", "Full") : lives.RemainTime().FormatTime());
+        _txtTimer->SetText(lives.IsFull() ? Main::Locale().Get(UiArt::kLivesFull) : lives.RemainTime().FormatTime());
 }
 
 void UI_LivesInfo::OnButton() {

@@ -1,4 +1,5 @@
-// The lives counter, with the time to the next life. A tap offers a refill.
+// The lives counter, with the time to the next life. A tap offers a refill; its plus mark shows only while it
+// would, so that full or unlimited lives do not promise one.
 #pragma once
 
 #include "ui/base/ui_button.h"
@@ -21,6 +22,7 @@ private:
     UI_Text* _txtUnlimitedCount = nullptr;
     UI_Image* _imgIconLives = nullptr;
     UI_Image* _imgUnlimitedLiveCount = nullptr;
+    Node* _imgAdd = nullptr; ///< The plus mark; null where the screen that places the counter hides it for good.
     float _accumulatedTime = 0;
 };
 

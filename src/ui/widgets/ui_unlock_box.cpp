@@ -5,6 +5,7 @@
 #include "save/prefs.h"
 #include "save/records/play_prefs.h"
 #include "ui/base/ui_text.h"
+#include "ui/ui_art.h"
 #include "ui/ui_links.h"
 
 namespace wf {
@@ -28,7 +29,7 @@ int UI_UnlockBox::PanelOpenInfo(TabType type) {
 bool UI_UnlockBox::Set(TabType type) {
     std::optional<std::string> reason;
     if (const int stage = PanelOpenInfo(type); Prefs::Get<PlayPrefs>().Stage.Value() < stage)
-        reason = Main::Locale().Get("General", "UnlockPanelDesc", "stage", stage);
+        reason = Main::Locale().Get("General", UiArt::kUnlockReason, "stage", stage);
     else if (type == TabType::Card)
         reason = UiLinks::CardSeasonNotice();
     SetShown(reason.has_value());

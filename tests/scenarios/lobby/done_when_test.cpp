@@ -145,13 +145,25 @@ TEST_F(LobbyScenario, ProgressSavedToTheCloudIsTakenBackOntoALowerStage) {
     Wait(2);
     EXPECT_EQ(Text("btnSave"), "Saved");
 
+    Tap("UI_Popup_Settings/Popup/btnClose");
+    Wait(1);
     Set("PlayPrefs.Stage", 22);
+    Tap("btnTabStore");
+    Tap("btnTabHome");
+    Wait(1);
+    EXPECT_EQ(Text("txtGameStart"), "Level 22");
+
+    Tap("btnSetting");
+    WaitForScreen("UI_Popup_Settings");
     Tap("btnRestore");
     WaitForWidget("AccountAlert/Notice/Buttons/btnConfirm");
     Tap("AccountAlert/Notice/Buttons/btnConfirm");
     Wait(2);
     EXPECT_EQ(Get("PlayPrefs.Stage"), 30);
     EXPECT_EQ(Text("btnRestore"), "Restored");
+    Tap("UI_Popup_Settings/Popup/btnClose");
+    Wait(1);
+    EXPECT_EQ(Text("txtGameStart"), "Level 30"); // the home tab follows the restored progress
 }
 
 TEST_F(LobbyScenario, FiveStarsGoToTheStoresReviewSheetAndFewerToSupport) {

@@ -18,6 +18,7 @@
 #include "save/records/meta_prefs.h"
 #include "save/records/play_prefs.h"
 #include "scenarios/lobby/lobby_scenario.h"
+#include "stage/lives/lives_manager.h"
 #include "ui/screens/ui_manager.h"
 
 namespace wf {
@@ -222,6 +223,32 @@ TEST_F(LobbyScenario, TheRewardPageShowsAtMostFourRewardsWhereTheyBelong) {
     WaitForScreenToClose("UI_Panel_MettaReward");
     EXPECT_EQ(Coins(), coins + 500);
     EXPECT_EQ(Get("CurrencyPrefs.Balloon"), 0);
+}
+
+TEST_F(LobbyScenario, TheLivesCounterShowsItsPlusOnlyWhileATapOffersARefill) {
+    StartInLobby(25);
+    const std::string plus = "UI_TopSide/UI_LivesInfo/imgAdd";
+    EXPECT_FALSE(IsVisible(plus)) << "full lives";
+    Tap("UI_TopSide/UI_LivesInfo");
+    Wait(0.5);
+    EXPECT_FALSE(IsOpen("UI_Popup_LivesRefill"));
+
+    Set("CurrencyPrefs.Lives", 4);
+    Wait(0.1);
+    EXPECT_TRUE(IsVisible(plus));
+    Tap("UI_TopSide/UI_LivesInfo");
+    WaitForScreen("UI_Popup_LivesRefill");
+    for (const Json& node : Do("ui")["nodes"]) {
+        const std::string path = node["path"];
+        EXPECT_FALSE(path.starts_with("@UI_Root/UI_Popup_LivesRefill") && path.ends_with("/imgAdd"))
+            << "the refill's own counter has none";
+    }
+    Tap("UI_Popup_LivesRefill/Popup/btnClose");
+    WaitForScreenToClose("UI_Popup_LivesRefill");
+
+    Main::Lives().AddUnlimitedTime(30);
+    Wait(0.1);
+    EXPECT_FALSE(IsVisible(plus)) << "unlimited lives";
 }
 
 TEST_F(LobbyScenario, TheStageListFadesOutTheNextStagesAndDropsTheLabelOnlyAsItCloses) {

@@ -1,0 +1,22 @@
+// The names of the shop's own pictures, templates and words, each spelt in one place, so that a test can ask for every
+// one. A booster's picture is the one that the booster bar shows (ItemManager::GetSprite).
+#pragma once
+
+#include <string_view>
+
+namespace wf::ShopArt {
+
+/// A row of pages has a dot for each, made from a template; the dot of the page in view is lit.
+inline constexpr std::string_view kPageDotTemplate = "UI_PageDot";
+inline constexpr std::string_view kPageDot = "UI_Dot01";
+inline constexpr std::string_view kCurrentPageDot = "UI_Dot02";
+
+// ---- Words, in the General table
+
+/// A price's discount, "{off}".
+inline constexpr std::string_view kOff = "OFF";
+/// A pack's label: its discount or its bonus, "{value}".
+inline constexpr std::string_view kPercentOff = "%OFF";
+inline constexpr std::string_view kPercentBoost = "%Boost";
+
+} // namespace wf::ShopArt

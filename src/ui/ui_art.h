@@ -1,0 +1,35 @@
+// The names of the pictures, templates and words that the shared interface asks for, each spelt in one place, so that a
+// test can ask for every one. The names of rewards and of the stage's plates are put together by ResourceUtil.
+#pragma once
+
+#include "core/enums/content_enums.h"
+
+#include <fmt/format.h>
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace wf::UiArt {
+
+/// The lettered title of a reward page, by SystemLanguageIndex().
+inline constexpr std::array<std::string_view, 3> kCongratulationsTitles{
+    "Title_EN_Congratulations", "Title_JP_Congratulations", "Title_KR_Congratulations"};
+/// A gift box's wrapping (the first to the fourth) in a lucky pass's colours.
+inline std::string GiftBox(int box, LuckyPassType pass) {
+    return fmt::format("Icon_box{}_{}", box, pass);
+}
+
+/// The layer over every screen that rewards fly across: a template, and the node made from it.
+inline constexpr std::string_view kOverlay = "UI_Overlay";
+/// Scrolls the pattern behind a screen.
+inline constexpr std::string_view kScrollMaterial = "Scroll";
+
+/// The lives' timer when no life is missing.
+inline constexpr std::string_view kLivesFull = "Lives/Full";
+/// What stands where a thing is not there yet: a season, or the stage after the last.
+inline constexpr std::string_view kComingSoon = "ComingSoon";
+/// Why a locked button is locked: "... stage {stage}", in the General table.
+inline constexpr std::string_view kUnlockReason = "UnlockPanelDesc";
+
+} // namespace wf::UiArt

@@ -1,0 +1,141 @@
+// Every name that the screens around the board spell out in code is found: the lobby's, the shop's, the offers', the
+// guides', the shared interface's and the service stand-ins' pictures, templates, clips and words, and those that
+// their config files name.
+#include "app/components.h"
+#include "core/core_test.h"
+#include "core/locale/localization_manager.h"
+#include "core/resources/resource_util.h"
+#include "engine/animation/rig_data.h"
+#include "engine/assets/sprite.h"
+#include "engine/base/asset_files.h"
+#include "engine/base/json.h"
+#include "engine/render/material.h"
+#include "engine/scene/blueprint.h"
+#include "lobby/journey/meta_config.h"
+#include "lobby/journey/ui_meta.h"
+#include "lobby/lobby_art.h"
+#include "monetize/monetize_art.h"
+#include "platform/services/stand_in_art.h"
+#include "shop/shop_art.h"
+#include "stage/guide/guide_art.h"
+#include "ui/characters/lobby_cat.h"
+#include "ui/screens/screens.h"
+#include "ui/ui_art.h"
+
+namespace wf {
+namespace {
+
+using ScreenArtNames = CoreTest;
+
+void ExpectTemplate(std::string_view name) {
+    EXPECT_TRUE(Blueprints::Exists(name)) << "no template " << name;
+}
+
+TEST_F(ScreenArtNames, EveryPictureTemplateAndMaterialIsFound) {
+    for (const std::string_view sprite :
+         {LobbyArt::kActiveTab, LobbyArt::kInactiveTab, LobbyArt::kRateButton, LobbyArt::kFeedbackButton,
+          LobbyArt::kCloudButton, LobbyArt::kFailedCloudButton, ShopArt::kPageDot, ShopArt::kCurrentPageDot})
+        Sprite::Get(sprite);
+    for (const ProfileGroup group : std::span(EnumValues<ProfileGroup>()).subspan(1))
+        Sprite::Get(LobbyArt::ProfileCat(group));
+    for (const std::string_view title : UiArt::kCongratulationsTitles)
+        Sprite::Get(title);
+    // A pass without a wrapping of its own falls back on the plain one, which must be there; all are drawn.
+    for (int box = 1; box <= 4; ++box)
+        for (const LuckyPassType pass : EnumValues<LuckyPassType>())
+            Sprite::Get(UiArt::GiftBox(box, pass));
+    for (const Difficulty difficulty : EnumValues<Difficulty>())
+        Sprite::Get(ResourceUtil::GetBackgroundSpriteKey(difficulty));
+    for (const std::string_view name :
+         {UiArt::kOverlay, ShopArt::kPageDotTemplate, GuideArt::kPreview, StandInArt::kAdCard, StandInArt::kBanner,
+          StandInArt::kConsent, StandInArt::kOfferWall, StandInArt::kStoreSheet})
+        ExpectTemplate(name);
+    EXPECT_TRUE(Material::Find(UiArt::kScrollMaterial));
+    for (const Json& promotion : LoadJsonFile(AssetPath("config/CrossPromotionConfig.json")).value()["List"])
+        if (const std::string icon = promotion.value("icon", ""); !icon.empty())
+            Sprite::Get(icon);
+}
+
+TEST_F(ScreenArtNames, EveryPanelAndPopupHasItsTemplate) {
+    RegisterComponents();
+    ASSERT_GT(Screens::All().size(), 20u);
+    for (const Screens::Entry& screen : Screens::All())
+        ExpectTemplate(screen.name);
+}
+
+TEST_F(ScreenArtNames, EveryClipThatTheLobbysCatsPlayIsInTheirRig) {
+    const RigData* cat = RigData::Get("Cat");
+    ASSERT_TRUE(cat);
+    std::vector<std::string_view> clips(UI_Meta_Cat::AnimKeys.begin(), UI_Meta_Cat::AnimKeys.end());
+    for (const auto& list : {std::span<const std::string_view>(LobbyCatSpineController::LandAnimations),
+                             std::span<const std::string_view>(LobbyCatSpineController::IdleAnimations)})
+        clips.insert(clips.end(), list.begin(), list.end());
+    for (const std::string_view clip : clips)
+        EXPECT_TRUE(cat->FindClip(clip)) << "the cat has no clip " << clip;
+}
+
+TEST_F(ScreenArtNames, EveryCountryOfTheJourneyHasItsNameSceneryAndCoat) {
+    LocalizationManager& locale = Main::Add<LocalizationManager>();
+    Main::Initialize();
+    const MetaConfigSO* journey = MetaConfigSO::Loaded();
+    ASSERT_TRUE(journey);
+    ASSERT_FALSE(journey->Infos.empty());
+    const RigData* cat = RigData::Get("Cat");
+    ASSERT_TRUE(cat);
+    for (const MetaInfo& country : journey->Infos) {
+        SCOPED_TRACE(country.Country);
+        locale.Get("General", country.Country);
+        ExpectTemplate(country.Prefab);
+        EXPECT_TRUE(cat->FindSkin(NameOf(country.CatColor))) << "the cat has no skin " << NameOf(country.CatColor);
+    }
+}
+
+TEST_F(ScreenArtNames, EveryWordIsWrittenWithThePlaceholdersThatTheCodeFills) {
+    LocalizationManager& locale = Main::Add<LocalizationManager>();
+    Main::Initialize();
+    std::vector<std::string_view> general{LobbyArt::kLevel,
+                                          LobbyArt::kRound,
+                                          LobbyArt::kWonByAchievement,
+                                          LobbyArt::kWonByPurchase,
+                                          LobbyArt::kFrameDescription,
+                                          LobbyArt::kAvatarDescription,
+                                          LobbyArt::kSaved,
+                                          LobbyArt::kRestored,
+                                          MonetizeArt::kFreeCashLink,
+                                          MonetizeArt::kFreeCashWaiting,
+                                          UiArt::kComingSoon,
+                                          LobbyArt::kEnterArena};
+    for (const auto& list : {std::span<const std::string_view>(LobbyArt::kDifficultyWords),
+                             std::span<const std::string_view>(LobbyArt::kPromotionLabels)})
+        general.insert(general.end(), list.begin(), list.end());
+    for (const std::string_view key : general)
+        locale.Get("General", key);
+    for (const Difficulty difficulty : {Difficulty::Hard, Difficulty::SuperHard})
+        locale.Get("General", NameOf(difficulty));
+    for (const std::string_view path :
+         {UiArt::kLivesFull, LobbyArt::kJourneyHint, LobbyArt::kSaveHint, LobbyArt::kSaveButtonHint,
+          LobbyArt::kOfferWallHint, LobbyArt::kRateWords, LobbyArt::kFeedbackWords, StandInArt::kRewarded,
+          StandInArt::kInterstitial, StandInArt::kAppOpen, StandInArt::kRewardEarned, StandInArt::kAdOver,
+          StandInArt::kWelcomeBack})
+        locale.Get(path);
+    locale.Get("Guide", GuideArt::kSwipe);
+
+    struct Filled {
+        std::string path;
+        std::string_view placeholder;
+    };
+    for (const auto& [path, placeholder] : {
+             Filled{fmt::format("General/{}", LobbyArt::kLevelNumber), "level"},
+             Filled{fmt::format("General/{}", UiArt::kUnlockReason), "stage"},
+             Filled{fmt::format("General/{}", ShopArt::kOff), "off"},
+             Filled{fmt::format("General/{}", ShopArt::kPercentOff), "value"},
+             Filled{fmt::format("General/{}", ShopArt::kPercentBoost), "value"},
+             Filled{fmt::format("Guide/{}", GuideArt::kUnlock), "unlock"},
+             Filled{std::string(StandInArt::kRewardIn), "0"},
+             Filled{std::string(StandInArt::kAdEndsIn), "0"},
+         })
+        EXPECT_THAT(locale.Get(path), testing::HasSubstr(fmt::format("{{{}}}", placeholder))) << path;
+}
+
+} // namespace
+} // namespace wf
