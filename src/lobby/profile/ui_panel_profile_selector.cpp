@@ -16,6 +16,7 @@
 #include "ui/system_language.h"
 #include "ui/ui_art.h"
 #include "ui/widgets/ui_info_page.h"
+#include "ui/widgets/ui_profile_avatar.h"
 
 namespace wf {
 namespace {
@@ -107,7 +108,9 @@ void UI_Panel_GetProfile_InfoPage::Set(ProfileGroup group) {
     const ProfileAvatarType avatar = ProfileExtensions::GetAvatarType(group);
     const ProfileFrameType frame = ProfileExtensions::GetFrameType(group);
     Need<UI_Image>("imgAvatar")->SetSprite(NameOf(avatar));
-    Need<UI_Image>("imgFrame")->SetSprite(NameOf(frame));
+    UI_Image* imgFrame = Need<UI_Image>("imgFrame");
+    if (const Sprite* sprite = Sprite::Get(NameOf(frame)))
+        UI_ProfileAvatar::FitFrame(*imgFrame, *sprite);
     Need<UI_Image>("imgCat")->SetSprite(LobbyArt::ProfileCat(group));
     // Saved now: a player who leaves with the page open keeps the set.
     ProfilePrefs& prefs = Prefs::Get<ProfilePrefs>();

@@ -21,7 +21,7 @@ ProfilePrefs& Profile() {
     return Prefs::Get<ProfilePrefs>();
 }
 
-/// Places a frame by its own pivot, at the item's scale: its ears and ribbons reach past the cell.
+/// Places a frame by its own pivot, at the item's scale, round the avatar that fills the cell.
 void PlaceFrame(UI_Image& image, const Sprite& sprite, float itemWidth) {
     const Rect bounds = sprite.Bounds();
     const float scale = itemWidth > 0 ? itemWidth / UI_ProfileItem::NATIVE_SIZE : 1;

@@ -46,11 +46,15 @@ void UI_ProfileAvatar::UpdateFrame(ProfileFrameType frameType) {
     frame->SetShown(sprite != nullptr);
     if (!sprite)
         return;
-    // A frame's ears and ribbons reach past the avatar, so it is placed by its own pivot. Anchors make it keep its
+    FitFrame(*frame, *sprite);
+}
+
+void UI_ProfileAvatar::FitFrame(UI_Image& image, const Sprite& frame) {
+    // A frame is placed by its own pivot, as its ornaments need not sit evenly round it. Anchors make it keep its
     // proportion to the avatar at whatever size a layout gives that.
-    const Rect bounds = sprite->Bounds();
-    frame->SetSprite(sprite);
-    frame->SetRectAnchor(0.5f + bounds.min / NativeSize, 0.5f + bounds.max / NativeSize).SetOffset(Vec2(0), Vec2(0));
+    const Rect bounds = frame.Bounds();
+    image.SetSprite(&frame);
+    image.SetRectAnchor(0.5f + bounds.min / NativeSize, 0.5f + bounds.max / NativeSize).SetOffset(Vec2(0), Vec2(0));
 }
 
 } // namespace wf

@@ -16,6 +16,9 @@ public:
     virtual void Set();
     void Set(ProfileAvatarType avatarType, ProfileFrameType frameType, std::string_view profileName = {});
 
+    /// Shows a frame on an image that lies over its avatar, at the avatar's scale, by the frame's own pivot.
+    static void FitFrame(UI_Image& image, const Sprite& frame);
+
 protected:
     void UpdateAvatar(ProfileAvatarType avatarType);
     virtual void UpdateFrame(ProfileFrameType frameType);
