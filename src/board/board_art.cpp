@@ -45,7 +45,7 @@ std::string HiddenCover(std::string_view shape) {
 }
 
 std::string PermanentHoleFrame(std::string_view shape, bool isShut) {
-    return fmt::format("{}{}", isShut ? "Permanent_Hole_" : "Permanent_Hole_Frame_", shape);
+    return isShut ? PermanentHoleLight(shape) : fmt::format("Permanent_Hole_Frame_{}", shape);
 }
 
 std::string PermanentHoleLight(std::string_view shape) {

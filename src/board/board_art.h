@@ -43,6 +43,9 @@ std::string Scissors(ColorType color);
 std::string Carrier(ColorType color);
 /// The clasp between two boxes, and its hitch on a carrier.
 std::string Clasp(Orientation orientation);
+/// A cat gate's bar, across its box or along it.
+inline constexpr std::string_view kCatGateAcross = "Catgate_Width";
+inline constexpr std::string_view kCatGateAlong = "Catgate_Height";
 /// The prefixes of the two fishbones that show a box's rails.
 inline constexpr std::string_view kFishbone = "Fishbone";
 inline constexpr std::string_view kCountFishbone = "CountFishbone";

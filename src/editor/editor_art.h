@@ -10,9 +10,6 @@ namespace wf::EditorArt {
 /// What stands on a cell for a scratcher and an arrow craft while they are being placed.
 inline constexpr std::string_view kScratcherMarker = "Scratcher_00";
 inline constexpr std::string_view kArrowCraftMarker = "ArrowCraft_00";
-/// A gate being placed, across its box or along it.
-inline constexpr std::string_view kGateAcross = "Catgate_Width";
-inline constexpr std::string_view kGateAlong = "Catgate_Height";
 
 // ---- Words, in the Editor table
 

@@ -38,10 +38,8 @@ inline constexpr std::string_view kOfferWallHint = "Lobby/GuideOfferWall";
 inline constexpr std::string_view kRateWords = "Review/Good";
 inline constexpr std::string_view kFeedbackWords = "Review/Sorry";
 
-/// Over a stage's number: by its difficulty in the stage list, and as the home page's "Level {level}".
+/// Over a stage's number, by its difficulty, in the stage list.
 inline constexpr std::array<std::string_view, 3> kDifficultyWords{"Level", "Hard", "SuperHard"};
-inline constexpr std::string_view kLevel = "Level";
-inline constexpr std::string_view kLevelNumber = "Level_";
 /// The arena's button: before its round, and before the player has joined.
 inline constexpr std::string_view kRound = "Round";
 inline constexpr std::string_view kEnterArena = "EnterArena";

@@ -42,8 +42,6 @@ inline constexpr std::string_view kUfoRacePanel = "UI_Panel_UFORace";
 
 // ---- Quitting and retrying
 
-/// "Level {level}", over the quit and retry questions.
-inline constexpr std::string_view kLevelLine = "Level_";
 inline constexpr std::string_view kQuit = "Quit";
 inline constexpr std::string_view kTryAgain = "TryAgain";
 /// "... {Concept} ...", what leaving a competition's stage costs; the concept's name is in the General table.

@@ -29,6 +29,9 @@ inline constexpr std::string_view kScrollMaterial = "Scroll";
 inline constexpr std::string_view kLivesFull = "Lives/Full";
 /// What stands where a thing is not there yet: a season, or the stage after the last.
 inline constexpr std::string_view kComingSoon = "ComingSoon";
+/// A stage's word, and "Level {level}", in the General table.
+inline constexpr std::string_view kLevel = "Level";
+inline constexpr std::string_view kLevelNumber = "Level_";
 /// Why a locked button is locked: "... stage {stage}", in the General table.
 inline constexpr std::string_view kUnlockReason = "UnlockPanelDesc";
 

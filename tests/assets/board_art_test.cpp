@@ -12,6 +12,7 @@
 #include "engine/scene/blueprint.h"
 #include "stage/boosters/item_manager.h"
 #include "stage/hud/hud_art.h"
+#include "ui/ui_art.h"
 
 namespace wf {
 namespace {
@@ -161,7 +162,7 @@ TEST_F(BoardArtNames, TheBarsAroundTheBoardAreDrawnInEveryDifficulty) {
         EXPECT_TRUE(ItemManager::GetSprite(booster)) << NameOf(booster);
     Main::Add<LocalizationManager>();
     Main::Initialize();
-    for (const std::string_view label : {HudArt::kLevelLabel, HudArt::kRoundLabel})
+    for (const std::string_view label : {UiArt::kLevel, HudArt::kRoundLabel})
         Main::Locale().Get(label);
 }
 

@@ -102,7 +102,7 @@ TEST_F(ScreenArtNames, EveryCountryOfTheJourneyHasItsNameSceneryAndCoat) {
 TEST_F(ScreenArtNames, EveryWordIsWrittenWithThePlaceholdersThatTheCodeFills) {
     LocalizationManager& locale = Main::Add<LocalizationManager>();
     Main::Initialize();
-    std::vector<std::string_view> general{LobbyArt::kLevel,
+    std::vector<std::string_view> general{UiArt::kLevel,
                                           LobbyArt::kRound,
                                           LobbyArt::kWonByAchievement,
                                           LobbyArt::kWonByPurchase,
@@ -130,7 +130,7 @@ TEST_F(ScreenArtNames, EveryWordIsWrittenWithThePlaceholdersThatTheCodeFills) {
     locale.Get("Guide", GuideArt::kSwipe);
 
     for (const auto& [path, placeholder] : {
-             Filled{fmt::format("General/{}", LobbyArt::kLevelNumber), "level"},
+             Filled{fmt::format("General/{}", UiArt::kLevelNumber), "level"},
              Filled{fmt::format("General/{}", UiArt::kUnlockReason), "stage"},
              Filled{fmt::format("General/{}", ShopArt::kOff), "off"},
              Filled{fmt::format("General/{}", ShopArt::kPercentOff), "value"},
@@ -146,7 +146,7 @@ TEST_F(ScreenArtNames, EveryNameOfTheStagesPanelsAndTheEditorIsFound) {
     for (const std::string_view sprite :
          {StageArt::kCompetitionFail, StageArt::kCompetitionFailDouble, StageArt::kRetryAfterLossMascot,
           StageArt::kRetryWarningMascot, EditorArt::kScratcherMarker, EditorArt::kArrowCraftMarker,
-          EditorArt::kGateAcross, EditorArt::kGateAlong})
+          BoardArt::kCatGateAcross, BoardArt::kCatGateAlong})
         Sprite::Get(sprite);
     for (const std::string_view title : StageArt::kCompletedTitles)
         Sprite::Get(title);
@@ -191,7 +191,6 @@ TEST_F(ScreenArtNames, EveryWordOfTheStagesPanelsAndTheEditorIsWritten) {
         locale.Get("Editor", key);
 
     for (const auto& [path, placeholder] : {
-             Filled{fmt::format("General/{}", StageArt::kLevelLine), "level"},
              Filled{fmt::format("General/{}", StageArt::kCompetitionRetry), "Concept"},
              Filled{fmt::format("General/{}", StageArt::kSmeltFestivalLoss), "amount"},
              Filled{fmt::format("General/{}", StageArt::kTicketsOwned), "count"},

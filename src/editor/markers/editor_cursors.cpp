@@ -122,7 +122,7 @@ void EditorCatGateObject::OnPositionPerformed(Vec2 worldPosition) {
 
 void EditorCatGateObject::SnapCell() {
     const bool across = _direction == Direction::Top || _direction == Direction::Bottom;
-    ShowAt(*_cell, GateOffset(_direction), across ? EditorArt::kGateAcross : EditorArt::kGateAlong);
+    ShowAt(*_cell, GateOffset(_direction), across ? BoardArt::kCatGateAcross : BoardArt::kCatGateAlong);
 }
 
 void EditorCatGateObject::OnSelectStarted() {

@@ -90,7 +90,7 @@ void UI_LobbyPanel_Home::SetStartButton(Difficulty difficulty) {
     _btnGameStart->SetSprite(ResourceUtil::GetSpriteKeyFromStageDifficulty(difficulty));
     Need<UI_Text>("txtGameStart")
         ->SetMaterial(material)
-        .SetText(Main::Locale().Get("General", LobbyArt::kLevelNumber, "level", PlayerStage()));
+        .SetText(Main::Locale().Get("General", UiArt::kLevelNumber, "level", PlayerStage()));
 
     Need("LavelField")->SetActive(difficulty != Difficulty::Normal);
     if (difficulty == Difficulty::Normal)

@@ -75,8 +75,8 @@ void UI_Panel_ProfileSelector::Set() {
     _nameField->OnEndEdit.Add(this, &UI_Panel_ProfileSelector::OnNameEnded);
     _controller->Set();
     Need<UI_Text>("txtLevel")
-        ->SetText(fmt::format("{}\n{}", Main::Locale().Get("General", LobbyArt::kLevel),
-                              Prefs::Get<PlayPrefs>().Stage.Value()));
+        ->SetText(
+            fmt::format("{}\n{}", Main::Locale().Get("General", UiArt::kLevel), Prefs::Get<PlayPrefs>().Stage.Value()));
     SelectTab(_btnStatTab);
     _nameField->SetTextSilently(Prefs::Get<PlayPrefs>().ProfileName());
 }

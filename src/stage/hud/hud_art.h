@@ -16,8 +16,7 @@ std::string TimerClock(Difficulty difficulty, bool isInfinite);
 std::string TimerPanel(Difficulty difficulty, bool isInfinite);
 std::string RetryButton(Difficulty difficulty, bool isInfinite);
 std::string LevelPlate(Difficulty difficulty);
-/// What the plate says above its number: the stage's, or the arena's round.
-inline constexpr std::string_view kLevelLabel = "Level";
+/// What the plate says above its number in the arena; elsewhere it is the stage's (UiArt::kLevel).
 inline constexpr std::string_view kRoundLabel = "Round";
 /// Gilds the top bar while time is infinite.
 inline constexpr std::string_view kGoldenMaterial = "URP_Golden";

@@ -25,6 +25,7 @@
 #include "ui/base/ui_button.h"
 #include "ui/base/ui_text.h"
 #include "ui/screens/ui_manager.h"
+#include "ui/ui_art.h"
 #include "ui/ui_links.h"
 
 namespace wf {
@@ -106,7 +107,7 @@ void UI_StageHUD::Dress(bool isInfinite) {
 
 void UI_StageHUD::ShowLevel() {
     const bool isArena = StageState::IsEndlessMode;
-    _txtLevelLabel->SetKey(isArena ? HudArt::kRoundLabel : HudArt::kLevelLabel);
+    _txtLevelLabel->SetKey(isArena ? HudArt::kRoundLabel : UiArt::kLevel);
     _txtLevel->SetText(isArena ? Prefs::Get<EndlessLeaguePrefs>().ArenaScore.Value() + 1
                                : StageState::CurrentStage->Index);
 }

@@ -10,11 +10,12 @@
 #include "ui/base/ui_button.h"
 #include "ui/base/ui_text.h"
 #include "ui/concept/concept_widgets.h"
+#include "ui/ui_art.h"
 
 namespace wf {
 
 void ShowLevelLine(UI_Text& text) {
-    text.SetText(Main::Locale().Get("General", StageArt::kLevelLine, "level", Prefs::Get<PlayPrefs>().Stage.Value()));
+    text.SetText(Main::Locale().Get("General", UiArt::kLevelNumber, "level", Prefs::Get<PlayPrefs>().Stage.Value()));
 }
 
 void UI_Popup_Question::Initialize() {

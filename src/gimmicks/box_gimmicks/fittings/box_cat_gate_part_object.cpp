@@ -1,5 +1,6 @@
 #include "gimmicks/box_gimmicks/fittings/box_cat_gate_part_object.h"
 
+#include "board/board_art.h"
 #include "board/box/box_part.h"
 #include "board/cell/cell.h"
 #include "core/utilities.h"
@@ -21,10 +22,10 @@ struct Bar {
 constexpr float kLength = 0.56f;
 /// By Direction.
 constexpr Bar kBars[] = {
-    {{0, 0.55f}, {0, -0.15f}, {kLength, 0.1f}, "Catgate_Width"},
-    {{0.425f, 0.105f}, {0, -0.1f}, {0.1f, kLength}, "Catgate_Height"},
-    {{0, -0.325f}, {0, -0.1f}, {kLength, 0.1f}, "Catgate_Width"},
-    {{-0.425f, 0.105f}, {0, -0.1f}, {0.1f, kLength}, "Catgate_Height"},
+    {{0, 0.55f}, {0, -0.15f}, {kLength, 0.1f}, BoardArt::kCatGateAcross},
+    {{0.425f, 0.105f}, {0, -0.1f}, {0.1f, kLength}, BoardArt::kCatGateAlong},
+    {{0, -0.325f}, {0, -0.1f}, {kLength, 0.1f}, BoardArt::kCatGateAcross},
+    {{-0.425f, 0.105f}, {0, -0.1f}, {0.1f, kLength}, BoardArt::kCatGateAlong},
 };
 
 /// Bodies at rest against one another are this far apart, and have not parted yet.
