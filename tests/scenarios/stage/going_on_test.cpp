@@ -39,5 +39,16 @@ TEST_F(GoingOn, TheRatingPopupStaysUntilItsCloseButtonAndThenTheResultPanelTakes
     EXPECT_NE(Do("tap btnContinue")["hit"].get<std::string>().find("UI_Panel_StageCompleted"), std::string::npos);
 }
 
+TEST_F(GoingOn, TheResultPanelsCoinCounterOpensTheStoreAndTheStoreGivesThePanelBack) {
+    PlayWith(Draw({"R.r", "B.b"}), ItemType::Clock, 0, {0, 1});
+    Do("open UI_Panel_StageCompleted");
+    Wait(3);
+    Tap("UI_Panel_StageCompleted/Panel/UI_CurrencyInfo");
+    WaitForScreen("UI_Panel_Store");
+    Tap("btnClose");
+    WaitForScreenToClose("UI_Panel_Store");
+    EXPECT_NE(Do("tap btnContinue")["hit"].get<std::string>().find("UI_Panel_StageCompleted"), std::string::npos);
+}
+
 } // namespace
 } // namespace wf
