@@ -181,6 +181,7 @@ TEST_F(ScreenArtNames, EveryWordOfTheStagesPanelsAndTheEditorIsWritten) {
         locale.Get(key);
     for (const ItemType booster : std::span(EnumValues<ItemType>()).subspan(1)) {
         locale.Get("Guide", StageArt::BoosterName(booster));
+        locale.Get("Guide", StageArt::BoosterRevealDescription(booster));
         if (const std::string description = StageArt::BoosterDescription(booster); !description.empty())
             locale.Get("Guide", description);
     }
