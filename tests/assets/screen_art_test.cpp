@@ -43,7 +43,8 @@ void ExpectTemplate(std::string_view name) {
 TEST_F(ScreenArtNames, EveryPictureTemplateAndMaterialIsFound) {
     for (const std::string_view sprite :
          {LobbyArt::kActiveTab, LobbyArt::kInactiveTab, LobbyArt::kRateButton, LobbyArt::kFeedbackButton,
-          LobbyArt::kCloudButton, LobbyArt::kFailedCloudButton, ShopArt::kPageDot, ShopArt::kCurrentPageDot})
+          LobbyArt::kCloudButton, LobbyArt::kFailedCloudButton, LobbyArt::kPromotionButton,
+          LobbyArt::kIdlePromotionButton, ShopArt::kPageDot, ShopArt::kCurrentPageDot})
         Sprite::Get(sprite);
     for (const ProfileGroup group : std::span(EnumValues<ProfileGroup>()).subspan(1))
         Sprite::Get(LobbyArt::ProfileCat(group));
