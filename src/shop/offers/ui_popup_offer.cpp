@@ -10,6 +10,7 @@
 #include "monetize/iap/iap.h"
 #include "save/prefs.h"
 #include "save/records/guide_prefs.h"
+#include "shop/shop_art.h"
 #include "shop/widgets/ui_iap_button.h"
 #include "ui/rewards/item_util.h"
 #include "ui/widgets/ui_info_page.h"
@@ -307,9 +308,9 @@ void UI_Popup_PurchaseChristmasParty::OnOpenComplete() {
         };
     };
     _hello = Tween::Sequence(this)
-                 .Append(Tween::Value(_body, 0.0f, 1.0f, kHelloSeconds, power(_body, "_RotateActive")))
-                 .Join(Tween::Value(_hand, 0.0f, 1.0f, kHelloSeconds, power(_hand, "_RotateActive")))
-                 .Append(Tween::Value(_hand, 0.0f, 1.0f, kHelloSeconds, power(_hand, "_HandAcive")));
+                 .Append(Tween::Value(_body, 0.0f, 1.0f, kHelloSeconds, power(_body, ShopArt::kHostRocks)))
+                 .Join(Tween::Value(_hand, 0.0f, 1.0f, kHelloSeconds, power(_hand, ShopArt::kHostRocks)))
+                 .Append(Tween::Value(_hand, 0.0f, 1.0f, kHelloSeconds, power(_hand, ShopArt::kHostWaves)));
 }
 
 void UI_Popup_PurchaseChristmasParty::Close() {
@@ -323,8 +324,8 @@ void UI_Popup_PurchaseChristmasParty::StopHello() {
     _hello.Kill();
     for (Node* part : {_body, _hand}) {
         if (Material* material = MaterialOf(*part)) {
-            material->SetFloat("_RotateActive", 0);
-            material->SetFloat("_HandAcive", 0);
+            material->SetFloat(ShopArt::kHostRocks, 0);
+            material->SetFloat(ShopArt::kHostWaves, 0);
         }
     }
 }
