@@ -39,7 +39,7 @@ inline constexpr std::string_view kRateWords = "Review/Good";
 inline constexpr std::string_view kFeedbackWords = "Review/Sorry";
 
 /// Over a stage's number, by its difficulty, in the stage list.
-inline constexpr std::array<std::string_view, 3> kDifficultyWords{"Level", "Hard", "SuperHard"};
+inline constexpr std::array<std::string_view, 3> kDifficultyWords{"Level", "Hard", "Very Hard"};
 /// The arena's button: before its round, and before the player has joined.
 inline constexpr std::string_view kRound = "Round";
 inline constexpr std::string_view kEnterArena = "EnterArena";
