@@ -153,6 +153,19 @@ TEST_F(Boosters, TheTreatOnALockCallsOnlyTheKeysThatItNeedsAndSpendsThem) {
     EXPECT_EQ(Look(), Rows({"Rr..", "Bbbb"})) << "no cat moves for a lock";
 }
 
+TEST_F(Boosters, TheTreatCallsTheKeyToTheLockOfItsOwnBoxThoughAnotherOfThatColourComesFirst) {
+    const BoxGimmickData pinkLock{.Type = BoxType::Lock, .Color = Pink, .Count = 1};
+    PlayWith(Draw({"Rr.Y", "Bbry"}, {{Red, pinkLock}, {Blue, pinkLock}}, {{{2, 0}, {CatType::Key, Pink}}}),
+             ItemType::Churu, 1, {3, 1});
+    // A collected key would go to this one.
+    const ColorType first = Main::Box().GetLock(Pink)->Box()->Color();
+    const ColorType treated = first == Red ? Blue : Red;
+    Use(ItemType::Churu, treated == Red ? Vec2(0, 1) : Vec2(0, 0));
+    EXPECT_FALSE(IsLocked(treated));
+    EXPECT_TRUE(IsLocked(first));
+    EXPECT_EQ(KeysLeft(), 0);
+}
+
 TEST_F(Boosters, ARocketsCatTakesItsKeyToTheLockAsItGoes) {
     PlayWith(Draw({"Rr.", "Pp."}, {{Pink, {.Type = BoxType::Lock, .Color = Pink, .Count = 1}}},
                   {{{1, 1}, {CatType::Key, Pink}}}),
