@@ -129,7 +129,7 @@ inline constexpr std::array<std::string_view, 4> kLiftClips{"E_sit_back", "F_sta
 /// A cat wakes in a lift before it jumps.
 inline constexpr std::string_view kWakeClip = "D_sit_wake";
 /// A cat that carries a mouse is drawn by a rig of its own; it takes off, then hangs on.
-inline constexpr std::string_view kMouseCatRig = "CatMice";
+inline constexpr std::string_view kMouseCatRig = "CatMiceSpineData";
 inline constexpr std::string_view kMouseTakeOffClip = "A_Jump2";
 inline constexpr std::string_view kMouseHangClip = "A_Jump1";
 /// The skins that a gimmick dresses a cat in, over its coat (a skin named after its colour).
