@@ -105,6 +105,16 @@ inline constexpr std::string_view kScratcherHand = "Scratcher_Hand";
 
 inline constexpr std::string_view kSandMaterial = "M_Sand";
 
+// ---- Sorting layers that the pieces move between
+
+/// Where the cats sit, and the cats of a lift, among its baskets.
+inline constexpr std::string_view kCatLayer = "Cat";
+inline constexpr std::string_view kLiftCatLayer = "LiftCat";
+/// While a booster waits for its target: the cats that a balloon can lift, over the dim; and every cat, under the dim
+/// that the treat and the rocket leave their boxes above.
+inline constexpr std::string_view kOverCatLayer = "OverCat";
+inline constexpr std::string_view kOverBoardLayer = "OverBoard";
+
 // ---- Effects: templates
 
 std::string ClaspParticles(Orientation orientation);

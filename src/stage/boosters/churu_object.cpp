@@ -2,6 +2,7 @@
 
 #include "board/block/cat_spawner.h"
 #include "board/block/lift.h"
+#include "board/board_art.h"
 #include "board/box/box.h"
 #include "board/box/box_manager.h"
 #include "board/box/box_object.h"
@@ -62,7 +63,7 @@ void ChuruObject::Set(Box* box) {
     PlaceOnBoard(Vec2(0));
     GetNode().SetRotation(0);
     GetNode().SetScale(Vec2(1));
-    _spriter->SetSortingLayer("Cat");
+    _spriter->SetSortingLayer(BoardArt::kCatLayer);
     _spriter->SetSortingOrder(0);
     _spriter->SetMaskInteraction(MaskInteraction::None);
     _processingCats.clear();

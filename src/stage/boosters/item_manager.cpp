@@ -2,6 +2,7 @@
 
 #include "board/block/block_manager.h"
 #include "board/block/block_object.h"
+#include "board/board_art.h"
 #include "board/box/box_manager.h"
 #include "board/box/box_object.h"
 #include "board/box/box_part.h"
@@ -68,7 +69,7 @@ bool AnyRocketTarget(const std::function<bool(const Cat&)>& wanted) {
 void ReturnCatLayers() {
     for (const Cat* cat : Main::Cat().Cats()) {
         if (cat->Object)
-            cat->Object->SetSortingLayer(cat->Lift() ? "LiftCat" : "Cat");
+            cat->Object->SetSortingLayer(cat->Lift() ? BoardArt::kLiftCatLayer : BoardArt::kCatLayer);
     }
 }
 
@@ -290,7 +291,7 @@ void ItemManager::Focus(ItemType type, bool active) const {
         }
         for (const Cat* cat : Main::Cat().GetFlyableCats()) {
             if (cat->Object && !cat->Has(CatGimmickType::Hidden) && !cat->Has(CatGimmickType::Frozen))
-                cat->Object->SetSortingLayer("OverCat");
+                cat->Object->SetSortingLayer(BoardArt::kOverCatLayer);
         }
         break;
     }
@@ -315,7 +316,7 @@ void ItemManager::Focus(ItemType type, bool active) const {
         }
         for (const Cat* cat : Main::Cat().Cats()) {
             if (cat->Object)
-                cat->Object->SetSortingLayer("OverBoard");
+                cat->Object->SetSortingLayer(BoardArt::kOverBoardLayer);
         }
         break;
     }
