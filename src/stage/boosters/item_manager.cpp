@@ -16,6 +16,7 @@
 #include "core/time/time_manager.h"
 #include "engine/assets/sprite.h"
 #include "engine/render/camera.h"
+#include "gimmicks/box_gimmicks/countdowns/box_hidden.h"
 #include "gimmicks/cat/cat_manager.h"
 #include "gimmicks/cat/cat_object.h"
 #include "gimmicks/cat_gimmicks/traits/cat_angry.h"
@@ -307,8 +308,7 @@ void ItemManager::Focus(ItemType type, bool active) const {
             box->Object->UnderDimView(active && !isTarget);
             if (isRocket)
                 box->Object->ShowAimedViews(active && isTarget);
-            if (box->Has(BoxGimmickType::Hidden))
-                box->Object->SetCountCanvasUnderDim(active);
+            HideBoxHiddenCount(*box, active && !isTarget);
         }
         if (!active) {
             ReturnCatLayers();
@@ -327,6 +327,14 @@ void ItemManager::Focus(ItemType type, bool active) const {
         if (block->BlockObject)
             block->BlockObject->Show(!active);
     }
+}
+
+void ItemManager::HideBoxHiddenCount(const Box& box, bool hide) {
+    const BoxHidden* hidden = box.TryGet<BoxHidden>();
+    if (!hidden || !box.Object)
+        return;
+    box.Object->SetCountCanvasUnderDim(hide);
+    hidden->SetCountUnderDim(hide);
 }
 
 void ItemManager::ReportUse(ItemType type) {

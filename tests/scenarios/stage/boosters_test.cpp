@@ -6,8 +6,12 @@
 #include "board/box/box_manager.h"
 #include "board/input/input_controller.h"
 #include "core/scenes/scene_manager_ex.h"
+#include "core/scenes/screen_manager.h"
 #include "core/stage/stage_data.h"
 #include "core/time/time_manager.h"
+#include "engine/render/camera.h"
+#include "engine/render/canvas.h"
+#include "engine/render/sprite_renderer.h"
 #include "gimmicks/box_gimmicks/covers/box_lock.h"
 #include "gimmicks/cat/cat_manager.h"
 #include "gimmicks/cat_gimmicks/tools/cat_key.h"
@@ -164,6 +168,20 @@ TEST_F(Boosters, TheTreatCallsTheKeyToTheLockOfItsOwnBoxThoughAnotherOfThatColou
     EXPECT_FALSE(IsLocked(treated));
     EXPECT_TRUE(IsLocked(first));
     EXPECT_EQ(KeysLeft(), 0);
+}
+
+TEST_F(Boosters, AHiddenBoxThatARocketCannotTakeGoesUnderTheDimWithTheCountOnItsCover) {
+    PlayWith(Draw({"R.r", "B.b"}, {{Red, {.Type = BoxType::Hidden, .Count = 2}}}), ItemType::Rocket, 1, {0, 0});
+    const SortKey dim = Main::Screen().Camera()->GetNode().Need<SpriteRenderer>("Dim_UnderCat").GetSortKey();
+    const auto countOnCover = [] {
+        return LiveBox(Red)->TryGet(BoxType::Hidden)->GimmickObject()->GetNode().Need<Canvas>().GetSortKey();
+    };
+    const SortKey shown = countOnCover();
+    Tap("ItemButton-Rocket");
+    EXPECT_LT(countOnCover(), dim);
+    Tap("ItemButton-Rocket");
+    EXPECT_EQ(countOnCover(), shown);
+    EXPECT_GT(shown, dim);
 }
 
 TEST_F(Boosters, ARocketsCatTakesItsKeyToTheLockAsItGoes) {
