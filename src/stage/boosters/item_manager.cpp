@@ -305,10 +305,13 @@ void ItemManager::Focus(ItemType type, bool active) const {
             if (!box->Object)
                 continue;
             const bool isTarget = isRocket ? IsValidBoxForRocket(box) : IsValidBoxForChuru(box);
-            box->Object->UnderDimView(active && !isTarget);
+            const bool underDim = active && !isTarget;
+            box->Object->UnderDimView(underDim);
+            // Its count goes with it, or it would stand out bright over a box in the dark.
+            box->Object->SetCountCanvasUnderDim(underDim);
+            HideBoxHiddenCount(*box, underDim);
             if (isRocket)
                 box->Object->ShowAimedViews(active && isTarget);
-            HideBoxHiddenCount(*box, active && !isTarget);
         }
         if (!active) {
             ReturnCatLayers();
@@ -330,11 +333,8 @@ void ItemManager::Focus(ItemType type, bool active) const {
 }
 
 void ItemManager::HideBoxHiddenCount(const Box& box, bool hide) {
-    const BoxHidden* hidden = box.TryGet<BoxHidden>();
-    if (!hidden || !box.Object)
-        return;
-    box.Object->SetCountCanvasUnderDim(hide);
-    hidden->SetCountUnderDim(hide);
+    if (const BoxHidden* hidden = box.TryGet<BoxHidden>())
+        hidden->SetCountUnderDim(hide);
 }
 
 void ItemManager::ReportUse(ItemType type) {

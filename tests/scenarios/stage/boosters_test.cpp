@@ -4,6 +4,7 @@
 
 #include "board/board_manager.h"
 #include "board/box/box_manager.h"
+#include "board/box/box_object.h"
 #include "board/input/input_controller.h"
 #include "core/scenes/scene_manager_ex.h"
 #include "core/scenes/screen_manager.h"
@@ -170,18 +171,30 @@ TEST_F(Boosters, TheTreatCallsTheKeyToTheLockOfItsOwnBoxThoughAnotherOfThatColou
     EXPECT_EQ(KeysLeft(), 0);
 }
 
-TEST_F(Boosters, AHiddenBoxThatARocketCannotTakeGoesUnderTheDimWithTheCountOnItsCover) {
-    PlayWith(Draw({"R.r", "B.b"}, {{Red, {.Type = BoxType::Hidden, .Count = 2}}}), ItemType::Rocket, 1, {0, 0});
+TEST_F(Boosters, ABoxThatTheArmedBoosterCannotTakeGoesUnderTheDimWithItsCount) {
+    // The rocket can take neither the hidden box nor the box whose only cat is frozen.
+    PlayWith(Draw({"R.r", "B.b", "Y.y"}, {{Red, {.Type = BoxType::Hidden, .Count = 2}}},
+                  {{{2, 0}, {.Type = CatType::Frozen, .Count = 3}}}),
+             ItemType::Rocket, 1, {0, 1});
     const SortKey dim = Main::Screen().Camera()->GetNode().Need<SpriteRenderer>("Dim_UnderCat").GetSortKey();
-    const auto countOnCover = [] {
-        return LiveBox(Red)->TryGet(BoxType::Hidden)->GimmickObject()->GetNode().Need<Canvas>().GetSortKey();
+    const auto countOf = [](ColorType color) {
+        const Box& box = *LiveBox(color);
+        const IBoxGimmick* hidden = box.TryGet(BoxType::Hidden);
+        // A hidden box shows its count on its cover.
+        return (hidden ? hidden->GimmickObject()->GetNode() : box.Object->GetNode().Need("CountCanvas"))
+            .Need<Canvas>()
+            .GetSortKey();
     };
-    const SortKey shown = countOnCover();
+    const SortKey shownOnCover = countOf(Red);
+    const SortKey shownOnBadge = countOf(Yellow);
     Tap("ItemButton-Rocket");
-    EXPECT_LT(countOnCover(), dim);
+    EXPECT_LT(countOf(Red), dim);
+    EXPECT_LT(countOf(Yellow), dim);
+    EXPECT_GT(countOf(Blue), dim);
     Tap("ItemButton-Rocket");
-    EXPECT_EQ(countOnCover(), shown);
-    EXPECT_GT(shown, dim);
+    EXPECT_EQ(countOf(Red), shownOnCover);
+    EXPECT_EQ(countOf(Yellow), shownOnBadge);
+    EXPECT_GT(shownOnBadge, dim);
 }
 
 TEST_F(Boosters, ARocketsCatTakesItsKeyToTheLockAsItGoes) {
