@@ -43,7 +43,8 @@ void ExpectTemplate(std::string_view name) {
 TEST_F(ScreenArtNames, EveryPictureTemplateAndMaterialIsFound) {
     for (const std::string_view sprite :
          {LobbyArt::kActiveTab, LobbyArt::kInactiveTab, LobbyArt::kRateButton, LobbyArt::kFeedbackButton,
-          LobbyArt::kCloudButton, LobbyArt::kFailedCloudButton, ShopArt::kPageDot, ShopArt::kCurrentPageDot})
+          LobbyArt::kCloudButton, LobbyArt::kFailedCloudButton, LobbyArt::kPromotionButton,
+          LobbyArt::kIdlePromotionButton, ShopArt::kPageDot, ShopArt::kCurrentPageDot})
         Sprite::Get(sprite);
     for (const ProfileGroup group : std::span(EnumValues<ProfileGroup>()).subspan(1))
         Sprite::Get(LobbyArt::ProfileCat(group));
@@ -192,6 +193,7 @@ TEST_F(ScreenArtNames, EveryWordOfTheStagesPanelsAndTheEditorIsWritten) {
         locale.Get(key);
     for (const ItemType booster : std::span(EnumValues<ItemType>()).subspan(1)) {
         locale.Get("Guide", StageArt::BoosterName(booster));
+        locale.Get("Guide", StageArt::BoosterRevealDescription(booster));
         if (const std::string description = StageArt::BoosterDescription(booster); !description.empty())
             locale.Get("Guide", description);
     }
