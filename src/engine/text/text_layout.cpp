@@ -15,6 +15,7 @@ constexpr float kPictureAdvance = 1.25f;
 constexpr float kShrinkStep = 0.96f;
 constexpr float kTolerance = 0.5f; // a box made to the text's own measure must hold it, whatever the rounding
 constexpr float kUnlimited = std::numeric_limits<float>::infinity();
+constexpr int kBalancingSteps = 10; // to a thousandth of the line
 
 using Characters = std::vector<PlacedCharacter>;
 
@@ -119,14 +120,41 @@ Line FillLine(const Characters& characters, size_t begin, float limit) {
     return line;
 }
 
+// The lines from `begin` to the next line end. Filling each line as far as it goes can leave a word or two alone on
+// the last one; the narrowest measure that needs no more lines spreads the words evenly over all of them instead.
+std::vector<Line> FillLines(const Characters& characters, size_t begin, float limit) {
+    std::vector<Line> lines;
+    const auto fill = [&](float measure) {
+        lines.clear();
+        size_t at = begin;
+        do {
+            lines.push_back(FillLine(characters, at, measure));
+            at = lines.back().end;
+        } while (at < characters.size() && characters[at - 1].code != U'\n');
+        return std::ranges::none_of(lines, &Line::splitsWord) ? lines.size() : 0;
+    };
+    const size_t count = fill(limit);
+    if (count < 2 || limit == kUnlimited)
+        return lines;
+    float low = 0, high = limit; // `high` always holds the text in `count` lines
+    for (int step = 0; step < kBalancingSteps; ++step) {
+        const float middle = (low + high) / 2;
+        (fill(middle) == count ? high : low) = middle;
+    }
+    fill(high);
+    return lines;
+}
+
 // The text broken into lines at one size.
 struct Paragraph {
     Paragraph(const Characters& characters, const TextFormat& format, float emSize, Vec2 room) : size(emSize) {
         const float limit = format.wrap ? room.x / size : kUnlimited;
         for (size_t begin = 0; begin < characters.size(); begin = lines.back().end) {
-            lines.push_back(FillLine(characters, begin, limit));
-            extent.x = std::max(extent.x, lines.back().width * size);
-            splitsWord |= lines.back().splitsWord;
+            for (const Line& line : FillLines(characters, begin, limit)) {
+                lines.push_back(line);
+                extent.x = std::max(extent.x, line.width * size);
+                splitsWord |= line.splitsWord;
+            }
         }
         extent.y = static_cast<float>(lines.size()) * format.lineHeight * size;
         // The air above the first line and below the last may lie outside the box.

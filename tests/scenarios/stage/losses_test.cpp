@@ -165,6 +165,21 @@ TEST_F(Losses, WithoutEnoughCoinsAContinueOpensTheStoreInstead) {
     WaitForScreen("UI_Panel_Store"); // back from the store, the panel works as before
 }
 
+TEST_F(Losses, TheFreeCoinsButtonOpensTheOfferWallAndItsDotFollowsTheLink) {
+    PlayWith(Quick(10), ItemType::Clock, 0, {0, 1});
+    Set("PlayPrefs.Stage", kLateStage); // the wall is offered from the lobby's stages on
+    Wait(11);
+    WaitForFailedPanel();
+    EXPECT_TRUE(IsVisible("btnFreeCash"));
+    EXPECT_FALSE(IsVisible("btnFreeCash/imgRedDot"));
+    Tap("btnFreeCash");
+    WaitForScreen("UI_Popup_FreeCash");
+    Tap("btnLink");
+    WaitForScreenToClose("UI_Popup_FreeCash");
+    EXPECT_TRUE(IsVisible("btnFreeCash/imgRedDot")) << "the link is followed, and nothing paid yet";
+    EXPECT_EQ(StageState::State(), GameState::Failed);
+}
+
 TEST_F(Losses, ARetryAfterALossStartsAgainAndTheNextContinueCosts900Again) {
     PlayWith(Quick(10), ItemType::Clock, 0, {0, 1});
     Set("CurrencyPrefs.Currency", 5000);
