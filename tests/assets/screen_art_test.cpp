@@ -63,7 +63,9 @@ TEST_F(ScreenArtNames, EveryPictureTemplateAndMaterialIsFound) {
         ExpectTemplate(name);
     // Each material with the settings that the code drives in it.
     for (const auto& [material, settings] :
-         {std::pair{UiArt::kScrollMaterial, std::vector{UiArt::kScrollSpeed, UiArt::kScrollRotation}},
+         {std::pair{UiArt::kPatternMaterial,
+                    std::vector{UiArt::kPatternTiling, UiArt::kPatternFloat, UiArt::kPatternSpeed}},
+          std::pair{UiArt::kScrollMaterial, std::vector{UiArt::kScrollSpeed, UiArt::kScrollRotation}},
           std::pair{ShopArt::kHostMaterial, std::vector{ShopArt::kHostRocks, ShopArt::kHostWaves}}}) {
         const std::optional<Material> found = Material::Find(material);
         ASSERT_TRUE(found) << "no material " << material;
