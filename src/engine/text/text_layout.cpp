@@ -121,19 +121,9 @@ Line FillLine(const Characters& characters, size_t begin, float limit) {
     return line;
 }
 
-// The lines from `begin` to the next line end: no more of them than filling each line as far as it goes takes, but
-// with their ends chosen as a typesetter would, so that the lines come out about as long as each other and end where a
-// sentence or a clause does rather than leave a word or two alone on the last.
-std::vector<Line> FillLines(const Characters& characters, size_t begin, float limit) {
-    std::vector<Line> filled;
-    size_t end = begin;
-    do {
-        filled.push_back(FillLine(characters, end, limit));
-        end = filled.back().end;
-    } while (end < characters.size() && characters[end - 1].code != U'\n');
-    if (filled.size() < 2 || limit == kUnlimited || std::ranges::any_of(filled, &Line::splitsWord))
-        return filled;
-
+// The characters from `begin` to `end` in `count` lines, with their ends chosen as a typesetter would: so that the
+// lines come out about as long as each other and end where a sentence or a clause does. Empty when they do not fit.
+std::vector<Line> SetEvenly(const Characters& characters, size_t begin, size_t end, size_t count, float limit) {
     // Where a line may start; and before each character, the pen and the last character that shows.
     std::vector<size_t> starts{begin};
     std::vector<float> pen{0}, inkPen{0};
@@ -151,7 +141,7 @@ std::vector<Line> FillLines(const Characters& characters, size_t begin, float li
 
     // cost[k][j]: the least cost of setting all before starts[j] in k lines, and through which start.
     constexpr float kNever = std::numeric_limits<float>::infinity();
-    const size_t count = filled.size(), points = starts.size();
+    const size_t points = starts.size();
     std::vector cost(count + 1, std::vector<float>(points, kNever));
     std::vector via(count + 1, std::vector<size_t>(points, 0));
     cost[0][0] = 0;
@@ -171,13 +161,26 @@ std::vector<Line> FillLines(const Characters& characters, size_t begin, float li
         }
     }
     if (cost[count][points - 1] == kNever)
-        return filled;
+        return {};
     std::vector<Line> lines(count);
     for (size_t k = count, j = points - 1; k > 0; j = via[k--][j]) {
         const size_t i = via[k][j];
         lines[k - 1] = {starts[i], starts[j], width(starts[i], starts[j])};
     }
     return lines;
+}
+
+// The lines from `begin` to the next line end. Filling each line as far as it goes tells how many it takes, but can
+// leave a word or two alone on the last; they are then set evenly instead.
+std::vector<Line> FillLines(const Characters& characters, size_t begin, float limit) {
+    std::vector<Line> filled;
+    do {
+        filled.push_back(FillLine(characters, filled.empty() ? begin : filled.back().end, limit));
+    } while (filled.back().end < characters.size() && characters[filled.back().end - 1].code != U'\n');
+    if (filled.size() < 2 || limit == kUnlimited || std::ranges::any_of(filled, &Line::splitsWord))
+        return filled;
+    std::vector<Line> even = SetEvenly(characters, begin, filled.back().end, filled.size(), limit);
+    return even.empty() ? filled : even;
 }
 
 // The text broken into lines at one size.
