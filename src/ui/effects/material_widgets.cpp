@@ -94,8 +94,8 @@ void RectTransformScroller::OnCreate() {
     Image& visual = GetNode().Need<Image>();
     visual.SetMaterial(Material::Get(UiArt::kScrollMaterial));
     if (Material* material = visual.GetMaterial()) {
-        material->SetFloat("_ScrollSpeed", _scrollSpeed);
-        material->SetFloat("_RotationAngle", GetNode().WorldRotation());
+        material->SetFloat(UiArt::kScrollSpeed, _scrollSpeed);
+        material->SetFloat(UiArt::kScrollRotation, GetNode().WorldRotation());
     }
 }
 
