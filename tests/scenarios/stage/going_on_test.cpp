@@ -24,6 +24,26 @@ TEST_F(GoingOn, ThePauseMenuHoldsTheClockAndItsCloseButtonLetsItRunAgain) {
     EXPECT_LT(TimeLeft(), paused - 1);
 }
 
+TEST_F(GoingOn, HomeDuringPlayAsksBeforeLeavingAndTheLifeSpentStaysSpent) {
+    PlayWith(Draw({"R.r", "B.b"}), ItemType::Clock, 0, {0, 1});
+    ASSERT_EQ(Get("CurrencyPrefs.Lives"), 4);
+    Tap("btnPause");
+    WaitForScreen("UI_Panel_Settings");
+    Tap("btnHome");
+    WaitForScreen("UI_Popup_LeaveGame");
+    Tap("UI_Popup_LeaveGame/Popup/btnClose");
+    WaitForScreenToClose("UI_Popup_LeaveGame");
+    EXPECT_TRUE(IsOpen("UI_Panel_Settings")) << "no is back to the settings";
+    EXPECT_TRUE(StageState::IsPlaying());
+
+    Tap("btnHome");
+    WaitForScreen("UI_Popup_LeaveGame");
+    Tap("btnLeave");
+    WaitForScene("LobbyScene");
+    EXPECT_EQ(StageState::LastResult, GameResult::GiveUp);
+    EXPECT_EQ(Get("CurrencyPrefs.Lives"), 4);
+}
+
 TEST_F(GoingOn, TheRatingPopupStaysUntilItsCloseButtonAndThenTheResultPanelTakesTheTap) {
     PlayWith(Draw({"R.r", "B.b"}), ItemType::Clock, 0, {0, 1});
     Do("open UI_Panel_StageCompleted");

@@ -8,6 +8,8 @@
 #include "core/time/time_manager.h"
 #include "drive/inspection.h"
 #include "engine/render/screen.h"
+#include "engine/widgets/widget_list.h"
+#include "shop/widgets/ui_iap_button.h"
 #include "stage/game_scene.h"
 
 namespace wf {
@@ -178,6 +180,26 @@ TEST_F(Losses, TheFreeCoinsButtonOpensTheOfferWallAndItsDotFollowsTheLink) {
     WaitForScreenToClose("UI_Popup_FreeCash");
     EXPECT_TRUE(IsVisible("btnFreeCash/imgRedDot")) << "the link is followed, and nothing paid yet";
     EXPECT_EQ(StageState::State(), GameState::Failed);
+}
+
+TEST_F(Losses, TheFailOffersWordsKeepClearOfTheirPrices) {
+    PlayWith(Quick(10), ItemType::Clock, 0, {0, 1});
+    Wait(11);
+    WaitForFailedPanel();
+    const std::vector<WidgetInfo> widgets = ListWidgets();
+    int words = 0;
+    for (const WidgetInfo& widget : widgets) {
+        const UI_IAPButton* offer = widget.node->FindInParents<UI_IAPButton>();
+        if (!widget.text || widget.text->empty() || !offer)
+            continue;
+        const Node* price = offer->GetNode().Need("txtCost").Parent();
+        const auto found = std::ranges::find(widgets, price, &WidgetInfo::node);
+        if (widget.node->Parent() == price || found == widgets.end())
+            continue;
+        EXPECT_TRUE(widget.rect.Intersection(found->rect).IsEmpty()) << *widget.text;
+        ++words;
+    }
+    EXPECT_GE(words, 2) << "the heading and the line of the offer in sight";
 }
 
 TEST_F(Losses, ARetryAfterALossStartsAgainAndTheNextContinueCosts900Again) {
