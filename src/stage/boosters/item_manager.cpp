@@ -16,7 +16,6 @@
 #include "core/time/time_manager.h"
 #include "engine/assets/sprite.h"
 #include "engine/render/camera.h"
-#include "gimmicks/box_gimmicks/countdowns/box_hidden.h"
 #include "gimmicks/cat/cat_manager.h"
 #include "gimmicks/cat/cat_object.h"
 #include "gimmicks/cat_gimmicks/traits/cat_angry.h"
@@ -309,7 +308,6 @@ void ItemManager::Focus(ItemType type, bool active) const {
             box->Object->UnderDimView(underDim);
             // Its count goes with it, or it would stand out bright over a box in the dark.
             box->Object->SetCountCanvasUnderDim(underDim);
-            HideBoxHiddenCount(*box, underDim);
             if (isRocket)
                 box->Object->ShowAimedViews(active && isTarget);
         }
@@ -330,11 +328,6 @@ void ItemManager::Focus(ItemType type, bool active) const {
         if (block->BlockObject)
             block->BlockObject->Show(!active);
     }
-}
-
-void ItemManager::HideBoxHiddenCount(const Box& box, bool hide) {
-    if (const BoxHidden* hidden = box.TryGet<BoxHidden>())
-        hidden->SetCountUnderDim(hide);
 }
 
 void ItemManager::ReportUse(ItemType type) {

@@ -43,8 +43,6 @@ public:
 
     /// Dims the board around what the armed booster can be used on, or undoes that.
     void Focus(ItemType type, bool active) const;
-    /// A hidden box shows its count on its cover: it goes under the dim with the box, or comes back.
-    static void HideBoxHiddenCount(const Box& box, bool hide);
     /// Spends one on the target, if the stage is in play, one is left and the target will do. A refused target leaves
     /// the booster armed.
     void UseItem(ItemType type, Cat* cat, Box* box, Cell* cell, const std::function<void()>& onSuccess = {},

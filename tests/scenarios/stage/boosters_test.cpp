@@ -171,30 +171,33 @@ TEST_F(Boosters, TheTreatCallsTheKeyToTheLockOfItsOwnBoxThoughAnotherOfThatColou
     EXPECT_EQ(KeysLeft(), 0);
 }
 
-TEST_F(Boosters, ABoxThatTheArmedBoosterCannotTakeGoesUnderTheDimWithItsCount) {
-    // The rocket can take neither the hidden box nor the box whose only cat is frozen.
-    PlayWith(Draw({"R.r", "B.b", "Y.y"}, {{Red, {.Type = BoxType::Hidden, .Count = 2}}},
-                  {{{2, 0}, {.Type = CatType::Frozen, .Count = 3}}}),
-             ItemType::Rocket, 1, {0, 1});
+TEST_F(Boosters, ABoxThatTheArmedBoosterCannotTakeGoesUnderTheDimWithItsCounts) {
+    // The treat can take neither the hidden box nor the locked one, whose cat is frozen.
+    PlayWith(
+        Draw({"R.r", "B.b", "P.p"},
+             {{Red, {.Type = BoxType::Hidden, .Count = 2}}, {Pink, {.Type = BoxType::Lock, .Color = Sky, .Count = 2}}},
+             {{{2, 0}, {.Type = CatType::Frozen, .Count = 3}}}),
+        ItemType::Churu, 1, {0, 1});
     const SortKey dim = Main::Screen().Camera()->GetNode().Need<SpriteRenderer>("Dim_UnderCat").GetSortKey();
-    const auto countOf = [](ColorType color) {
+    // Each count that it shows: on its badge, and on its gimmicks.
+    const auto countsOf = [](ColorType color) {
         const Box& box = *LiveBox(color);
-        const IBoxGimmick* hidden = box.TryGet(BoxType::Hidden);
-        // A hidden box shows its count on its cover.
-        return (hidden ? hidden->GimmickObject()->GetNode() : box.Object->GetNode().Need("CountCanvas"))
-            .Need<Canvas>()
-            .GetSortKey();
+        std::vector<SortKey> counts{box.Object->GetNode().Need<Canvas>("CountCanvas").GetSortKey()};
+        for (const IBoxGimmick* gimmick : box.Gimmicks())
+            counts.push_back(gimmick->GimmickObject()->GetNode().Need<Canvas>().GetSortKey());
+        return counts;
     };
-    const SortKey shownOnCover = countOf(Red);
-    const SortKey shownOnBadge = countOf(Yellow);
-    Tap("ItemButton-Rocket");
-    EXPECT_LT(countOf(Red), dim);
-    EXPECT_LT(countOf(Yellow), dim);
-    EXPECT_GT(countOf(Blue), dim);
-    Tap("ItemButton-Rocket");
-    EXPECT_EQ(countOf(Red), shownOnCover);
-    EXPECT_EQ(countOf(Yellow), shownOnBadge);
-    EXPECT_GT(shownOnBadge, dim);
+    const std::vector<SortKey> shown = countsOf(Red), shownLocked = countsOf(Pink);
+    Tap("ItemButton-Churu");
+    for (const ColorType color : {Red, Pink}) {
+        for (const SortKey count : countsOf(color))
+            EXPECT_LT(count, dim) << NameOf(color);
+    }
+    EXPECT_GT(countsOf(Blue).front(), dim);
+    Tap("ItemButton-Churu");
+    EXPECT_EQ(countsOf(Red), shown);
+    EXPECT_EQ(countsOf(Pink), shownLocked);
+    EXPECT_GT(shownLocked.back(), dim);
 }
 
 TEST_F(Boosters, ARocketsCatTakesItsKeyToTheLockAsItGoes) {

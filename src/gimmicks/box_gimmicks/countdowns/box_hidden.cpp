@@ -12,11 +12,6 @@ void BoxHidden::GenerateNewObject() {
     _gimmickObject = MakeView<BoxHiddenObject>(this);
 }
 
-void BoxHidden::SetCountUnderDim(bool underDim) const {
-    if (BoxHiddenObject* view = View<BoxHiddenObject>())
-        view->ShowCountCanvas(!underDim);
-}
-
 void BoxHiddenObject::FindChildren() {
     _countCanvas = &GetNode().Need<Canvas>();
     _originalCanvasSorting = _countCanvas->GetSortKey();

@@ -12,8 +12,6 @@ public:
     BoxHidden(wf::Box* box, int count) : BoxGimmickBase(box, {.Type = BoxGimmickType::Hidden, .Count = count}) {}
 
     void GenerateNewObject() override;
-    /// Its count stands in for the box's: it goes under the dim of a booster with the box, or comes back.
-    void SetCountUnderDim(bool underDim) const;
 };
 
 class BoxHiddenObject final : public BoxGimmickObjectOf<BoxHidden> {
