@@ -34,11 +34,6 @@ inline constexpr std::string_view kPatternSpeed = "_Speed";
 inline constexpr std::string_view kScrollMaterial = "Scroll";
 inline constexpr std::string_view kScrollSpeed = "_ScrollSpeed";
 inline constexpr std::string_view kScrollRotation = "_RotationAngle";
-/// A wallpaper's repeating pattern: how often it repeats from bottom to top, how far it sways, how fast it drifts.
-inline constexpr std::string_view kPatternMaterial = "Pattern";
-inline constexpr std::string_view kPatternTiling = "_Tiling";
-inline constexpr std::string_view kPatternFloat = "_Float";
-inline constexpr std::string_view kPatternSpeed = "_Speed";
 /// Where a panned sky stands, and how full a filling picture is.
 inline constexpr std::string_view kSkyPosition = "_Y_Position";
 inline constexpr std::string_view kSurfaceLevel = "_SurfaceLv";

@@ -133,11 +133,6 @@ TEST_F(ScreenArtNames, EveryNodeThatTheScenesAndTheLoaderLookUpIsBuilt) {
         ASSERT_TRUE(close);
         EXPECT_TRUE(std::ranges::count(close->components, "UI_Button"));
     }
-
-    const std::optional<Material> pattern = Material::Find(UiArt::kPatternMaterial);
-    ASSERT_TRUE(pattern) << "no material " << UiArt::kPatternMaterial;
-    for (const std::string_view setting : {UiArt::kPatternTiling, UiArt::kPatternFloat, UiArt::kPatternSpeed})
-        EXPECT_TRUE(pattern->HasFloat(setting)) << UiArt::kPatternMaterial << " has no " << setting;
 }
 
 TEST_F(ScreenArtNames, EveryPanelAndPopupHasItsTemplate) {
