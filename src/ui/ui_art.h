@@ -25,6 +25,11 @@ inline constexpr std::string_view kOverlay = "UI_Overlay";
 /// Where piggy-bank gold and duplicate cards land while no counter of theirs is on the screen.
 inline constexpr std::string_view kPiggyBankReceiver = "UI_Receiver_PiggyBank";
 inline constexpr std::string_view kBonusChestReceiver = "UI_Receiver_BonusChest";
+/// A repeating pattern that keeps its density whatever its height: how often it repeats, how far it drifts, how fast.
+inline constexpr std::string_view kPatternMaterial = "Pattern";
+inline constexpr std::string_view kPatternTiling = "_Tiling";
+inline constexpr std::string_view kPatternFloat = "_Float";
+inline constexpr std::string_view kPatternSpeed = "_Speed";
 /// Scrolls the pattern behind a screen: how fast, and along the turn of the screen.
 inline constexpr std::string_view kScrollMaterial = "Scroll";
 inline constexpr std::string_view kScrollSpeed = "_ScrollSpeed";

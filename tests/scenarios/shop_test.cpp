@@ -475,6 +475,38 @@ TEST_F(ShopScenario, TheStarterHalloweenAndPartyOffersPopTheirContentsInOnceThey
     }
 }
 
+TEST_F(ShopScenario, TheSeasonsPacksShowWhatTheyWonOnceBoughtAndThePartySellsOnlyOnceItIsIn) {
+    StartAtStage(20);
+    WaitUntil("the store", IAP::IsInitialized);
+    Main::UI().OpenPopup<UI_Popup_PurchaseChristmasParty>()->Set();
+    Wait(0.3); // coming in, its parts not yet there
+    EXPECT_FALSE(IsVisible("btnPurchase01"));
+    Wait(1.5);
+    Tap("btnPurchase01");
+    WaitForWidget("StoreSheet/Sheet/btnCancel");
+    Tap("btnCancel");
+    Wait(1);
+    Tap("UI_Popup_PurchaseChristmasParty/Popup/btnClose");
+    WaitForScreenToClose("UI_Popup_PurchaseChristmasParty");
+
+    Do("service store ok");
+    Main::UI().OpenPopup<UI_Popup_PurchaseHalloweenPack>()->Set();
+    WaitForScreen("UI_Popup_PurchaseHalloweenPack");
+    Tap("UI_Popup_PurchaseHalloweenPack/Popup/Content/btnPurchase");
+    WaitForWidget("UI_HalloweenPackage_InfoPage/btnClose");
+    Wait(1); // its parts have come in
+    EXPECT_TRUE(IsOpen("UI_Popup_PurchaseHalloweenPack"));
+    Tap("UI_HalloweenPackage_InfoPage/btnClose");
+    WaitForScreenToClose("UI_Popup_PurchaseHalloweenPack");
+
+    Main::UI().OpenPopup<UI_Popup_PurchaseNewYearPack>()->Set();
+    WaitForScreen("UI_Popup_PurchaseNewYearPack");
+    Tap("UI_Popup_PurchaseNewYearPack/Popup/Content/btnPurchase");
+    WaitForScreen("UI_Panel_GetProfile_InfoPage");
+    WaitForScreenToClose("UI_Popup_PurchaseNewYearPack");
+    EXPECT_EQ(Coins(), 400 + 1500 + 1500);
+}
+
 TEST_F(ShopScenario, TheHardLevelPackQuitsTheStageWhenClosedAndGoesBackWhenBought) {
     StartAtStage(20, {.services = {"store=ok"}});
     WaitUntil("the store", IAP::IsInitialized);

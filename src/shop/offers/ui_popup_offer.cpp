@@ -6,6 +6,7 @@
 #include "engine/tween/tween.h"
 #include "engine/widgets/layout/layout_group.h"
 
+#include "core/def.h"
 #include "lobby/root/ui_lobby_scene.h"
 #include "monetize/iap/iap.h"
 #include "save/prefs.h"
@@ -125,7 +126,7 @@ Task<> UI_Popup_Offer::CloseNextFrame() {
 
 void UI_Popup_PurchaseStarterPack::Initialize() {
     UI_Popup_Offer::Initialize();
-    MarkSeen("StarterPack");
+    MarkSeen(Def::GUIDE_NAME_STARTERPACK);
 }
 
 void UI_Popup_RemoveAds::Initialize() {
@@ -137,7 +138,7 @@ void UI_Popup_RemoveAds::Initialize() {
 
 void UI_Popup_RemoveAds::Set() {
     UI_Popup_Offer::Set();
-    MarkSeen("RemoveAds");
+    MarkSeen(Def::GUIDE_NAME_REMOVEADS);
     _stars.Stop();
     _star1->SetOpacity(0);
     _star2->SetOpacity(0);
@@ -279,7 +280,7 @@ void UI_Popup_PurchaseCheerUpPack::StopDecorations() {
 void UI_Popup_PurchaseChristmasPack::Initialize() {
     UI_Popup_Offer::Initialize();
     // The Christmas pack takes the starter pack's place: the lobby no longer offers that by itself.
-    MarkSeen("StarterPack");
+    MarkSeen(Def::GUIDE_NAME_STARTERPACK);
 }
 
 void UI_Popup_PurchaseChristmasParty::Initialize() {
@@ -292,7 +293,7 @@ void UI_Popup_PurchaseChristmasParty::Set() {
     UI_Popup_Offer::Set();
     for (size_t i = 0; i < 4; ++i)
         Button(i).SetActive(false);
-    MarkSeen("ChristmasPartyBuy");
+    MarkSeen(Def::GUIDE_NAME_CHRISTMASPARTY_BUY);
     StopHello();
 }
 
@@ -332,7 +333,7 @@ void UI_Popup_PurchaseChristmasParty::StopHello() {
 
 void UI_Popup_PurchaseHalloweenPack::Initialize() {
     UI_Popup_Offer::Initialize();
-    MarkSeen("HalloweenPack");
+    MarkSeen(Def::GUIDE_NAME_HALLOWEENRPACK);
 }
 
 void UI_Popup_PurchaseHalloweenPack::OnPurchased(const Sku&) {
@@ -347,7 +348,7 @@ void UI_Popup_PurchaseHalloweenPack::OnPurchased(const Sku&) {
 
 void UI_Popup_PurchaseNewYearPack::Set() {
     UI_Popup_Offer::Set();
-    MarkSeen("NewYearPackBuy");
+    MarkSeen(Def::GUIDE_NAME_NEWYEARPACK_BUY);
 }
 
 void UI_Popup_PurchaseNewYearPack::OnPurchased(const Sku&) {
