@@ -251,8 +251,9 @@ TEST_F(ScreenArtNames, EveryNameOfTheStagesPanelsAndTheEditorIsFound) {
 TEST_F(ScreenArtNames, EveryWordOfTheStagesPanelsAndTheEditorIsWritten) {
     LocalizationManager& locale = Main::Add<LocalizationManager>();
     Main::Initialize();
-    for (const std::string_view key : {StageArt::kQuit, StageArt::kTryAgain, StageArt::kOutOfTime,
-                                       StageArt::kAreYouSure, StageArt::kRetryAfterLoss, StageArt::kRetryWarning})
+    for (const std::string_view key :
+         {StageArt::kQuit, StageArt::kTryAgain, StageArt::kOutOfTime, StageArt::kAreYouSure, StageArt::kRetryAfterLoss,
+          StageArt::kRetryWarning, StageArt::kNextLifeIn, StageArt::kLivesAreFull, StageArt::kUnlimitedLivesFor})
         locale.Get(key);
     for (const ItemType booster : std::span(EnumValues<ItemType>()).subspan(1)) {
         locale.Get("Guide", StageArt::BoosterName(booster));
