@@ -178,10 +178,15 @@ TEST_F(ScreenArtNames, EveryNameOfTheStagesPanelsAndTheEditorIsFound) {
     for (const std::string_view clip : clips)
         EXPECT_TRUE(cat->FindClip(clip)) << "the cat has no clip " << clip;
 
-    // The editor's colour lists, from white to lime.
-    for (int color = static_cast<int>(ColorType::White); color <= static_cast<int>(ColorType::Lime); ++color) {
-        Sprite::Get(BoardArt::RopeLine(static_cast<ColorType>(color), true));
-        Sprite::Get(BoardArt::RopeKnot(static_cast<ColorType>(color)));
+    // The editor's markers, cursors and colour lists, from white to lime.
+    for (int value = static_cast<int>(ColorType::White); value <= static_cast<int>(ColorType::Lime); ++value) {
+        const auto color = static_cast<ColorType>(value);
+        for (const std::string& sprite :
+             {EditorArt::BoxMarker(color), EditorArt::RopeMarker(color), EditorArt::RocatMarker(color),
+              EditorArt::CatGateCursor(color, true), EditorArt::CatGateCursor(color, false),
+              EditorArt::CarrierCursor(color), EditorArt::CatButton(color), EditorArt::BoxButton(color),
+              EditorArt::ColorPathButton(color), EditorArt::RopeButton(color)})
+            Sprite::Get(sprite);
     }
 }
 

@@ -35,6 +35,8 @@ TEST(Text, BreaksLinesByTheRulesOfEachLanguage) {
         {"ねこを箱に入れよう", 4, "ねこを|箱に入|れよう"},
         {"다 채우면 아래 상자의 색이 나타나요", 12, "다 채우면 아래 |상자의 색이 나타나요"},
         {"Tap the box, then the cat\nand off it goes", 12, "Tap the box, |then the cat|and off it goes"},
+        {"Boxes move together. When one is full, the others go free.", 12,
+         "Boxes move together. |When one is full, |the others go free."},
         {"時間切れ。次へ", 4, "時間切|れ。次へ"},
         {"さあ、「箱」だ", 4, "さあ、|「箱」だ"},
         {"あとで30秒", 4.6f, "あとで|30秒"},
