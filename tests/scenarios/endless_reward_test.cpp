@@ -203,6 +203,22 @@ TEST_F(EndlessRewardScenario, AfterItsLastStepTheChainGoesOnFromItsReturnStep) {
     EXPECT_EQ(Steps(), (std::vector{back, back + 1, back + 2, data.IndexAfter(back, 3)}));
 }
 
+// The page is kept by its pool, and a row that moved while it closed would otherwise stay half-shifted and locked.
+TEST_F(EndlessRewardScenario, APageClosedWhileItsRowMovesShowsTheChainWhereItStandsWhenItOpensAgain) {
+    StartWithChainAt(0);
+    OpenChain();
+    PressClaim(0);
+    Wait(0.75);
+    Tap("UI_EndlessReward/btnClose");
+    WaitForScreenToClose("UI_Panel_EndlessReward");
+    Tap("UI_EndlessRewardBtn");
+    WaitForScreen("UI_Panel_EndlessReward");
+    EXPECT_EQ(Steps(), (std::vector{1, 2, 3, 4}));
+    PressClaim(0);
+    WaitForTheRow();
+    EXPECT_EQ(Index(), 2);
+}
+
 TEST_F(EndlessRewardScenario, ANewCycleStartsTheChainAgainOnceAndTheNextOpeningKeepsItsPlace) {
     StartWithChainAt(7);
     Main::Data().SetEndlessRewardLastOpen("2020-01-06T12:00:00");

@@ -114,7 +114,16 @@ UI_EndlessInstance* UI_EndlessContents::CreateView(int step, int slot) {
 }
 
 bool UI_EndlessContents::ShowsTheChain() const {
-    return _queue.size() == _point.size() && _queue.front()->StepIndex() == _endlessData->ChainIndex();
+    if (_queue.size() != _point.size())
+        return false;
+    const int index = _endlessData->ChainIndex();
+    for (size_t slot = 0; slot < _queue.size(); ++slot) {
+        const UI_EndlessInstance& view = *_queue[slot];
+        if (view.StepIndex() != _endlessData->IndexAfter(index, static_cast<int>(slot)) ||
+            !view.IsSettledAt(static_cast<int>(slot), _point[slot]->WorldPosition()))
+            return false;
+    }
+    return true;
 }
 
 void UI_EndlessContents::Rebuild() {
@@ -160,7 +169,7 @@ Task<> UI_EndlessContents::Shift() {
 }
 
 void UI_EndlessContents::OnDisable() {
-    // Cut short: OnEnable puts the row right.
+    // A shift cut short leaves its steps where they were: OnEnable builds the row afresh.
     _shift.Stop();
     _isProcessing = false;
 }
@@ -221,8 +230,15 @@ std::string UI_EndlessInstance::ConvertValueText(const EndlessRewardItems& rewar
     }
 }
 
+bool UI_EndlessInstance::IsSettledAt(int slot, Vec2 position) const {
+    constexpr float kNear = 1;
+    return _slotIndex == slot && _isButtonSet && !_isProcessing && !IsDoingAni && GetNode().Scale() == Vec2(1) &&
+           glm::distance(GetNode().WorldPosition(), position) < kNear;
+}
+
 Task<> UI_EndlessInstance::SetButton() {
     const EndlessRewardItemsConfig& step = Step();
+    _isButtonSet = false;
     Listen(false);
     _btnFree->SetActive(false);
     _btnPurchase->SetActive(false);
@@ -243,10 +259,10 @@ Task<> UI_EndlessInstance::SetButton() {
         if (UI_Text* label = _btnFree->ContextText())
             label->SetText(Main::Locale().Get("General", ShopArt::kFree));
     }
+    _isButtonSet = true;
 }
 
 void UI_EndlessInstance::Listen(bool listen) {
-    _isListening = listen;
     if (listen)
         IAPCallback::OnPurchaseCompleted.Add(this, &UI_EndlessInstance::OnPurchaseCompleted);
     else
@@ -315,7 +331,7 @@ Task<> UI_EndlessInstance::InstanceAppearAnimation() {
 }
 
 void UI_EndlessInstance::OnEnable() {
-    if (_row && _slotIndex == 0 && Step().IsIAP && !_isProcessing)
+    if (_row && _isButtonSet && _slotIndex == 0 && Step().IsIAP)
         Listen(true);
 }
 

@@ -124,6 +124,8 @@ public:
 
     int StepIndex() const { return _step; }
     int SlotIndex() const { return _slotIndex; }
+    /// Resting in that slot, at that place, ready to be claimed there: nothing cut it short on the way.
+    bool IsSettledAt(int slot, Vec2 position) const;
     bool IsDoingAni = false;
 
 protected:
@@ -151,7 +153,8 @@ private:
     int _step = -1;
     int _slotIndex = -1;
     bool _isProcessing = false;
-    bool _isListening = false;
+    /// Its buttons are ready for its slot.
+    bool _isButtonSet = false;
     Task<> _setButton;
     Task<> _claim;
     Task<> _motion;
