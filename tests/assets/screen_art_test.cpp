@@ -3,6 +3,8 @@
 // templates, clips and words, and those that their config files name.
 #include "app/components.h"
 #include "board/board_art.h"
+#include "core/boot/loading.h"
+#include "core/core_art.h"
 #include "core/core_test.h"
 #include "core/locale/localization_manager.h"
 #include "core/resources/resource_util.h"
@@ -82,6 +84,62 @@ TEST_F(ScreenArtNames, EveryPictureTemplateAndMaterialIsFound) {
     for (const EndlessRewardItemsConfig& step : chain->ItemConfigs)
         for (const EndlessRewardItems& reward : step.Items)
             Sprite::Get(reward.RewardIcon);
+}
+
+/// The first node of that name that the blueprint builds, itself included, or null.
+const Blueprint* FindBuilt(const Blueprint& blueprint, std::string_view name) {
+    if (blueprint.name == name)
+        return &blueprint;
+    for (const Blueprint& child : blueprint.children)
+        if (const Blueprint* found = FindBuilt(child, name))
+            return found;
+    return nullptr;
+}
+
+/// Every node that the blueprint builds with that component, at any depth.
+void CollectWith(const Blueprint& blueprint, std::string_view component, std::vector<const Blueprint*>& found) {
+    if (std::ranges::count(blueprint.components, component))
+        found.push_back(&blueprint);
+    for (const Blueprint& child : blueprint.children)
+        CollectWith(child, component, found);
+}
+
+void ExpectBuilt(std::string_view scene, std::string_view node, std::string_view component = {}) {
+    const Blueprint* blueprint = Blueprints::Find(scene);
+    ASSERT_TRUE(blueprint) << "no template " << scene;
+    const Blueprint* built = FindBuilt(*blueprint, node);
+    ASSERT_TRUE(built) << scene << " has no " << node;
+    if (!component.empty()) {
+        EXPECT_TRUE(std::ranges::count(built->components, component))
+            << scene << "'s " << node << " is no " << component;
+    }
+}
+
+TEST_F(ScreenArtNames, EveryNodeThatTheScenesAndTheLoaderLookUpIsBuilt) {
+    for (const std::string_view scene : {SceneName::Boot, SceneName::Lobby, SceneName::Game, SceneName::Editor})
+        ExpectTemplate(scene);
+    for (const std::string_view notice : {UiArt::kNetworkWarning, UiArt::kAccountAlert, UiArt::kApologizeAlert})
+        ExpectBuilt(SceneName::Boot, notice);
+    for (const LoadingType page : std::span(EnumValues<LoadingType>()).subspan(1))
+        ExpectBuilt(SceneName::Boot, NameOf(page));
+    ExpectBuilt(SceneName::Boot, UiArt::kLoaderLogo, "UI_Image");
+    ExpectBuilt(SceneName::Boot, UiArt::kLoadingBar, "Slider");
+    for (const std::string_view scene : {SceneName::Lobby, SceneName::Game, SceneName::Editor})
+        for (const std::string_view child : {CoreArt::kBackground, CoreArt::kDimUnderCat, CoreArt::kDimOverCat})
+            ExpectBuilt(scene, child, "SpriteRenderer");
+
+    // Every how-to page, wherever a screen holds one, has its parts and its button.
+    std::vector<const Blueprint*> pages;
+    for (const std::string& name : Blueprints::Names())
+        CollectWith(*Blueprints::Find(name), "UI_InfoPage", pages);
+    ASSERT_FALSE(pages.empty());
+    for (const Blueprint* page : pages) {
+        SCOPED_TRACE(page->where);
+        EXPECT_TRUE(FindBuilt(*page, UiArt::kInfoPageParts));
+        const Blueprint* close = FindBuilt(*page, UiArt::kInfoPageClose);
+        ASSERT_TRUE(close);
+        EXPECT_TRUE(std::ranges::count(close->components, "UI_Button"));
+    }
 }
 
 TEST_F(ScreenArtNames, EveryPanelAndPopupHasItsTemplate) {
@@ -201,8 +259,9 @@ TEST_F(ScreenArtNames, EveryNameOfTheStagesPanelsAndTheEditorIsFound) {
 TEST_F(ScreenArtNames, EveryWordOfTheStagesPanelsAndTheEditorIsWritten) {
     LocalizationManager& locale = Main::Add<LocalizationManager>();
     Main::Initialize();
-    for (const std::string_view key : {StageArt::kQuit, StageArt::kTryAgain, StageArt::kOutOfTime,
-                                       StageArt::kAreYouSure, StageArt::kRetryAfterLoss, StageArt::kRetryWarning})
+    for (const std::string_view key :
+         {StageArt::kQuit, StageArt::kTryAgain, StageArt::kOutOfTime, StageArt::kAreYouSure, StageArt::kRetryAfterLoss,
+          StageArt::kRetryWarning, StageArt::kNextLifeIn, StageArt::kLivesAreFull, StageArt::kUnlimitedLivesFor})
         locale.Get(key);
     for (const ItemType booster : std::span(EnumValues<ItemType>()).subspan(1)) {
         locale.Get("Guide", StageArt::BoosterName(booster));
