@@ -9,6 +9,7 @@
 #include "engine/base/asset_files.h"
 #include "engine/base/json.h"
 #include "engine/render/material.h"
+#include "engine/render/sorting.h"
 #include "engine/scene/blueprint.h"
 #include "stage/boosters/item_manager.h"
 #include "stage/hud/hud_art.h"
@@ -156,6 +157,19 @@ TEST_F(BoardArtNames, EveryClipAndSkinThatTheCatIsGivenIsInItsRig) {
     ASSERT_TRUE(mouseCat);
     for (const std::string_view clip : {BoardArt::kMouseTakeOffClip, BoardArt::kMouseHangClip})
         EXPECT_TRUE(mouseCat->FindClip(clip)) << "the mouse cat has no clip " << clip;
+}
+
+TEST_F(BoardArtNames, TheLayersThatTheCatsMoveBetweenAreThereAndInOrder) {
+    for (const std::string_view name :
+         {BoardArt::kCatLayer, BoardArt::kLiftCatLayer, BoardArt::kOverCatLayer, BoardArt::kOverBoardLayer}) {
+        SortingLayer layer;
+        EXPECT_TRUE(ParseValue(name, layer)) << "no sorting layer " << name;
+    }
+    // The treat's and the rocket's dim lies over every cat but under the boxes that they can be used on; the
+    // balloon's lies over the cats, but under those that it can lift.
+    EXPECT_LT(SortingLayer(BoardArt::kOverBoardLayer), SortingLayer("Box"));
+    EXPECT_LT(SortingLayer(BoardArt::kLiftCatLayer), SortingLayer(BoardArt::kOverCatLayer));
+    EXPECT_LT(SortingLayer(BoardArt::kCatLayer), SortingLayer(BoardArt::kOverCatLayer));
 }
 
 TEST_F(BoardArtNames, TheBarsAroundTheBoardAreDrawnInEveryDifficulty) {

@@ -4,10 +4,15 @@
 
 #include "board/board_manager.h"
 #include "board/box/box_manager.h"
+#include "board/box/box_object.h"
 #include "board/input/input_controller.h"
 #include "core/scenes/scene_manager_ex.h"
+#include "core/scenes/screen_manager.h"
 #include "core/stage/stage_data.h"
 #include "core/time/time_manager.h"
+#include "engine/render/camera.h"
+#include "engine/render/canvas.h"
+#include "engine/render/sprite_renderer.h"
 #include "gimmicks/box_gimmicks/covers/box_lock.h"
 #include "gimmicks/cat/cat_manager.h"
 #include "gimmicks/cat_gimmicks/tools/cat_key.h"
@@ -151,6 +156,48 @@ TEST_F(Boosters, TheTreatOnALockCallsOnlyTheKeysThatItNeedsAndSpendsThem) {
     EXPECT_FALSE(IsLocked(Red));
     EXPECT_EQ(KeysLeft(), 1) << "the third key stays with its cat";
     EXPECT_EQ(Look(), Rows({"Rr..", "Bbbb"})) << "no cat moves for a lock";
+}
+
+TEST_F(Boosters, TheTreatCallsTheKeyToTheLockOfItsOwnBoxThoughAnotherOfThatColourComesFirst) {
+    const BoxGimmickData pinkLock{.Type = BoxType::Lock, .Color = Pink, .Count = 1};
+    PlayWith(Draw({"Rr.Y", "Bbry"}, {{Red, pinkLock}, {Blue, pinkLock}}, {{{2, 0}, {CatType::Key, Pink}}}),
+             ItemType::Churu, 1, {3, 1});
+    // A collected key would go to this one.
+    const ColorType first = Main::Box().GetLock(Pink)->Box()->Color();
+    const ColorType treated = first == Red ? Blue : Red;
+    Use(ItemType::Churu, treated == Red ? Vec2(0, 1) : Vec2(0, 0));
+    EXPECT_FALSE(IsLocked(treated));
+    EXPECT_TRUE(IsLocked(first));
+    EXPECT_EQ(KeysLeft(), 0);
+}
+
+TEST_F(Boosters, ABoxThatTheArmedBoosterCannotTakeGoesUnderTheDimWithItsCounts) {
+    // The treat can take neither the hidden box nor the locked one, whose cat is frozen.
+    PlayWith(
+        Draw({"R.r", "B.b", "P.p"},
+             {{Red, {.Type = BoxType::Hidden, .Count = 2}}, {Pink, {.Type = BoxType::Lock, .Color = Sky, .Count = 2}}},
+             {{{2, 0}, {.Type = CatType::Frozen, .Count = 3}}}),
+        ItemType::Churu, 1, {0, 1});
+    const SortKey dim = Main::Screen().Camera()->GetNode().Need<SpriteRenderer>("Dim_UnderCat").GetSortKey();
+    // Each count that it shows: on its badge, and on its gimmicks.
+    const auto countsOf = [](ColorType color) {
+        const Box& box = *LiveBox(color);
+        std::vector<SortKey> counts{box.Object->GetNode().Need<Canvas>("CountCanvas").GetSortKey()};
+        for (const IBoxGimmick* gimmick : box.Gimmicks())
+            counts.push_back(gimmick->GimmickObject()->GetNode().Need<Canvas>().GetSortKey());
+        return counts;
+    };
+    const std::vector<SortKey> shown = countsOf(Red), shownLocked = countsOf(Pink);
+    Tap("ItemButton-Churu");
+    for (const ColorType color : {Red, Pink}) {
+        for (const SortKey count : countsOf(color))
+            EXPECT_LT(count, dim) << NameOf(color);
+    }
+    EXPECT_GT(countsOf(Blue).front(), dim);
+    Tap("ItemButton-Churu");
+    EXPECT_EQ(countsOf(Red), shown);
+    EXPECT_EQ(countsOf(Pink), shownLocked);
+    EXPECT_GT(shownLocked.back(), dim);
 }
 
 TEST_F(Boosters, ARocketsCatTakesItsKeyToTheLockAsItGoes) {
