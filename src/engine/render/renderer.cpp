@@ -22,7 +22,7 @@ FrameStats Renderer::Prepare() {
     order.Gather();
     list.Clear();
     BatchPainter(atlas, list).Paint(order);
-    return {list.Batches().size(), list.Vertices().size()};
+    return {list.Batches().size(), list.Vertices().size(), atlas.Loaded().pictures, atlas.Loaded().seconds};
 }
 
 void Renderer::Submit() {

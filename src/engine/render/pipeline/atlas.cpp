@@ -2,6 +2,8 @@
 
 #include "engine/render/screen.h"
 
+#include <chrono>
+
 namespace wf {
 namespace {
 
@@ -77,6 +79,7 @@ void Atlas::BeginFrame() {
     if (_aloneBytes > static_cast<size_t>(_pageSide * _pageSide * Bitmap::kChannels))
         DropIdleTextures();
     ++_frame;
+    _loaded = {};
 }
 
 template <class Load>
@@ -88,12 +91,15 @@ const AtlasImage& Atlas::FindOrAdd(Key key, Load load) {
     }
     auto found = _entries.find(key);
     if (found == _entries.end()) {
+        const auto started = std::chrono::steady_clock::now();
         // Made before it goes in the map, since making room may take entries out of it.
         const Bitmap& pixels = load();
         const bool isLarge = std::max(pixels.width, pixels.height) > _pageSide / kLargestSideShare ||
                              pixels.width * pixels.height > _pageSide * _pageSide / kLargestAreaShare;
         Entry added = isLarge ? AddAlone(pixels) : AddToPage(pixels.IsEmpty() ? OnePixel(0) : pixels);
         found = _entries.emplace(key, added).first;
+        ++_loaded.pictures;
+        _loaded.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     }
     Entry& entry = found->second;
     entry.lastUsed = _frame;

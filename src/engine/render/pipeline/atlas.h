@@ -24,6 +24,12 @@ struct AtlasImage {
     bool isOpaque = false;
 };
 
+/// What a frame had to load.
+struct AtlasLoads {
+    size_t pictures = 0;
+    double seconds = 0;
+};
+
 class Atlas {
 public:
     explicit Atlas(GlDevice& device);
@@ -38,6 +44,8 @@ public:
     const AtlasImage& ImageOf(const Bitmap& bitmap);
     /// Plain white; on the given texture if that is a page, so that the batch goes on.
     const AtlasImage& White(TextureId preferred);
+    /// Since BeginFrame.
+    const AtlasLoads& Loaded() const { return _loaded; }
 
 private:
     /// A picture, and for a sprite the power of two of its density.
@@ -85,6 +93,7 @@ private:
     std::vector<Page> _pages;
     size_t _aloneBytes = 0;
     int64_t _frame = 0;
+    AtlasLoads _loaded;
 };
 
 } // namespace wf
