@@ -76,6 +76,10 @@ Atlas::~Atlas() {
 void Atlas::BeginFrame() {
     if (_pages.size() > kMostPages)
         DropPage(LeastRecentlyUsedPage());
+    // A new page is a long frame's work for a software renderer, so the pages are made as the game starts, one a frame
+    // after the first picture, and never as a screen opens.
+    else if (_frame > 0 && _pages.size() < kMostPages)
+        OpenPage();
     if (_aloneBytes > static_cast<size_t>(_pageSide * _pageSide * Bitmap::kChannels))
         DropIdleTextures();
     ++_frame;
@@ -85,10 +89,8 @@ void Atlas::BeginFrame() {
 template <class Load>
 const AtlasImage& Atlas::FindOrAdd(Key key, Load load) {
     Recent& recent = RecentSlot(key);
-    if (recent.entry && recent.key == key) {
-        recent.entry->lastUsed = _frame;
-        return recent.entry->image;
-    }
+    if (recent.entry && recent.key == key)
+        return Use(*recent.entry);
     auto found = _entries.find(key);
     if (found == _entries.end()) {
         const auto started = std::chrono::steady_clock::now();
@@ -101,9 +103,14 @@ const AtlasImage& Atlas::FindOrAdd(Key key, Load load) {
         ++_loaded.pictures;
         _loaded.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     }
-    Entry& entry = found->second;
+    recent = {key, &found->second};
+    return Use(found->second);
+}
+
+const AtlasImage& Atlas::Use(Entry& entry) {
     entry.lastUsed = _frame;
-    recent = {key, &entry};
+    if (entry.bytes == 0)
+        _latestPage = entry.page;
     return entry.image;
 }
 
@@ -127,7 +134,7 @@ const AtlasImage& Atlas::White(TextureId preferred) {
         if (page.white.texture == preferred)
             return page.white;
     }
-    return (_pages.empty() ? OpenPage() : _pages.back()).white;
+    return (_pages.empty() ? OpenPage() : _pages[std::min(_latestPage, _pages.size() - 1)]).white;
 }
 
 Atlas::Entry Atlas::AddAlone(const Bitmap& pixels) {

@@ -1,9 +1,10 @@
 // The pictures that are on the graphics card.
 //
 // A sprite or glyph is loaded when it is first drawn, at the density that the window needs, and packed with the others
-// into a page, so that most of a frame is one batch. When every page is full, the one that has gone longest unused is
-// emptied and filled again. A frame that shows more than that gets another page, and beyond a few pages the one that
-// has gone longest unused is given up. Large pictures get textures of their own, which are dropped once they have gone
+// into a page, so that most of a frame is one batch. The pages are made as the game starts, since making one is a long
+// frame's work for a software renderer. When every page is full, the one that has gone longest unused is emptied and
+// filled again. A frame that shows more than that gets another page, and beyond a few pages the one that has gone
+// longest unused is given up. Large pictures get textures of their own, which are dropped once they have gone
 // out of sight.
 #pragma once
 
@@ -42,7 +43,8 @@ public:
     /// The sprite's trimmed pixels, fit to be shown at this many window pixels to a design pixel.
     const AtlasImage& ImageOf(const Sprite& sprite, float density);
     const AtlasImage& ImageOf(const Bitmap& bitmap);
-    /// Plain white; on the given texture if that is a page, so that the batch goes on.
+    /// Plain white; on the given texture if that is a page, so that the batch goes on, else on the page of the last
+    /// picture asked for, which the next is likeliest to share.
     const AtlasImage& White(TextureId preferred);
     /// Since BeginFrame.
     const AtlasLoads& Loaded() const { return _loaded; }
@@ -73,6 +75,7 @@ private:
 
     template <class Load>
     const AtlasImage& FindOrAdd(Key key, Load load);
+    const AtlasImage& Use(Entry& entry);
     Entry AddAlone(const Bitmap& pixels);
     Entry AddToPage(const Bitmap& pixels);
     std::optional<AtlasImage> TryPage(Page& page, const Bitmap& padded);
@@ -91,6 +94,7 @@ private:
     std::unordered_map<Key, Entry, KeyHash> _entries;
     std::array<Recent, 1024> _recent{};
     std::vector<Page> _pages;
+    size_t _latestPage = 0;
     size_t _aloneBytes = 0;
     int64_t _frame = 0;
     AtlasLoads _loaded;
