@@ -46,6 +46,8 @@ std::string Clasp(Orientation orientation);
 /// A cat gate's bar, across its box or along it.
 inline constexpr std::string_view kCatGateAcross = "Catgate_Width";
 inline constexpr std::string_view kCatGateAlong = "Catgate_Height";
+/// The mark on each cell of a box that the booster in hand may take.
+inline constexpr std::string_view kAimed = "Aimed";
 /// The prefixes of the two fishbones that show a box's rails.
 inline constexpr std::string_view kFishbone = "Fishbone";
 inline constexpr std::string_view kCountFishbone = "CountFishbone";
@@ -58,6 +60,10 @@ inline constexpr std::string_view kFloorAlt = "Floor_Sit_Alt";
 std::string ColorPath(ColorType color);
 /// A cat of that coat, sitting, as a picture.
 std::string CatPicture(ColorType color);
+/// A barricade's bar, cell by cell out to its far end; its post, and the post once the bar has gone.
+std::string BarricadeBar(bool isEnd);
+inline constexpr std::string_view kBarricadePost = "Barricade_Post";
+inline constexpr std::string_view kBarricadeOpen = "Barricade_G";
 /// Barricade and rope cells take turns of two tiles.
 std::string RopeTile(int cell);
 /// A rope of that colour: a straight run, the knot where it turns round a peg or ends, and the peg itself, which

@@ -11,6 +11,12 @@ inline constexpr std::string_view kPageDotTemplate = "UI_PageDot";
 inline constexpr std::string_view kPageDot = "UI_Dot01";
 inline constexpr std::string_view kCurrentPageDot = "UI_Dot02";
 
+/// The Christmas party's host, who rocks on its feet and then waves as these go from 0 to 1. The second is spelt as
+/// the game has always spelt it.
+inline constexpr std::string_view kHostMaterial = "HelloCat";
+inline constexpr std::string_view kHostRocks = "_RotateActive";
+inline constexpr std::string_view kHostWaves = "_HandAcive";
+
 // ---- Words, in the General table
 
 /// A price's discount, "{off}".

@@ -64,5 +64,7 @@ inline constexpr std::string_view kTicketsOwned = "InfiniteTImeTicketDesc06";
 std::string BoosterName(ItemType type);
 /// Empty for a booster that its name explains.
 std::string BoosterDescription(ItemType type);
+/// What the panel that gives a booster for the first time says it does: every booster has this one, the clock too.
+std::string BoosterRevealDescription(ItemType type);
 
 } // namespace wf::StageArt

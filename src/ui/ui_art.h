@@ -22,8 +22,18 @@ inline std::string GiftBox(int box, LuckyPassType pass) {
 
 /// The layer over every screen that rewards fly across: a template, and the node made from it.
 inline constexpr std::string_view kOverlay = "UI_Overlay";
-/// Scrolls the pattern behind a screen.
+/// Where piggy-bank gold and duplicate cards land while no counter of theirs is on the screen.
+inline constexpr std::string_view kPiggyBankReceiver = "UI_Receiver_PiggyBank";
+inline constexpr std::string_view kBonusChestReceiver = "UI_Receiver_BonusChest";
+/// A repeating pattern that keeps its density whatever its height: how often it repeats, how far it drifts, how fast.
+inline constexpr std::string_view kPatternMaterial = "Pattern";
+inline constexpr std::string_view kPatternTiling = "_Tiling";
+inline constexpr std::string_view kPatternFloat = "_Float";
+inline constexpr std::string_view kPatternSpeed = "_Speed";
+/// Scrolls the pattern behind a screen: how fast, and along the turn of the screen.
 inline constexpr std::string_view kScrollMaterial = "Scroll";
+inline constexpr std::string_view kScrollSpeed = "_ScrollSpeed";
+inline constexpr std::string_view kScrollRotation = "_RotationAngle";
 
 /// The lives' timer when no life is missing.
 inline constexpr std::string_view kLivesFull = "Lives/Full";

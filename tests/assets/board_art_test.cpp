@@ -87,8 +87,11 @@ TEST_F(BoardArtNames, EveryPieceOfTheBoardIsDrawnInEveryColourAndDifficulty) {
     }
     for (const std::string_view name :
          {BoardArt::kFurBallStar, BoardArt::kFurBallAngry, BoardArt::kScratcherHand, BoardArt::kFloor,
-          BoardArt::kFloorAlt, BoardArt::kRopePegUp, BoardArt::kRopePegDown})
+          BoardArt::kFloorAlt, BoardArt::kRopePegUp, BoardArt::kRopePegDown, BoardArt::kAimed, BoardArt::kBarricadePost,
+          BoardArt::kBarricadeOpen})
         Sprite::Get(name);
+    for (const bool isEnd : {false, true})
+        Sprite::Get(BoardArt::BarricadeBar(isEnd));
     for (const int cell : {0, 1})
         Sprite::Get(BoardArt::RopeTile(cell));
     // Of the tiles that a cell can show, a few have a mask of their own; the others share one.

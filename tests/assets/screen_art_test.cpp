@@ -43,7 +43,8 @@ void ExpectTemplate(std::string_view name) {
 TEST_F(ScreenArtNames, EveryPictureTemplateAndMaterialIsFound) {
     for (const std::string_view sprite :
          {LobbyArt::kActiveTab, LobbyArt::kInactiveTab, LobbyArt::kRateButton, LobbyArt::kFeedbackButton,
-          LobbyArt::kCloudButton, LobbyArt::kFailedCloudButton, ShopArt::kPageDot, ShopArt::kCurrentPageDot})
+          LobbyArt::kCloudButton, LobbyArt::kFailedCloudButton, LobbyArt::kPromotionButton,
+          LobbyArt::kIdlePromotionButton, ShopArt::kPageDot, ShopArt::kCurrentPageDot})
         Sprite::Get(sprite);
     for (const ProfileGroup group : std::span(EnumValues<ProfileGroup>()).subspan(1))
         Sprite::Get(LobbyArt::ProfileCat(group));
@@ -56,10 +57,21 @@ TEST_F(ScreenArtNames, EveryPictureTemplateAndMaterialIsFound) {
     for (const Difficulty difficulty : EnumValues<Difficulty>())
         Sprite::Get(ResourceUtil::GetBackgroundSpriteKey(difficulty));
     for (const std::string_view name :
-         {UiArt::kOverlay, ShopArt::kPageDotTemplate, GuideArt::kPreview, StandInArt::kAdCard, StandInArt::kBanner,
-          StandInArt::kConsent, StandInArt::kOfferWall, StandInArt::kStoreSheet})
+         {UiArt::kOverlay, UiArt::kPiggyBankReceiver, UiArt::kBonusChestReceiver, ShopArt::kPageDotTemplate,
+          GuideArt::kPreview, StandInArt::kAdCard, StandInArt::kBanner, StandInArt::kConsent, StandInArt::kOfferWall,
+          StandInArt::kStoreSheet})
         ExpectTemplate(name);
-    EXPECT_TRUE(Material::Find(UiArt::kScrollMaterial));
+    // Each material with the settings that the code drives in it.
+    for (const auto& [material, settings] :
+         {std::pair{UiArt::kPatternMaterial,
+                    std::vector{UiArt::kPatternTiling, UiArt::kPatternFloat, UiArt::kPatternSpeed}},
+          std::pair{UiArt::kScrollMaterial, std::vector{UiArt::kScrollSpeed, UiArt::kScrollRotation}},
+          std::pair{ShopArt::kHostMaterial, std::vector{ShopArt::kHostRocks, ShopArt::kHostWaves}}}) {
+        const std::optional<Material> found = Material::Find(material);
+        ASSERT_TRUE(found) << "no material " << material;
+        for (const std::string_view setting : settings)
+            EXPECT_TRUE(found->HasFloat(setting)) << material << " has no " << setting;
+    }
     for (const Json& promotion : LoadJsonFile(AssetPath("config/CrossPromotionConfig.json")).value()["List"])
         if (const std::string icon = promotion.value("icon", ""); !icon.empty())
             Sprite::Get(icon);
@@ -181,6 +193,7 @@ TEST_F(ScreenArtNames, EveryWordOfTheStagesPanelsAndTheEditorIsWritten) {
         locale.Get(key);
     for (const ItemType booster : std::span(EnumValues<ItemType>()).subspan(1)) {
         locale.Get("Guide", StageArt::BoosterName(booster));
+        locale.Get("Guide", StageArt::BoosterRevealDescription(booster));
         if (const std::string description = StageArt::BoosterDescription(booster); !description.empty())
             locale.Get("Guide", description);
     }

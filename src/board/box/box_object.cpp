@@ -192,7 +192,7 @@ void BoxObject::SetCountCanvasUnderDim(bool underDim) {
 void BoxObject::ShowAimedViews(bool active) const {
     for (const BoxPart* part : _box->GetParts()) {
         if (active)
-            part->Object->SetItemView("Aimed");
+            part->Object->SetItemView(BoardArt::kAimed);
         else
             part->Object->HideItemView();
     }

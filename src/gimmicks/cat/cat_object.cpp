@@ -199,11 +199,10 @@ void CatObject::SpawnFromLift(Direction direction, Action onComplete, bool isBac
         key && key->GimmickObject() && direction == Direction::Top)
         key->GimmickObject()->GetNode().SetPosition({0, 0.5f});
 
-    // A new cat grows into the lift; one that moves up to the mouth grows from the size that it waited at.
-    if (newGen)
-        GetNode().SetScale(0);
-    const LiftObject::Seat seat = LiftObject::SeatOf(direction, isBack);
-    _spawn = GlideTo(seat.position, seat.scale, kSpawnSeconds).OnComplete(std::move(onComplete));
+    // A new cat grows into the lift; one that moves up to the mouth only slides there.
+    GetNode().SetScale(newGen ? 0 : 1);
+    _spawn =
+        GlideTo({0, LiftObject::SeatHeight(direction, isBack)}, 1, kSpawnSeconds).OnComplete(std::move(onComplete));
 }
 
 void CatObject::SpawnFromTower(Action onComplete) {

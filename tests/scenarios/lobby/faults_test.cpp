@@ -125,6 +125,21 @@ TEST_F(LobbyScenario, TheJourneysCatGrowsUpFromWhereItStands) {
         << "its feet stay on the ground";
 }
 
+TEST_F(OneFishShort, TheSeasonBoxTellsItsRewardsBelowItAndLeavesTheCountrysNameInSight) {
+    Tap("UI_SeasonBox");
+    Wait(0.5);
+    std::map<std::string, Json> rects;
+    const Json ui = Do("ui");
+    for (const Json& node : ui["nodes"])
+        for (const std::string_view name : {"/MetaInfo", "/UI_SeasonBox", "/imgMessageBox"})
+            if (node["path"].get<std::string>().ends_with(name))
+                rects[std::string(name.substr(1))] = node["rect"];
+    ASSERT_EQ(rects.size(), 3u) << "the box opens its bubble";
+    const auto bottom = [](const Json& r) { return r[1].get<float>() + r[3].get<float>(); };
+    EXPECT_GE(rects["imgMessageBox"][1].get<float>(), bottom(rects["UI_SeasonBox"]));
+    EXPECT_GE(rects["imgMessageBox"][1].get<float>(), bottom(rects["MetaInfo"]));
+}
+
 TEST_F(OneFishShort, APressDuringASlideIsIgnored) {
     Tap("btnNext");
     Tap("btnNext");
