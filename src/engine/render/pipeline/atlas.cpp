@@ -93,7 +93,8 @@ template <class Load>
 const AtlasImage& Atlas::FindOrAdd(Key key, const Sprite* sprite, Load load) {
     if (Entry* entry = Find(key))
         return Use(*entry);
-    if (_isNoting) {
+    // A bitmap needs no unpacking, so it waits only behind a sprite that does, to keep the order of the pages.
+    if (_isNoting && (sprite || !_noted.empty())) {
         if (std::ranges::find(_noted, key, &Wanted::key) == _noted.end())
             _noted.push_back({key, sprite});
         return White(0);

@@ -40,8 +40,9 @@ public:
 
     /// Tidies up. Images from before it are void.
     void BeginFrame();
-    /// From now until LoadNoted, a picture that is not on the graphics card yet is only noted, and plain white stands
-    /// in for it, so that the sprites that a frame is the first to show can be unpacked side by side.
+    /// From now until LoadNoted, a sprite that is not on the graphics card yet, and any picture asked for after it, is
+    /// only noted, and plain white stands in for it, so that the sprites that a frame is the first to show can be
+    /// unpacked side by side.
     void BeginNoting();
     /// Unpacks the noted sprites on several threads at once and puts the noted pictures on the graphics card. False
     /// when there were none, and so nothing that was asked for while noting stood in for anything.
