@@ -20,6 +20,7 @@
 #include "lobby/lobby_art.h"
 #include "monetize/monetize_art.h"
 #include "platform/services/stand_in_art.h"
+#include "shop/endless/endless_reward_data.h"
 #include "shop/shop_art.h"
 #include "stage/guide/guide_art.h"
 #include "stage/stage_art.h"
@@ -46,7 +47,8 @@ TEST_F(ScreenArtNames, EveryPictureTemplateAndMaterialIsFound) {
     for (const std::string_view sprite :
          {LobbyArt::kActiveTab, LobbyArt::kInactiveTab, LobbyArt::kRateButton, LobbyArt::kFeedbackButton,
           LobbyArt::kCloudButton, LobbyArt::kFailedCloudButton, LobbyArt::kPromotionButton,
-          LobbyArt::kIdlePromotionButton, ShopArt::kPageDot, ShopArt::kCurrentPageDot})
+          LobbyArt::kIdlePromotionButton, ShopArt::kPageDot, ShopArt::kCurrentPageDot, ShopArt::kEndlessFreeCard,
+          ShopArt::kEndlessPaidCard})
         Sprite::Get(sprite);
     for (const ProfileGroup group : std::span(EnumValues<ProfileGroup>()).subspan(1))
         Sprite::Get(LobbyArt::ProfileCat(group));
@@ -60,8 +62,8 @@ TEST_F(ScreenArtNames, EveryPictureTemplateAndMaterialIsFound) {
         Sprite::Get(ResourceUtil::GetBackgroundSpriteKey(difficulty));
     for (const std::string_view name :
          {UiArt::kOverlay, UiArt::kPiggyBankReceiver, UiArt::kBonusChestReceiver, ShopArt::kPageDotTemplate,
-          GuideArt::kPreview, StandInArt::kAdCard, StandInArt::kBanner, StandInArt::kConsent, StandInArt::kOfferWall,
-          StandInArt::kStoreSheet})
+          ShopArt::kEndlessStepTemplate, GuideArt::kPreview, StandInArt::kAdCard, StandInArt::kBanner,
+          StandInArt::kConsent, StandInArt::kOfferWall, StandInArt::kStoreSheet})
         ExpectTemplate(name);
     // Each material with the settings that the code drives in it.
     for (const auto& [material, settings] :
@@ -77,6 +79,11 @@ TEST_F(ScreenArtNames, EveryPictureTemplateAndMaterialIsFound) {
     for (const Json& promotion : LoadJsonFile(AssetPath("config/CrossPromotionConfig.json")).value()["List"])
         if (const std::string icon = promotion.value("icon", ""); !icon.empty())
             Sprite::Get(icon);
+    const EndlessRewardDataConfigSO* chain = EndlessRewardDataConfigSO::Loaded();
+    ASSERT_TRUE(chain) << "the endless reward chain's data is missing or unsound";
+    for (const EndlessRewardItemsConfig& step : chain->ItemConfigs)
+        for (const EndlessRewardItems& reward : step.Items)
+            Sprite::Get(reward.RewardIcon);
 }
 
 /// The first node of that name that the blueprint builds, itself included, or null.
@@ -183,7 +190,8 @@ TEST_F(ScreenArtNames, EveryWordIsWrittenWithThePlaceholdersThatTheCodeFills) {
                                           MonetizeArt::kFreeCashLink,
                                           MonetizeArt::kFreeCashWaiting,
                                           UiArt::kComingSoon,
-                                          LobbyArt::kEnterArena};
+                                          LobbyArt::kEnterArena,
+                                          ShopArt::kFree};
     for (const auto& list : {std::span<const std::string_view>(LobbyArt::kDifficultyWords),
                              std::span<const std::string_view>(LobbyArt::kPromotionLabels)})
         general.insert(general.end(), list.begin(), list.end());
