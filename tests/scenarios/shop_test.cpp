@@ -88,7 +88,6 @@ TEST_F(ShopScenario, CoinsAndTheStarterPackAreGrantedRecordedAndConfirmedOnceThe
     EXPECT_TRUE(StorePending().empty());
     EXPECT_FALSE(IsLoaderUp());
 
-    EXPECT_TRUE(IsOnPage("SpecialHeading"));
     Buy("ProductField_StarterPack/btnPurchase");
     const auto currency = OnDisk<CurrencyPrefs>();
     EXPECT_EQ(currency->Currency.Value(), 2400);
@@ -97,20 +96,9 @@ TEST_F(ShopScenario, CoinsAndTheStarterPackAreGrantedRecordedAndConfirmedOnceThe
     EXPECT_GT(currency->LivesUnlimitedRemainTime.Value(), 0);
     EXPECT_EQ(PurchasesOnDisk("bpw_starter_pack"), 1);
     EXPECT_EQ(OnDisk<AdditionalPrefs>()->DaroridPurchaseCount(), 2);
-    // Bought once, the starter pack leaves the page, and with it the heading of the special offers that it was the last
-    // of.
+    // Bought once, the starter pack leaves the page.
     EXPECT_FALSE(IsOnPage("ProductField_StarterPack"));
-    EXPECT_FALSE(IsOnPage("SpecialHeading"));
     EXPECT_TRUE(StorePending().empty());
-}
-
-TEST_F(ShopScenario, BeforeAnySpecialOfferIsOpenItsHeadingStaysOffThePage) {
-    StartAtStage(13);
-    OpenStoreTab();
-    EXPECT_FALSE(IsOnPage("ProductField_StarterPack"));
-    EXPECT_FALSE(IsOnPage("UI_IAPButton_LuckyPass"));
-    EXPECT_FALSE(IsOnPage("SpecialHeading"));
-    EXPECT_TRUE(IsVisible("SmallBundle"));
 }
 
 TEST_F(ShopScenario, ACancelledOrFailedPurchaseChangesNothingAndFreesTheScreen) {

@@ -40,12 +40,8 @@ void UI_Store::Initialize() {
     Need("StoreScrollView");
     _btnPass = Need<UI_Button>("UI_IAPButton_LuckyPass");
     _txtPassTitle = Need<UI_Text>("txtPassTitle");
-    _specialHeading = Need("SpecialHeading");
-    _specialOffers = {Need("ProductField_StarterPack"), Need("ProductField_NoAds"), &_btnPass->GetNode()};
     _btnClose = Find("btnClose");
     _endlessReward = Find<UI_EndlessRewardBtn>();
-    if (_endlessReward)
-        _specialOffers.push_back(&_endlessReward->GetNode());
     if (Node* freeCash = Find("ProductField_FreeCash")) {
         _freeCashRedDot = freeCash->Find("imgRedDot");
         UI_Button* button = freeCash->Get<UI_Button>() ? freeCash->Get<UI_Button>() : freeCash->Find<UI_Button>();
@@ -91,13 +87,7 @@ void UI_Store::RefreshButtons() {
     const bool isOpen = Main::Lucky().ValidateStageLevel();
     const bool isBought = Prefs::Get<LuckyPassPrefs>().IsPurchased.Value();
     _btnPass->SetShown(isOpen && !isBought);
-    ShowSpecialHeading();
     // PENDING(collection): once the pass has a theme, its lobby store icon (imgStoreIcon) as the button's sprite.
-}
-
-void UI_Store::ShowSpecialHeading() {
-    _specialHeading->SetActive(
-        std::ranges::any_of(_specialOffers, [](const Node* offer) { return offer->IsActive(); }));
 }
 
 void UI_Store::UpdateFreeCashRedDot() {
@@ -116,7 +106,6 @@ Task<> UI_Store::RefreshAfterPurchase() {
     RefreshButtons();
     for (UIItemWithPurchaseCondition* item : GetNode().FindAll<UIItemWithPurchaseCondition>())
         item->Refresh();
-    ShowSpecialHeading();
     if (UI_LobbyScene* lobby = UI_LobbyScene::Current())
         lobby->IconViewValidate();
 }

@@ -32,16 +32,12 @@ protected:
 private:
     void OnPurchasePassCompleted();
     Task<> RefreshAfterPurchase();
-    /// The special offers' heading stands only over an offer: it goes with the last of them.
-    void ShowSpecialHeading();
 
     std::vector<UI_IAPButton*> _buttons;
     bool _hasFoundButtons = false;
     Node* _content = nullptr;
     UI_Button* _btnPass = nullptr;
     UI_Text* _txtPassTitle = nullptr;
-    Node* _specialHeading = nullptr;
-    std::vector<Node*> _specialOffers;
     Node* _btnClose = nullptr;
     Node* _freeCashRedDot = nullptr;
     UI_EndlessRewardBtn* _endlessReward = nullptr;
