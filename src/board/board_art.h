@@ -1,6 +1,10 @@
 // The names of the puzzle's pictures, effects and character clips, each put together in one place. The views ask for
 // them by these functions alone, so that a test can ask for every one, in every colour, shape and difficulty, and a
 // name that is spelt wrong fails before any stage meets it. A shape is a key of the shape table, such as "L3".
+//
+// A colour is one of the ten coats. The editor lets a designer leave the colour of a layer, a lock, a cheese cover, a
+// key or scissors at None, and a stage file may keep it: those pictures, the lock's chains and shatter, and the badge
+// that such a layer gives its box come in None too, a plain grey.
 #pragma once
 
 #include "core/stage/stage_enums.h"

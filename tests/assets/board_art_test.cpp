@@ -42,6 +42,12 @@ std::span<const ColorType> Colors() {
     return std::span(EnumValues<ColorType>()).subspan(1);
 }
 
+/// The ten coats and None: the editor's lists offer None for a layer, a lock, a cheese cover, a key and scissors, and
+/// a stage file may keep it.
+std::span<const ColorType> ColorsOrNone() {
+    return EnumValues<ColorType>();
+}
+
 void ExpectEffect(std::string_view name) {
     EXPECT_TRUE(Blueprints::Exists(name)) << "no effect " << name;
 }
@@ -51,8 +57,9 @@ TEST_F(BoardArtNames, EveryBoxAndCoverIsDrawnInEveryColourAndShape) {
     ASSERT_EQ(shapes.size(), 23u);
     for (const Shape& shape : shapes) {
         SCOPED_TRACE(shape.key);
-        for (const ColorType color : Colors()) {
+        for (const ColorType color : Colors())
             Sprite::Get(BoardArt::Box(color, shape.key));
+        for (const ColorType color : ColorsOrNone()) {
             Sprite::Get(BoardArt::Layer(color, shape.key));
             Sprite::Get(BoardArt::CheeseCover(color, shape.key));
         }
@@ -70,14 +77,19 @@ TEST_F(BoardArtNames, EveryBoxAndCoverIsDrawnInEveryColourAndShape) {
 TEST_F(BoardArtNames, EveryPieceOfTheBoardIsDrawnInEveryColourAndDifficulty) {
     for (const ColorType color : Colors()) {
         SCOPED_TRACE(NameOf(color));
-        for (const auto& name : {BoardArt::CountBadge(color), BoardArt::KennelLock(color), BoardArt::Key(color),
-                                 BoardArt::Scissors(color), BoardArt::Carrier(color), BoardArt::ColorPath(color),
-                                 BoardArt::RocatBlock(color), BoardArt::Rocat(color), BoardArt::FurBall(color)})
+        for (const auto& name : {BoardArt::Carrier(color), BoardArt::ColorPath(color), BoardArt::RocatBlock(color),
+                                 BoardArt::Rocat(color), BoardArt::FurBall(color)})
             Sprite::Get(name);
         for (const bool isHorizontal : {false, true})
             Sprite::Get(BoardArt::RopeLine(color, isHorizontal));
         Sprite::Get(BoardArt::RopeTurn(color));
         Sprite::Get(BoardArt::RopeKnot(color));
+    }
+    for (const ColorType color : ColorsOrNone()) {
+        SCOPED_TRACE(NameOf(color));
+        for (const auto& name : {BoardArt::CountBadge(color), BoardArt::KennelLock(color), BoardArt::Key(color),
+                                 BoardArt::Scissors(color)})
+            Sprite::Get(name);
         for (const auto chain : {BoardArt::Chain::Length, BoardArt::Chain::Width, BoardArt::Chain::Cross})
             Sprite::Get(BoardArt::KennelChain(color, chain));
         ExpectEffect(BoardArt::KennelShatter(color));

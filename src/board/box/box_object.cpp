@@ -64,8 +64,9 @@ void BoxObject::SetKatachi() {
 }
 
 void BoxObject::SetCountTextImage() {
-    if (const ColorType color = _box->CurrentColor(); color != ColorType::None)
-        _countCanvas->GetNode().Need<Image>("imgCount").SetSprite(SpriteNamed(BoardArt::CountBadge(color)));
+    // Sand and hidden boxes, whose colour is None, show no badge. A layer whose colour is not chosen yet shows the
+    // grey one, not whichever badge the pooled view was last given.
+    _countCanvas->GetNode().Need<Image>("imgCount").SetSprite(SpriteNamed(BoardArt::CountBadge(_box->CurrentColor())));
 }
 
 void BoxObject::SetCountText(bool show) {

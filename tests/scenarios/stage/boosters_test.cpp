@@ -93,6 +93,27 @@ TEST_F(Boosters, APressArmsABoosterAnotherMovesTheCardToItsOwnAndASecondPutsItDo
     WaitForScreen("UI_Panel_PurchaseItem");
 }
 
+TEST_F(Boosters, BeforeTheFirstMoveATapOnTheBarArmsSellsAndSpendsNothing) {
+    PlayUntouched(Draw({"R.r", "B.b"}), ItemType::Balloon, 1);
+    Set("CurrencyPrefs.Clock", 1);
+    for (const ItemType type :
+         {ItemType::Clock, ItemType::Balloon, ItemType::Churu}) { // no treat: a live button would sell
+        const std::string button = fmt::format("ItemButton-{}", type);
+        SCOPED_TRACE(button);
+        Tap(button);
+        Wait(0.5);
+        EXPECT_EQ(StageState::CurrentItemType, ItemType::None);
+        EXPECT_FALSE(UI_GameScene::Current()->ItemDescription->IsShown());
+        EXPECT_EQ(OpenScreens(), std::vector<std::string>());
+    }
+    EXPECT_FALSE(StageState::IsFrozen);
+    EXPECT_EQ(CountOf(ItemType::Clock), 1);
+
+    Drag({{0, 0}});
+    Tap("ItemButton-Balloon");
+    EXPECT_EQ(StageState::CurrentItemType, ItemType::Balloon) << "the first move wakes the bar";
+}
+
 TEST_F(Boosters, TheBalloonCarriesACatIntoTheNearestBoxThatStillWantsOne) {
     // The hole at the top is filled and wants no more, though it is nearer; the box below still wants the cat.
     StageData stage = Draw({"R.r", "..r", "..."}, {{Red, {.Type = BoxType::PermanentHole}}});
@@ -269,6 +290,7 @@ TEST_F(Boosters, PointersHintAtTheClockWhenTimeRunsShortAndAtTheOthersWhenThePla
 
     Wait(12);
     EXPECT_TRUE(pointing(ItemType::Clock)) << "with 50 seconds left or less";
+    EXPECT_TRUE(pointing(ItemType::Balloon) || pointing(ItemType::Churu)) << "the idle hint goes on beside it";
     Drag({{0, 0}, {2, 0}});
     Wait(0.1);
     EXPECT_FALSE(pointing(ItemType::Clock)) << "a box cleared puts the hints away for a while";
