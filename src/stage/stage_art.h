@@ -54,6 +54,13 @@ inline constexpr std::string_view kRetryWarningMascot = "Mascot_Heartbroken";
 inline constexpr std::string_view kRetryAfterLoss = "Stage/RetryAfterLoss";
 inline constexpr std::string_view kRetryWarning = "Stage/RetryWarning";
 
+// ---- Lives
+
+/// The lives refill popup's words over its lives counter, which says what the counter's time or "FULL" stands for.
+inline constexpr std::string_view kNextLifeIn = "Lives/Next";
+inline constexpr std::string_view kLivesAreFull = "Lives/AreFull";
+inline constexpr std::string_view kUnlimitedLivesFor = "Lives/UnlimitedFor";
+
 // ---- The infinite time ticket
 
 /// "... {count} ...", the tickets the player owns.

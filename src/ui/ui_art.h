@@ -34,6 +34,20 @@ inline constexpr std::string_view kPatternSpeed = "_Speed";
 inline constexpr std::string_view kScrollMaterial = "Scroll";
 inline constexpr std::string_view kScrollSpeed = "_ScrollSpeed";
 inline constexpr std::string_view kScrollRotation = "_RotationAngle";
+/// Where a panned sky stands, and how full a filling picture is.
+inline constexpr std::string_view kSkyPosition = "_Y_Position";
+inline constexpr std::string_view kSurfaceLevel = "_SurfaceLv";
+
+/// The notices of the boot scene, above every screen: no connection, a cloud save to choose, an apology.
+inline constexpr std::string_view kNetworkWarning = "NetworkWarning";
+inline constexpr std::string_view kAccountAlert = "AccountAlert";
+inline constexpr std::string_view kApologizeAlert = "ApologizeAlert";
+/// On the loading overlay's pages (one for each loading type, of its name): the logo, and the splash's bar.
+inline constexpr std::string_view kLoaderLogo = "Logo";
+inline constexpr std::string_view kLoadingBar = "LoadingBar";
+/// A how-to page's parts, which appear in turn, and the tap that hurries them and then closes it.
+inline constexpr std::string_view kInfoPageParts = "ObjectsToAnimate";
+inline constexpr std::string_view kInfoPageClose = "btnClose";
 
 /// The lives' timer when no life is missing.
 inline constexpr std::string_view kLivesFull = "Lives/Full";

@@ -165,7 +165,7 @@ TEST_F(InterfaceArt, EveryNameInTheTemplatesIsFound) {
 
 /// Each skin is dressed over each other one, as the board and the screens combine them (a coat, then a look).
 TEST_F(InterfaceArt, EveryRigAttachmentIsDrawnInEverySkin) {
-    for (const std::string_view name : {"Butterfly", "CatMice", "Cat"}) {
+    for (const std::string_view name : {"Butterfly", "CatMiceSpineData", "Cat"}) {
         const RigData* rig = RigData::Get(name);
         ASSERT_TRUE(rig);
         for (const RigData::Skin& under : rig->skins)

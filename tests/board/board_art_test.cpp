@@ -60,7 +60,7 @@ TEST_F(BoardArt, EveryColourTileAndWallIsDrawn) {
 
 TEST_F(BoardArt, TheRigsWearEverySkinAndKnowEveryClip) {
     Rig& rig = Node::Create("Rig").Add<Rig>();
-    for (const std::string_view name : {"Butterfly", "CatMice", "Cat"}) {
+    for (const std::string_view name : {"Butterfly", "CatMiceSpineData", "Cat"}) {
         rig.SetData(RigData::Get(name));
         for (const ColorType color : kColors)
             EXPECT_EQ(rig.HasSkin(NameOf(color)), name != "Butterfly");

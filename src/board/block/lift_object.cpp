@@ -15,15 +15,23 @@ constexpr int kOrdersPerRow = 10;
 constexpr int kFrontOrder = 5;
 /// In a lift that faces up, the next cat waits so low that it would show beneath the basket.
 constexpr float kUpwardMaskRise = 0.22f;
-/// The badge sits on the basket's back corner, to the right of the cats or below them, clear of them: farther aside
-/// in a lift that faces up or down, whose next cat peeps out at the back.
-constexpr float kBadgeBack = 0.45f;
-constexpr float kBadgeRight = 0.6f;
-constexpr float kBadgeBelow = 0.5f;
+/// The badge sits on the basket's back corner, clear of both cats: beside it in a lift that faces up or down, whose
+/// next cat peeps out over the back, and below it in one that faces aside, whose next cat sits higher.
+constexpr float kUprightBadgeAside = 0.74f;
+constexpr float kUprightBadgeBack = 0.5f;
+constexpr float kSidewaysBadgeBack = 0.5f;
+constexpr float kSidewaysBadgeBelow = 0.55f;
 
 /// Away from the board.
 Vec2 Outward(Direction direction) {
     return -Vec2(Utilities::GetIndex(direction));
+}
+
+Vec2 BadgePlace(Direction direction) {
+    const Vec2 outward = Outward(direction);
+    if (direction == Direction::Top || direction == Direction::Bottom)
+        return {kUprightBadgeAside, outward.y * kUprightBadgeBack};
+    return {outward.x * kSidewaysBadgeBack, -kSidewaysBadgeBelow};
 }
 
 } // namespace
@@ -59,9 +67,7 @@ void LiftObject::SetSprites() {
     front.SetSprite(SpriteNamed(BoardArt::LiftFront(direction)));
     front.SetSortingOrder(order + kFrontOrder);
 
-    const bool isUpright = direction == Direction::Top || direction == Direction::Bottom;
-    GetNode().Need("FurBall").SetPosition(Outward(direction) * kBadgeBack +
-                                          (isUpright ? Vec2(kBadgeRight, 0) : Vec2(0, -kBadgeBelow)));
+    GetNode().Need("FurBall").SetPosition(BadgePlace(direction));
 
     auto& mask = GetNode().Need<SpriteMask>("Mask");
     mask.GetNode().SetPosition({0, direction == Direction::Top ? kUpwardMaskRise : 0});

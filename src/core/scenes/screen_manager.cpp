@@ -14,8 +14,6 @@
 namespace wf {
 namespace {
 
-constexpr std::string_view kDimUnderCat = "Dim_UnderCat";
-constexpr std::string_view kDimOverCat = "Dim_OverCat";
 /// Around a board that is fitted into a clearance, for its walls.
 constexpr float kClearanceMargin = 0.5f;
 /// A background is ten cells high, and seven twelfths of that wide.
@@ -71,7 +69,7 @@ void ScreenManager::FitCamera() {
 
     Camera()->SetOrthographicSize(halfHeight);
     Camera()->GetNode().SetWorldPosition(_cameraPosition);
-    for (const std::string_view name : {kDimUnderCat, kDimOverCat}) {
+    for (const std::string_view name : {CoreArt::kDimUnderCat, CoreArt::kDimOverCat}) {
         if (Node* dim = CameraChild(name))
             dim->SetSize(2.0f * _cameraSize);
     }
@@ -93,7 +91,7 @@ void ScreenManager::RefitIfReshaped() {
 
 // The editor builds its stage in the room of an ordinary one, before there is a board as well as after.
 void ScreenManager::SetBackground() {
-    Node* background = CameraChild("Background");
+    Node* background = CameraChild(CoreArt::kBackground);
     if (!background)
         return;
     const bool isEditor = Main::Scene().IsEditorScene();
@@ -110,12 +108,12 @@ void ScreenManager::SetBackground() {
 }
 
 void ScreenManager::ActiveDimUnderCat(bool active) {
-    if (Node* dim = CameraChild(kDimUnderCat))
+    if (Node* dim = CameraChild(CoreArt::kDimUnderCat))
         dim->SetActive(active);
 }
 
 void ScreenManager::ActiveDimOverCat(bool active) {
-    if (Node* dim = CameraChild(kDimOverCat))
+    if (Node* dim = CameraChild(CoreArt::kDimOverCat))
         dim->SetActive(active);
 }
 

@@ -26,7 +26,8 @@ void UI_EditorScene::Initialize() {
     _btnConfirmEditCells->SetEvent(this, &UI_EditorScene::OnButtonConfirmEditCell);
     _btnPrev->SetEvent(this, &UI_EditorScene::OnButtonPrev);
     _btnNext->SetEvent(this, &UI_EditorScene::OnButtonNext);
-    _edgeParts = {&_btnConfirmEditCells->GetNode(),
+    _edgeParts = {Need("PanelSide"),
+                  &_btnConfirmEditCells->GetNode(),
                   &_btnPrev->GetNode(),
                   &_btnNext->GetNode(),
                   _txtNowEdit->GetNode().Parent(),
@@ -45,7 +46,8 @@ void UI_EditorScene::Set(EditorScene* scene) {
     KeepBoardClear();
 }
 
-// Each part keeps the edge of the screen that it is nearer to, with a little room to spare.
+// Each part keeps the edge of the screen that it is nearer to, with a little room to spare: a side when it stands as
+// tall as the screen, else the top or the bottom.
 void UI_EditorScene::KeepBoardClear() {
     constexpr float kGap = 30;
     Layout::Rebuild(GetNode());
@@ -53,10 +55,18 @@ void UI_EditorScene::KeepBoardClear() {
     Insets clearance;
     for (const Node* part : _edgeParts) {
         const Rect rect = ScreenRectOf(*part);
-        if (rect.Center().y > screen.Center().y)
+        if (rect.IsEmpty())
+            continue;
+        if (rect.Height() >= screen.Height() / 2) {
+            if (rect.Center().x > screen.Center().x)
+                clearance.right = std::max(clearance.right, screen.max.x - rect.min.x + kGap);
+            else
+                clearance.left = std::max(clearance.left, rect.max.x - screen.min.x + kGap);
+        } else if (rect.Center().y > screen.Center().y) {
             clearance.top = std::max(clearance.top, screen.max.y - rect.min.y + kGap);
-        else
+        } else {
             clearance.bottom = std::max(clearance.bottom, rect.max.y - screen.min.y + kGap);
+        }
     }
     Main::Screen().SetClearance(clearance);
 }

@@ -66,7 +66,7 @@ void UI_ButtonReviewAccept::OnRatingChanged(int rating) {
     _rating = rating;
     const bool isGood = rating == UI_Popup_Review::MaxStarCount;
     ContextText()->SetKey(isGood ? LobbyArt::kRateWords : LobbyArt::kFeedbackWords);
-    ContextText()->GetLabel().style.outline = isGood ? kRateLine : kFeedbackLine;
+    ContextText()->SetOutline(isGood ? kRateLine : kFeedbackLine);
     SetSprite(isGood ? LobbyArt::kRateButton : LobbyArt::kFeedbackButton);
 }
 
