@@ -6,7 +6,8 @@
 Writes one PNG a screen into OUT/<group>/ and one sheet a group, OUT/<group>.png, in four columns at half size:
   screens  every registered panel and popup, opened on its own with its sample content
   scenes   the first stage, each tab of the lobby, the level editor
-  gimmicks the stage that introduces each gimmick, as a player first sees it, and its board once that is closed
+  gimmicks the stage that introduces each gimmick, as a player first sees it, and its board once that is closed;
+           the introduction is shot a moment after it opens, while its little show still sets the gimmick out
 The problems that the game logged on the way, and each text too large for its place, are written beside each shot
 (NAME.problems.txt) and summed up at the end.
 """
@@ -30,6 +31,9 @@ BACKDROP = (58, 22, 38)  # the shadow colour
 LOBBY_STAGE = 20  # far enough for the lobby
 # The guides and the first offer that the lobby would show by itself there, taken as seen.
 LOBBY_SEEN = 'GuidePrefs.Guide={"FreeCash": true, "Save": true, "Tapjoy": true}'
+REVEAL = "UI_Panel_RevealGimmick"
+REVEAL_SHOWN = 0.8  # seconds after it opens: its popping-up is over and its show has not yet moved the gimmick away
+PROBE_STEP = 0.1
 
 
 def drive(drive_path, options, commands, shot):
@@ -59,6 +63,20 @@ def ask(drive_path, options, commands):
     return [json.loads(line) for line in run.stdout.splitlines() if line.startswith("{")]
 
 
+def settled(drive_path, options, commands, screen, after):
+    """The commands with their last wait cut to end `after` seconds once the screen has opened. A trial run of the same
+    game, which the driver's clock makes play out alike, finds that moment; the commands stand as they are when the
+    screen does not open within that wait."""
+    *lead, last = commands
+    steps = round(float(last.split()[1]) / PROBE_STEP)
+    answers = ask(drive_path, options, [command.removeprefix("?") for command in lead] + ["wait 0.1", "state"] * steps)
+    states = answers[len(lead) + 1::2]
+    opened = next((step for step, state in enumerate(states, 1) if screen in state.get("screens", [])), None)
+    if opened is None:
+        return commands
+    return lead + [f"wait {opened * PROBE_STEP + after:.2f}"]
+
+
 def constants():
     return (ROOT / "src/core/def.h").read_text()
 
@@ -84,28 +102,29 @@ def lobby_tabs(drive_path, options):
 
 
 def shots(drive_path, options, only):
-    """(group, name, driver options, commands) for every picture."""
+    """(group, name, driver options, commands, the screen whose opening sets the moment of the shot and how long
+    after) for every picture."""
     lobby = options + ["--set", f"PlayPrefs.Stage={LOBBY_STAGE}", "--set", LOBBY_SEEN]
     screens = ask(drive_path, lobby, ["wait 5", "screens"])[-1]["screens"]
     for name in screens:
-        yield "screens", name, lobby, ["wait 5", f"open {name}", "wait 1.5"]
-    yield "scenes", "FirstStage", options, ["wait 4"]
+        yield "screens", name, lobby, ["wait 5", f"open {name}", "wait 1.5"], None
+    yield "scenes", "FirstStage", options, ["wait 4"], None
     for tab in lobby_tabs(drive_path, options):
-        yield "scenes", f"Lobby_{tab}", lobby, ["wait 5", f"tap {tab}", "wait 1.5"]
-    yield "scenes", "Editor", options + ["--editor"], ["wait 3"]
+        yield "scenes", f"Lobby_{tab}", lobby, ["wait 5", f"tap {tab}", "wait 1.5"], None
+    yield "scenes", "Editor", options + ["--editor"], ["wait 3"], None
     lobby_unlocked = int(re.search(r"LEVEL_LOBBY_UNLOCKED = (\d+);", constants()).group(1))
     # A stage from there on starts in the lobby, where the ticket's popup opens first, with its how-to page on the
     # first visit, and other offers may follow it. The lobby's own guides, which hold the player's taps, are taken as
     # seen.
     ticket = "UI_Popup_PurchaseInfiniteTimeTicket"
     past_info = ["wait 10"] + [f"?tap {ticket}/UI_InfoPage/btnClose", "wait 0.5"] * 4 + ["wait 2"]
-    yield "scenes", "Lobby_TicketOffer", options + ["--set", "PlayPrefs.Stage=30"], past_info
+    yield "scenes", "Lobby_TicketOffer", options + ["--set", "PlayPrefs.Stage=30"], past_info, None
     into_stage = past_info + ["?tap btnClose", "wait 1.5"] * 6 + ["?tap btnGameStart", "wait 4"]
     for gimmick, stage in gimmick_stages():
         at = options + ["--set", f"PlayPrefs.Stage={stage}", "--set", 'GuidePrefs.Guide={"Save": true, "Tapjoy": true}']
         start = into_stage if stage >= lobby_unlocked else ["wait 6"]
-        yield "gimmicks", f"{stage:04}_{gimmick}", at, start
-        yield "gimmicks", f"{stage:04}_{gimmick}_board", at, start + ["tap btnClose", "wait 2"]
+        yield "gimmicks", f"{stage:04}_{gimmick}", at, start, (REVEAL, REVEAL_SHOWN)
+        yield "gimmicks", f"{stage:04}_{gimmick}_board", at, start + ["tap btnClose", "wait 2"], None
 
 
 # A PNG reader and writer for the driver's own shots: 8 bits a channel, RGB or RGBA, not interlaced.
@@ -196,7 +215,9 @@ def main():
         (out / group).mkdir(parents=True, exist_ok=True)
 
     def take(shot):
-        group, name, shot_options, commands = shot
+        group, name, shot_options, commands, moment = shot
+        if moment:
+            commands = settled(arguments.drive, shot_options, commands, *moment)
         picture = (out / group / f"{name}.png").resolve()
         problems = drive(arguments.drive, shot_options, commands, picture)
         (out / group / f"{name}.problems.txt").write_text("".join(line + "\n" for line in problems))
