@@ -14,8 +14,14 @@ struct GameRunDef {
     int fullestStage = 1;
     /// Fewer frames and stages: enough to see that it works, not to trust the figures.
     bool quick = false;
+    /// Only the start and the drags, over the fullest stage and across the lobby.
+    bool dragsOnly = false;
 };
 
 int RunGame(const GameRunDef& def);
+
+/// The fullest stage's drags alone, on the driver's steady clock of 1/60 s a frame, each frame's drawing prepared as
+/// the window prepares it and none drawn: the same instructions on every run, for counting them (docs/benchmark.md).
+int CountDrags(const GameRunDef& def);
 
 } // namespace wf::bench
