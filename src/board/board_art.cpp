@@ -91,6 +91,10 @@ std::string CatPicture(ColorType color) {
     return fmt::format("Cat_{}", color);
 }
 
+std::string BarricadeBar(bool isEnd) {
+    return isEnd ? "Barricade_End" : "Barricade_Start";
+}
+
 std::string RopeTile(int cell) {
     return fmt::format("Rope_tile_{}", cell % 2);
 }

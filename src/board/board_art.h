@@ -1,6 +1,10 @@
 // The names of the puzzle's pictures, effects and character clips, each put together in one place. The views ask for
 // them by these functions alone, so that a test can ask for every one, in every colour, shape and difficulty, and a
 // name that is spelt wrong fails before any stage meets it. A shape is a key of the shape table, such as "L3".
+//
+// A colour is one of the ten coats. The editor lets a designer leave the colour of a layer, a lock, a cheese cover, a
+// key or scissors at None, and a stage file may keep it: those pictures, the lock's chains and shatter, and the badge
+// that such a layer gives its box come in None too, a plain grey.
 #pragma once
 
 #include "core/stage/stage_enums.h"
@@ -46,6 +50,8 @@ std::string Clasp(Orientation orientation);
 /// A cat gate's bar, across its box or along it.
 inline constexpr std::string_view kCatGateAcross = "Catgate_Width";
 inline constexpr std::string_view kCatGateAlong = "Catgate_Height";
+/// The mark on each cell of a box that the booster in hand may take.
+inline constexpr std::string_view kAimed = "Aimed";
 /// The prefixes of the two fishbones that show a box's rails.
 inline constexpr std::string_view kFishbone = "Fishbone";
 inline constexpr std::string_view kCountFishbone = "CountFishbone";
@@ -58,6 +64,10 @@ inline constexpr std::string_view kFloorAlt = "Floor_Sit_Alt";
 std::string ColorPath(ColorType color);
 /// A cat of that coat, sitting, as a picture.
 std::string CatPicture(ColorType color);
+/// A barricade's bar, cell by cell out to its far end; its post, and the post once the bar has gone.
+std::string BarricadeBar(bool isEnd);
+inline constexpr std::string_view kBarricadePost = "Barricade_Post";
+inline constexpr std::string_view kBarricadeOpen = "Barricade_G";
 /// Barricade and rope cells take turns of two tiles.
 std::string RopeTile(int cell);
 /// A rope of that colour: a straight run, the knot where it turns round a peg or ends, and the peg itself, which
@@ -99,6 +109,16 @@ inline constexpr std::string_view kScratcherHand = "Scratcher_Hand";
 
 inline constexpr std::string_view kSandMaterial = "M_Sand";
 
+// ---- Sorting layers that the pieces move between
+
+/// Where the cats sit, and the cats of a lift, among its baskets.
+inline constexpr std::string_view kCatLayer = "Cat";
+inline constexpr std::string_view kLiftCatLayer = "LiftCat";
+/// While a booster waits for its target: the cats that a balloon can lift, over the dim; and every cat, under the dim
+/// that the treat and the rocket leave their boxes above.
+inline constexpr std::string_view kOverCatLayer = "OverCat";
+inline constexpr std::string_view kOverBoardLayer = "OverBoard";
+
 // ---- Effects: templates
 
 std::string ClaspParticles(Orientation orientation);
@@ -123,7 +143,7 @@ inline constexpr std::array<std::string_view, 4> kLiftClips{"E_sit_back", "F_sta
 /// A cat wakes in a lift before it jumps.
 inline constexpr std::string_view kWakeClip = "D_sit_wake";
 /// A cat that carries a mouse is drawn by a rig of its own; it takes off, then hangs on.
-inline constexpr std::string_view kMouseCatRig = "CatMice";
+inline constexpr std::string_view kMouseCatRig = "CatMiceSpineData";
 inline constexpr std::string_view kMouseTakeOffClip = "A_Jump2";
 inline constexpr std::string_view kMouseHangClip = "A_Jump1";
 /// The skins that a gimmick dresses a cat in, over its coat (a skin named after its colour).

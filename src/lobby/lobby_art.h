@@ -24,6 +24,9 @@ inline std::string ProfileCat(ProfileGroup group) {
 /// The review's button: to rate the game after five stars, or else to tell us what was wrong.
 inline constexpr std::string_view kRateButton = "Kit_ButtonTall_Green";
 inline constexpr std::string_view kFeedbackButton = "Kit_ButtonTall_Teal";
+/// A cross promotion's button while it can be pressed, and while it waits or is done.
+inline constexpr std::string_view kPromotionButton = "Kit_Button_Green";
+inline constexpr std::string_view kIdlePromotionButton = "Kit_Button_Grey";
 /// The settings' save and restore buttons, and either of them once it has failed.
 inline constexpr std::string_view kCloudButton = "UI_Button_Green";
 inline constexpr std::string_view kFailedCloudButton = "UI_Button_Red";
@@ -39,7 +42,7 @@ inline constexpr std::string_view kRateWords = "Review/Good";
 inline constexpr std::string_view kFeedbackWords = "Review/Sorry";
 
 /// Over a stage's number, by its difficulty, in the stage list.
-inline constexpr std::array<std::string_view, 3> kDifficultyWords{"Level", "Hard", "SuperHard"};
+inline constexpr std::array<std::string_view, 3> kDifficultyWords{"Level", "Hard", "Very Hard"};
 /// The arena's button: before its round, and before the player has joined.
 inline constexpr std::string_view kRound = "Round";
 inline constexpr std::string_view kEnterArena = "EnterArena";

@@ -11,7 +11,22 @@ inline constexpr std::string_view kPageDotTemplate = "UI_PageDot";
 inline constexpr std::string_view kPageDot = "UI_Dot01";
 inline constexpr std::string_view kCurrentPageDot = "UI_Dot02";
 
+/// The Christmas party's host, who rocks on its feet and then waves as these go from 0 to 1. The second is spelt as
+/// the game has always spelt it.
+inline constexpr std::string_view kHostMaterial = "HelloCat";
+inline constexpr std::string_view kHostRocks = "_RotateActive";
+inline constexpr std::string_view kHostWaves = "_HandAcive";
+
+/// A step of the endless reward chain, made from a template; the panel's row names it as its "endlessInstance".
+inline constexpr std::string_view kEndlessStepTemplate = "UI_EndlessInstance";
+/// The card under a free step, and under one that is bought.
+inline constexpr std::string_view kEndlessFreeCard = "Kit_Card_Cream";
+inline constexpr std::string_view kEndlessPaidCard = "Kit_Card_Yellow";
+
 // ---- Words, in the General table
+
+/// The label on the button that claims a free step of the endless reward chain.
+inline constexpr std::string_view kFree = "FREE";
 
 /// A price's discount, "{off}".
 inline constexpr std::string_view kOff = "OFF";

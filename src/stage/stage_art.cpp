@@ -10,7 +10,11 @@ std::string BoosterName(ItemType type) {
 
 std::string BoosterDescription(ItemType type) {
     const bool isExplained = type == ItemType::Balloon || type == ItemType::Churu || type == ItemType::Rocket;
-    return isExplained ? BoosterName(type) + "Desc" : std::string();
+    return isExplained ? BoosterRevealDescription(type) : std::string();
+}
+
+std::string BoosterRevealDescription(ItemType type) {
+    return BoosterName(type) + "Desc";
 }
 
 } // namespace wf::StageArt

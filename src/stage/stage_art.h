@@ -54,6 +54,13 @@ inline constexpr std::string_view kRetryWarningMascot = "Mascot_Heartbroken";
 inline constexpr std::string_view kRetryAfterLoss = "Stage/RetryAfterLoss";
 inline constexpr std::string_view kRetryWarning = "Stage/RetryWarning";
 
+// ---- Lives
+
+/// The lives refill popup's words over its lives counter, which says what the counter's time or "FULL" stands for.
+inline constexpr std::string_view kNextLifeIn = "Lives/Next";
+inline constexpr std::string_view kLivesAreFull = "Lives/AreFull";
+inline constexpr std::string_view kUnlimitedLivesFor = "Lives/UnlimitedFor";
+
 // ---- The infinite time ticket
 
 /// "... {count} ...", the tickets the player owns.
@@ -64,5 +71,7 @@ inline constexpr std::string_view kTicketsOwned = "InfiniteTImeTicketDesc06";
 std::string BoosterName(ItemType type);
 /// Empty for a booster that its name explains.
 std::string BoosterDescription(ItemType type);
+/// What the panel that gives a booster for the first time says it does: every booster has this one, the clock too.
+std::string BoosterRevealDescription(ItemType type);
 
 } // namespace wf::StageArt

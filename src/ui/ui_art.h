@@ -22,8 +22,32 @@ inline std::string GiftBox(int box, LuckyPassType pass) {
 
 /// The layer over every screen that rewards fly across: a template, and the node made from it.
 inline constexpr std::string_view kOverlay = "UI_Overlay";
-/// Scrolls the pattern behind a screen.
+/// Where piggy-bank gold and duplicate cards land while no counter of theirs is on the screen.
+inline constexpr std::string_view kPiggyBankReceiver = "UI_Receiver_PiggyBank";
+inline constexpr std::string_view kBonusChestReceiver = "UI_Receiver_BonusChest";
+/// A repeating pattern that keeps its density whatever its height: how often it repeats, how far it drifts, how fast.
+inline constexpr std::string_view kPatternMaterial = "Pattern";
+inline constexpr std::string_view kPatternTiling = "_Tiling";
+inline constexpr std::string_view kPatternFloat = "_Float";
+inline constexpr std::string_view kPatternSpeed = "_Speed";
+/// Scrolls the pattern behind a screen: how fast, and along the turn of the screen.
 inline constexpr std::string_view kScrollMaterial = "Scroll";
+inline constexpr std::string_view kScrollSpeed = "_ScrollSpeed";
+inline constexpr std::string_view kScrollRotation = "_RotationAngle";
+/// Where a panned sky stands, and how full a filling picture is.
+inline constexpr std::string_view kSkyPosition = "_Y_Position";
+inline constexpr std::string_view kSurfaceLevel = "_SurfaceLv";
+
+/// The notices of the boot scene, above every screen: no connection, a cloud save to choose, an apology.
+inline constexpr std::string_view kNetworkWarning = "NetworkWarning";
+inline constexpr std::string_view kAccountAlert = "AccountAlert";
+inline constexpr std::string_view kApologizeAlert = "ApologizeAlert";
+/// On the loading overlay's pages (one for each loading type, of its name): the logo, and the splash's bar.
+inline constexpr std::string_view kLoaderLogo = "Logo";
+inline constexpr std::string_view kLoadingBar = "LoadingBar";
+/// A how-to page's parts, which appear in turn, and the tap that hurries them and then closes it.
+inline constexpr std::string_view kInfoPageParts = "ObjectsToAnimate";
+inline constexpr std::string_view kInfoPageClose = "btnClose";
 
 /// The lives' timer when no life is missing.
 inline constexpr std::string_view kLivesFull = "Lives/Full";

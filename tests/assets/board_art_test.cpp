@@ -9,6 +9,7 @@
 #include "engine/base/asset_files.h"
 #include "engine/base/json.h"
 #include "engine/render/material.h"
+#include "engine/render/sorting.h"
 #include "engine/scene/blueprint.h"
 #include "stage/boosters/item_manager.h"
 #include "stage/hud/hud_art.h"
@@ -41,6 +42,12 @@ std::span<const ColorType> Colors() {
     return std::span(EnumValues<ColorType>()).subspan(1);
 }
 
+/// The ten coats and None: the editor's lists offer None for a layer, a lock, a cheese cover, a key and scissors, and
+/// a stage file may keep it.
+std::span<const ColorType> ColorsOrNone() {
+    return EnumValues<ColorType>();
+}
+
 void ExpectEffect(std::string_view name) {
     EXPECT_TRUE(Blueprints::Exists(name)) << "no effect " << name;
 }
@@ -50,8 +57,9 @@ TEST_F(BoardArtNames, EveryBoxAndCoverIsDrawnInEveryColourAndShape) {
     ASSERT_EQ(shapes.size(), 23u);
     for (const Shape& shape : shapes) {
         SCOPED_TRACE(shape.key);
-        for (const ColorType color : Colors()) {
+        for (const ColorType color : Colors())
             Sprite::Get(BoardArt::Box(color, shape.key));
+        for (const ColorType color : ColorsOrNone()) {
             Sprite::Get(BoardArt::Layer(color, shape.key));
             Sprite::Get(BoardArt::CheeseCover(color, shape.key));
         }
@@ -69,14 +77,19 @@ TEST_F(BoardArtNames, EveryBoxAndCoverIsDrawnInEveryColourAndShape) {
 TEST_F(BoardArtNames, EveryPieceOfTheBoardIsDrawnInEveryColourAndDifficulty) {
     for (const ColorType color : Colors()) {
         SCOPED_TRACE(NameOf(color));
-        for (const auto& name : {BoardArt::CountBadge(color), BoardArt::KennelLock(color), BoardArt::Key(color),
-                                 BoardArt::Scissors(color), BoardArt::Carrier(color), BoardArt::ColorPath(color),
-                                 BoardArt::RocatBlock(color), BoardArt::Rocat(color), BoardArt::FurBall(color)})
+        for (const auto& name : {BoardArt::Carrier(color), BoardArt::ColorPath(color), BoardArt::RocatBlock(color),
+                                 BoardArt::Rocat(color), BoardArt::FurBall(color)})
             Sprite::Get(name);
         for (const bool isHorizontal : {false, true})
             Sprite::Get(BoardArt::RopeLine(color, isHorizontal));
         Sprite::Get(BoardArt::RopeTurn(color));
         Sprite::Get(BoardArt::RopeKnot(color));
+    }
+    for (const ColorType color : ColorsOrNone()) {
+        SCOPED_TRACE(NameOf(color));
+        for (const auto& name : {BoardArt::CountBadge(color), BoardArt::KennelLock(color), BoardArt::Key(color),
+                                 BoardArt::Scissors(color)})
+            Sprite::Get(name);
         for (const auto chain : {BoardArt::Chain::Length, BoardArt::Chain::Width, BoardArt::Chain::Cross})
             Sprite::Get(BoardArt::KennelChain(color, chain));
         ExpectEffect(BoardArt::KennelShatter(color));
@@ -87,8 +100,11 @@ TEST_F(BoardArtNames, EveryPieceOfTheBoardIsDrawnInEveryColourAndDifficulty) {
     }
     for (const std::string_view name :
          {BoardArt::kFurBallStar, BoardArt::kFurBallAngry, BoardArt::kScratcherHand, BoardArt::kFloor,
-          BoardArt::kFloorAlt, BoardArt::kRopePegUp, BoardArt::kRopePegDown})
+          BoardArt::kFloorAlt, BoardArt::kRopePegUp, BoardArt::kRopePegDown, BoardArt::kAimed, BoardArt::kBarricadePost,
+          BoardArt::kBarricadeOpen})
         Sprite::Get(name);
+    for (const bool isEnd : {false, true})
+        Sprite::Get(BoardArt::BarricadeBar(isEnd));
     for (const int cell : {0, 1})
         Sprite::Get(BoardArt::RopeTile(cell));
     // Of the tiles that a cell can show, a few have a mask of their own; the others share one.
@@ -141,6 +157,19 @@ TEST_F(BoardArtNames, EveryClipAndSkinThatTheCatIsGivenIsInItsRig) {
     ASSERT_TRUE(mouseCat);
     for (const std::string_view clip : {BoardArt::kMouseTakeOffClip, BoardArt::kMouseHangClip})
         EXPECT_TRUE(mouseCat->FindClip(clip)) << "the mouse cat has no clip " << clip;
+}
+
+TEST_F(BoardArtNames, TheLayersThatTheCatsMoveBetweenAreThereAndInOrder) {
+    for (const std::string_view name :
+         {BoardArt::kCatLayer, BoardArt::kLiftCatLayer, BoardArt::kOverCatLayer, BoardArt::kOverBoardLayer}) {
+        SortingLayer layer;
+        EXPECT_TRUE(ParseValue(name, layer)) << "no sorting layer " << name;
+    }
+    // The treat's and the rocket's dim lies over every cat but under the boxes that they can be used on; the
+    // balloon's lies over the cats, but under those that it can lift.
+    EXPECT_LT(SortingLayer(BoardArt::kOverBoardLayer), SortingLayer("Box"));
+    EXPECT_LT(SortingLayer(BoardArt::kLiftCatLayer), SortingLayer(BoardArt::kOverCatLayer));
+    EXPECT_LT(SortingLayer(BoardArt::kCatLayer), SortingLayer(BoardArt::kOverCatLayer));
 }
 
 TEST_F(BoardArtNames, TheBarsAroundTheBoardAreDrawnInEveryDifficulty) {

@@ -16,6 +16,7 @@
 #include "save/records/profile_types.h"
 #include "stage/guide/guide_art.h"
 #include "stage/guide/ui_gimmick_demo.h"
+#include "ui/widgets/ui_profile_avatar.h"
 
 namespace wf {
 namespace {
@@ -57,6 +58,33 @@ TEST_F(InterfaceArt, EveryEnumeratorHasItsSprites) {
         Sprite::Get(GetCushionSpriteKeyFromStageDifficulty(difficulty, true));
         if (difficulty != Difficulty::Normal)
             Sprite::Get(GetLavelSpriteKeyFromStageDifficulty(difficulty));
+    }
+}
+
+// A frame lies round its avatar, and its lip and ornaments too stay within the avatar's square, so that in the
+// picker's grid no frame reaches into the gap that parts it from the next cell.
+TEST_F(InterfaceArt, EveryProfileFrameKeepsToItsAvatarsSquare) {
+    constexpr float kHalf = UI_ProfileAvatar::NativeSize / 2;
+    constexpr uint8_t kSeen = 40; // fainter edges of the smoothing are not seen against the cell's ground
+    for (const ProfileFrameType frame : EnumValues<ProfileFrameType>()) {
+        if (frame == ProfileFrameType::Frame_None)
+            continue;
+        SCOPED_TRACE(NameOf(frame));
+        const Sprite& sprite = *Sprite::Get(NameOf(frame));
+        const Bitmap pixels = sprite.LoadPixels(1);
+        const Vec2 topLeft = Vec2(sprite.trim.min.x, sprite.trim.max.y) - sprite.size * sprite.pivot;
+        Vec2 low(kHalf), high(-kHalf);
+        for (int y = 0; y < pixels.height; ++y)
+            for (int x = 0; x < pixels.width; ++x)
+                if (pixels.At(x, y)[3] > kSeen) {
+                    const Vec2 at = topLeft + Vec2(x + 0.5f, -y - 0.5f);
+                    low = glm::min(low, at);
+                    high = glm::max(high, at);
+                }
+        EXPECT_GE(low.x, -kHalf);
+        EXPECT_GE(low.y, -kHalf) << "the lip stays above the cell's bottom";
+        EXPECT_LE(high.x, kHalf);
+        EXPECT_LE(high.y, kHalf);
     }
 }
 
@@ -137,7 +165,7 @@ TEST_F(InterfaceArt, EveryNameInTheTemplatesIsFound) {
 
 /// Each skin is dressed over each other one, as the board and the screens combine them (a coat, then a look).
 TEST_F(InterfaceArt, EveryRigAttachmentIsDrawnInEverySkin) {
-    for (const std::string_view name : {"Butterfly", "CatMice", "Cat"}) {
+    for (const std::string_view name : {"Butterfly", "CatMiceSpineData", "Cat"}) {
         const RigData* rig = RigData::Get(name);
         ASSERT_TRUE(rig);
         for (const RigData::Skin& under : rig->skins)

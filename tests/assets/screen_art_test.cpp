@@ -3,6 +3,8 @@
 // templates, clips and words, and those that their config files name.
 #include "app/components.h"
 #include "board/board_art.h"
+#include "core/boot/loading.h"
+#include "core/core_art.h"
 #include "core/core_test.h"
 #include "core/locale/localization_manager.h"
 #include "core/resources/resource_util.h"
@@ -18,6 +20,7 @@
 #include "lobby/lobby_art.h"
 #include "monetize/monetize_art.h"
 #include "platform/services/stand_in_art.h"
+#include "shop/endless/endless_reward_data.h"
 #include "shop/shop_art.h"
 #include "stage/guide/guide_art.h"
 #include "stage/stage_art.h"
@@ -43,7 +46,9 @@ void ExpectTemplate(std::string_view name) {
 TEST_F(ScreenArtNames, EveryPictureTemplateAndMaterialIsFound) {
     for (const std::string_view sprite :
          {LobbyArt::kActiveTab, LobbyArt::kInactiveTab, LobbyArt::kRateButton, LobbyArt::kFeedbackButton,
-          LobbyArt::kCloudButton, LobbyArt::kFailedCloudButton, ShopArt::kPageDot, ShopArt::kCurrentPageDot})
+          LobbyArt::kCloudButton, LobbyArt::kFailedCloudButton, LobbyArt::kPromotionButton,
+          LobbyArt::kIdlePromotionButton, ShopArt::kPageDot, ShopArt::kCurrentPageDot, ShopArt::kEndlessFreeCard,
+          ShopArt::kEndlessPaidCard})
         Sprite::Get(sprite);
     for (const ProfileGroup group : std::span(EnumValues<ProfileGroup>()).subspan(1))
         Sprite::Get(LobbyArt::ProfileCat(group));
@@ -56,13 +61,85 @@ TEST_F(ScreenArtNames, EveryPictureTemplateAndMaterialIsFound) {
     for (const Difficulty difficulty : EnumValues<Difficulty>())
         Sprite::Get(ResourceUtil::GetBackgroundSpriteKey(difficulty));
     for (const std::string_view name :
-         {UiArt::kOverlay, ShopArt::kPageDotTemplate, GuideArt::kPreview, StandInArt::kAdCard, StandInArt::kBanner,
+         {UiArt::kOverlay, UiArt::kPiggyBankReceiver, UiArt::kBonusChestReceiver, ShopArt::kPageDotTemplate,
+          ShopArt::kEndlessStepTemplate, GuideArt::kPreview, StandInArt::kAdCard, StandInArt::kBanner,
           StandInArt::kConsent, StandInArt::kOfferWall, StandInArt::kStoreSheet})
         ExpectTemplate(name);
-    EXPECT_TRUE(Material::Find(UiArt::kScrollMaterial));
+    // Each material with the settings that the code drives in it.
+    for (const auto& [material, settings] :
+         {std::pair{UiArt::kPatternMaterial,
+                    std::vector{UiArt::kPatternTiling, UiArt::kPatternFloat, UiArt::kPatternSpeed}},
+          std::pair{UiArt::kScrollMaterial, std::vector{UiArt::kScrollSpeed, UiArt::kScrollRotation}},
+          std::pair{ShopArt::kHostMaterial, std::vector{ShopArt::kHostRocks, ShopArt::kHostWaves}}}) {
+        const std::optional<Material> found = Material::Find(material);
+        ASSERT_TRUE(found) << "no material " << material;
+        for (const std::string_view setting : settings)
+            EXPECT_TRUE(found->HasFloat(setting)) << material << " has no " << setting;
+    }
     for (const Json& promotion : LoadJsonFile(AssetPath("config/CrossPromotionConfig.json")).value()["List"])
         if (const std::string icon = promotion.value("icon", ""); !icon.empty())
             Sprite::Get(icon);
+    const EndlessRewardDataConfigSO* chain = EndlessRewardDataConfigSO::Loaded();
+    ASSERT_TRUE(chain) << "the endless reward chain's data is missing or unsound";
+    for (const EndlessRewardItemsConfig& step : chain->ItemConfigs)
+        for (const EndlessRewardItems& reward : step.Items)
+            Sprite::Get(reward.RewardIcon);
+}
+
+/// The first node of that name that the blueprint builds, itself included, or null.
+const Blueprint* FindBuilt(const Blueprint& blueprint, std::string_view name) {
+    if (blueprint.name == name)
+        return &blueprint;
+    for (const Blueprint& child : blueprint.children)
+        if (const Blueprint* found = FindBuilt(child, name))
+            return found;
+    return nullptr;
+}
+
+/// Every node that the blueprint builds with that component, at any depth.
+void CollectWith(const Blueprint& blueprint, std::string_view component, std::vector<const Blueprint*>& found) {
+    if (std::ranges::count(blueprint.components, component))
+        found.push_back(&blueprint);
+    for (const Blueprint& child : blueprint.children)
+        CollectWith(child, component, found);
+}
+
+void ExpectBuilt(std::string_view scene, std::string_view node, std::string_view component = {}) {
+    const Blueprint* blueprint = Blueprints::Find(scene);
+    ASSERT_TRUE(blueprint) << "no template " << scene;
+    const Blueprint* built = FindBuilt(*blueprint, node);
+    ASSERT_TRUE(built) << scene << " has no " << node;
+    if (!component.empty()) {
+        EXPECT_TRUE(std::ranges::count(built->components, component))
+            << scene << "'s " << node << " is no " << component;
+    }
+}
+
+TEST_F(ScreenArtNames, EveryNodeThatTheScenesAndTheLoaderLookUpIsBuilt) {
+    for (const std::string_view scene : {SceneName::Boot, SceneName::Lobby, SceneName::Game, SceneName::Editor})
+        ExpectTemplate(scene);
+    for (const std::string_view notice : {UiArt::kNetworkWarning, UiArt::kAccountAlert, UiArt::kApologizeAlert})
+        ExpectBuilt(SceneName::Boot, notice);
+    for (const LoadingType page : std::span(EnumValues<LoadingType>()).subspan(1))
+        ExpectBuilt(SceneName::Boot, NameOf(page));
+    ExpectBuilt(SceneName::Boot, UiArt::kLoaderLogo, "UI_Image");
+    ExpectBuilt(SceneName::Boot, UiArt::kLoadingBar, "Slider");
+    for (const std::string_view scene : {SceneName::Lobby, SceneName::Game, SceneName::Editor})
+        for (const std::string_view child : {CoreArt::kBackground, CoreArt::kDimUnderCat, CoreArt::kDimOverCat})
+            ExpectBuilt(scene, child, "SpriteRenderer");
+
+    // Every how-to page, wherever a screen holds one, has its parts and its button.
+    std::vector<const Blueprint*> pages;
+    for (const std::string& name : Blueprints::Names())
+        CollectWith(*Blueprints::Find(name), "UI_InfoPage", pages);
+    ASSERT_FALSE(pages.empty());
+    for (const Blueprint* page : pages) {
+        SCOPED_TRACE(page->where);
+        EXPECT_TRUE(FindBuilt(*page, UiArt::kInfoPageParts));
+        const Blueprint* close = FindBuilt(*page, UiArt::kInfoPageClose);
+        ASSERT_TRUE(close);
+        EXPECT_TRUE(std::ranges::count(close->components, "UI_Button"));
+    }
 }
 
 TEST_F(ScreenArtNames, EveryPanelAndPopupHasItsTemplate) {
@@ -113,7 +190,8 @@ TEST_F(ScreenArtNames, EveryWordIsWrittenWithThePlaceholdersThatTheCodeFills) {
                                           MonetizeArt::kFreeCashLink,
                                           MonetizeArt::kFreeCashWaiting,
                                           UiArt::kComingSoon,
-                                          LobbyArt::kEnterArena};
+                                          LobbyArt::kEnterArena,
+                                          ShopArt::kFree};
     for (const auto& list : {std::span<const std::string_view>(LobbyArt::kDifficultyWords),
                              std::span<const std::string_view>(LobbyArt::kPromotionLabels)})
         general.insert(general.end(), list.begin(), list.end());
@@ -166,21 +244,28 @@ TEST_F(ScreenArtNames, EveryNameOfTheStagesPanelsAndTheEditorIsFound) {
     for (const std::string_view clip : clips)
         EXPECT_TRUE(cat->FindClip(clip)) << "the cat has no clip " << clip;
 
-    // The editor's colour lists, from white to lime.
-    for (int color = static_cast<int>(ColorType::White); color <= static_cast<int>(ColorType::Lime); ++color) {
-        Sprite::Get(BoardArt::RopeLine(static_cast<ColorType>(color), true));
-        Sprite::Get(BoardArt::RopeKnot(static_cast<ColorType>(color)));
+    // The editor's markers, cursors and colour lists, from white to lime.
+    for (int value = static_cast<int>(ColorType::White); value <= static_cast<int>(ColorType::Lime); ++value) {
+        const auto color = static_cast<ColorType>(value);
+        for (const std::string& sprite :
+             {EditorArt::BoxMarker(color), EditorArt::RopeMarker(color), EditorArt::RocatMarker(color),
+              EditorArt::CatGateCursor(color, true), EditorArt::CatGateCursor(color, false),
+              EditorArt::CarrierCursor(color), EditorArt::CatButton(color), EditorArt::BoxButton(color),
+              EditorArt::ColorPathButton(color), EditorArt::RopeButton(color)})
+            Sprite::Get(sprite);
     }
 }
 
 TEST_F(ScreenArtNames, EveryWordOfTheStagesPanelsAndTheEditorIsWritten) {
     LocalizationManager& locale = Main::Add<LocalizationManager>();
     Main::Initialize();
-    for (const std::string_view key : {StageArt::kQuit, StageArt::kTryAgain, StageArt::kOutOfTime,
-                                       StageArt::kAreYouSure, StageArt::kRetryAfterLoss, StageArt::kRetryWarning})
+    for (const std::string_view key :
+         {StageArt::kQuit, StageArt::kTryAgain, StageArt::kOutOfTime, StageArt::kAreYouSure, StageArt::kRetryAfterLoss,
+          StageArt::kRetryWarning, StageArt::kNextLifeIn, StageArt::kLivesAreFull, StageArt::kUnlimitedLivesFor})
         locale.Get(key);
     for (const ItemType booster : std::span(EnumValues<ItemType>()).subspan(1)) {
         locale.Get("Guide", StageArt::BoosterName(booster));
+        locale.Get("Guide", StageArt::BoosterRevealDescription(booster));
         if (const std::string description = StageArt::BoosterDescription(booster); !description.empty())
             locale.Get("Guide", description);
     }

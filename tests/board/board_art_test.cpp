@@ -53,11 +53,14 @@ TEST_F(BoardArt, EveryColourTileAndWallIsDrawn) {
                 skin, side);
     }
     Ask("Background_Normal Background_Hard Background_SuperHard");
+    Ask("Aimed Floor_Sit Barricade_Start Barricade_End Barricade_G Box_Back_00 Box_Back_01 Box_Back_02 Box_Front_00 "
+        "Box_Front_01 FurBall_Star FurBall_Angry Scratcher_Hand Scratcher_Mask ArrowCraft_Mask Catgate_Width "
+        "Catgate_Height Curve-pillar-up Curve-pillar-down Rope_tile_0 Rope_tile_1");
 }
 
 TEST_F(BoardArt, TheRigsWearEverySkinAndKnowEveryClip) {
     Rig& rig = Node::Create("Rig").Add<Rig>();
-    for (const std::string_view name : {"Butterfly", "CatMice", "Cat"}) {
+    for (const std::string_view name : {"Butterfly", "CatMiceSpineData", "Cat"}) {
         rig.SetData(RigData::Get(name));
         for (const ColorType color : kColors)
             EXPECT_EQ(rig.HasSkin(NameOf(color)), name != "Butterfly");

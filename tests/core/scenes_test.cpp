@@ -142,9 +142,13 @@ TEST_F(CoreScenes, TheCameraFitsTheBoardAndFollowsTheWindow) {
     RunFrames(1);
     EXPECT_THAT(screen.CameraSize(), IsNear(6, 12));
 
+    // The editor keeps 600 design pixels at the top and 400 at the bottom for its tools: the board and half a cell
+    // round it fill the 1080 x 1160 between them, 90 pixels a cell, and stand in their middle.
     scene.SetName(SceneName::Editor);
-    screen.SetCamera();
-    EXPECT_THAT(screen.CameraPosition(), IsNear(3, 5.5f));
+    screen.SetClearance(Insets{.top = 600, .bottom = 400});
+    EXPECT_THAT(Screen::Size(), IsNear(1080, 2160));
+    EXPECT_THAT(screen.CameraSize(), IsNear(6, 12));
+    EXPECT_THAT(screen.CameraPosition(), IsNear(3, 4 + 100.0f / 90));
     EXPECT_EQ(scene.Need<SpriteRenderer>("Background").GetSprite()->name, "Background_Normal");
 
     // Before the editor has a board, the room fills the view the camera has.

@@ -18,12 +18,15 @@
 #include "editor/editor_input_controller.h"
 #include "editor/editor_scene.h"
 #include "editor/files/editor_utilities.h"
+#include "editor/markers/editor_cursors.h"
 #include "editor/panels/eui_object_panels.h"
+#include "editor/panels/eui_panel_group_properties.h"
 #include "editor/ui/eui_panel_stage_properties.h"
 #include "editor/ui/ui_editor_scene.h"
 #include "editor/widgets/eui_widgets.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "gimmicks/box_gimmicks/box_gimmick.h"
 #include "gimmicks/cat/cat.h"
 #include "gimmicks/cat/cat_manager.h"
@@ -230,6 +233,52 @@ TEST_F(Editor, BarsTheSidesThatThePointerPicksAndOpensTheCellOnARightClick) {
     Input::Post(Input::Button{PointerButton::Right, false});
     Wait(0.1);
     EXPECT_EQ(gates(), CellValues{});
+}
+
+TEST_F(Editor, TheGateCursorShowsTheSideUnderThePointerInTheColourOfItsBox) {
+    StageData stage = SmallStage();
+    stage.Boxes[0].Color = ColorType::Blue;
+    stage.Boxes[0].Gimmicks = {{.Type = BoxGimmickType::CatGate}};
+    Load(stage);
+    Tap("btnCatGateEdit");
+    const SpriteRenderer& cursor = *EditorScene::CurrentCatGateCursor->GetNode().Find<SpriteRenderer>();
+    const auto pointAt = [this](Vec2 world) {
+        Input::Post(Input::Move{Camera::MainView().Point(world)});
+        Wait(0.1);
+    };
+    struct Side {
+        Vec2 pointer;
+        std::string_view sprite;
+        Vec2 bar;
+    };
+    for (const auto& [pointer, sprite, bar] : {Side{{0.1f, 2.3f}, "Catgate_Blue_Width", {0, 2.335f}},
+                                               Side{{-0.3f, 2.05f}, "Catgate_Blue_Height", {-0.4f, 2}}}) {
+        pointAt(pointer);
+        ASSERT_TRUE(cursor.IsEnabled());
+        EXPECT_EQ(cursor.GetSprite()->name, sprite);
+        EXPECT_LT(glm::distance(cursor.GetNode().WorldPosition(), bar), 1e-3f) << sprite;
+    }
+    pointAt({2, 2});
+    EXPECT_FALSE(cursor.IsEnabled()) << "no gate box under the pointer";
+}
+
+TEST_F(Editor, TheGroupRowsTakeTheRoomOfOneRowTwoOrThree) {
+    Load(SmallStage());
+    Click({0, 2});
+    Wait(0.3);
+    Tap("btnEditGroups");
+    WaitForScreen("EUI_Panel_GroupProperties");
+    const auto rowArea = [] {
+        return Main::UI().GetPanel<EUI_Panel_GroupProperties>()->GetNode().Need("RowArea").Size().y;
+    };
+    EXPECT_EQ(rowArea(), 120);
+    for (const float height : {120, 230, 340, 340}) {
+        Tap("btnAdd");
+        EXPECT_EQ(rowArea(), height) << EditorScene::CurrentGroupDataList.size() << " groups";
+    }
+    Tap("btnRemove");
+    Tap("btnRemove");
+    EXPECT_EQ(rowArea(), 230);
 }
 
 TEST_F(Editor, RemovesACatWithoutSettingOffItsGimmicks) {

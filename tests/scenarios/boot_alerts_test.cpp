@@ -1,4 +1,5 @@
 #include "core/main.h"
+#include "engine/widgets/widget_list.h"
 #include "save/account/account_manager.h"
 #include "scenarios/scenario.h"
 
@@ -30,6 +31,12 @@ TEST_F(Scenario, AForcedUpdateCannotBeSkipped) {
     Do("setting RemoteConfig.ForceUpdate true");
     WaitForScreen("UI_Panel_UpdateAlert");
     EXPECT_FALSE(IsVisible("btnSkip"));
+    // Its one button stands in the middle of the row that it shares with the skip button of an optional update.
+    std::map<std::string, float, std::less<>> middles;
+    for (const WidgetInfo& widget : ListWidgets())
+        middles[widget.node->Name()] = widget.rect.Center().x;
+    ASSERT_TRUE(middles.contains("btnUpdate") && middles.contains("Buttons"));
+    EXPECT_NEAR(middles["btnUpdate"], middles["Buttons"], 1);
     Tap("btnUpdate");
     Wait(1);
     EXPECT_EQ(Calls("links").size(), 1u);

@@ -2,6 +2,7 @@
 // what a kill at that moment would leave.
 #include "core/boot/loading.h"
 #include "core/main.h"
+#include "engine/base/type_name.h"
 #include "lobby/root/ui_lobby_scene.h"
 #include "monetize/iap/iap.h"
 #include "monetize/iap/iap_group_data.h"
@@ -429,6 +430,81 @@ TEST_F(ShopScenario, OpeningTheStoreTabReportsTheNoAdsBundleOnShowEachTimeUntilI
     Wait(0.5);
     OpenStoreTab();
     EXPECT_EQ(shownReports(), 0);
+}
+
+TEST_F(ShopScenario, TheStarterHalloweenAndPartyOffersPopTheirContentsInOnceTheyAreInAndPutThemAwayAsTheyGo) {
+    StartAtStage(20);
+    struct Offer {
+        std::function<UI_Popup_Offer*()> open;
+        std::string name;
+        bool revealsImages;
+        bool closesOnceIn;
+    };
+    const auto offer = []<class Popup>(std::type_identity<Popup>, bool reveals, bool closesOnceIn) {
+        const auto open = [] {
+            Popup* opened = Main::UI().OpenPopup<Popup>();
+            opened->Set();
+            return static_cast<UI_Popup_Offer*>(opened);
+        };
+        return Offer{open, std::string(TypeName<Popup>()), reveals, closesOnceIn};
+    };
+    for (const Offer& popup : {offer(std::type_identity<UI_Popup_PurchaseStarterPack>(), true, true),
+                               offer(std::type_identity<UI_Popup_PurchaseHalloweenPack>(), true, false),
+                               offer(std::type_identity<UI_Popup_PurchaseChristmasParty>(), true, true),
+                               offer(std::type_identity<UI_Popup_PurchaseChristmasPack>(), false, true),
+                               offer(std::type_identity<UI_Popup_PurchaseNewYearPack>(), false, false),
+                               offer(std::type_identity<UI_Popup_RemoveAds>(), false, false)}) {
+        SCOPED_TRACE(popup.name);
+        const UI_Popup_Offer* opened = popup.open();
+        const Node* images = opened->GetNode().Find("Images");
+        ASSERT_NE(images, nullptr);
+        const auto lastImage = [images] { return images->Children().back()->Opacity(); };
+        Wait(0.3); // coming in
+        EXPECT_EQ(lastImage(), popup.revealsImages ? 0 : 1);
+        Tap(popup.name + "/Popup/btnClose");
+        Wait(0.1);
+        ASSERT_NE(opened->IsClosing(), popup.closesOnceIn);
+        if (!popup.closesOnceIn)
+            continue;
+        Wait(1.5);
+        EXPECT_EQ(lastImage(), 1);
+        Tap(popup.name + "/Popup/btnClose");
+        Wait(0.05);
+        EXPECT_EQ(lastImage(), popup.revealsImages ? 0 : 1);
+        WaitForScreenToClose(popup.name);
+    }
+}
+
+TEST_F(ShopScenario, TheSeasonsPacksShowWhatTheyWonOnceBoughtAndThePartySellsOnlyOnceItIsIn) {
+    StartAtStage(20);
+    WaitUntil("the store", IAP::IsInitialized);
+    Main::UI().OpenPopup<UI_Popup_PurchaseChristmasParty>()->Set();
+    Wait(0.3); // coming in, its parts not yet there
+    EXPECT_FALSE(IsVisible("btnPurchase01"));
+    Wait(1.5);
+    Tap("btnPurchase01");
+    WaitForWidget("StoreSheet/Sheet/btnCancel");
+    Tap("btnCancel");
+    Wait(1);
+    Tap("UI_Popup_PurchaseChristmasParty/Popup/btnClose");
+    WaitForScreenToClose("UI_Popup_PurchaseChristmasParty");
+
+    Do("service store ok");
+    Main::UI().OpenPopup<UI_Popup_PurchaseHalloweenPack>()->Set();
+    WaitForScreen("UI_Popup_PurchaseHalloweenPack");
+    Tap("UI_Popup_PurchaseHalloweenPack/Popup/Content/btnPurchase");
+    WaitForWidget("UI_HalloweenPackage_InfoPage/btnClose");
+    Wait(1); // its parts have come in
+    EXPECT_TRUE(IsOpen("UI_Popup_PurchaseHalloweenPack"));
+    Tap("UI_HalloweenPackage_InfoPage/btnClose");
+    WaitForScreenToClose("UI_Popup_PurchaseHalloweenPack");
+
+    Main::UI().OpenPopup<UI_Popup_PurchaseNewYearPack>()->Set();
+    WaitForScreen("UI_Popup_PurchaseNewYearPack");
+    Tap("UI_Popup_PurchaseNewYearPack/Popup/Content/btnPurchase");
+    WaitForScreen("UI_Panel_GetProfile_InfoPage");
+    WaitForScreenToClose("UI_Popup_PurchaseNewYearPack");
+    EXPECT_EQ(Coins(), 400 + 1500 + 1500);
 }
 
 TEST_F(ShopScenario, TheHardLevelPackQuitsTheStageWhenClosedAndGoesBackWhenBought) {

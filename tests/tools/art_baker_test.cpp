@@ -46,6 +46,17 @@ TEST_F(ArtBaker, UnfoldsFamiliesAndKeepsOnlyTheDefinitionsInUse) {
     EXPECT_THAT(last.Svg, Not(HasSubstr("idle")));
 }
 
+TEST_F(ArtBaker, WalksSeveralTablesOneAfterTheOther) {
+    Write("a.svg", R"(<table name="u"><row A="z" w="4"/></table>
+        <each in="u t" only="z y"><sprite name="${A}" size="${w}"/></each>)");
+
+    const std::vector<SpriteSource> sprites = ReadSheet(_def.Source / "a.svg", _def.Source);
+
+    ASSERT_EQ(sprites.size(), 2u);
+    EXPECT_EQ(sprites[0].Name, "z");
+    EXPECT_EQ(sprites[1].Name, "y");
+}
+
 TEST_F(ArtBaker, ReportsFaultsWithFileAndLine) {
     const std::pair<std::string, std::string> cases[] = {
         {"<g></a>", "mismatch"},

@@ -1,6 +1,7 @@
 #include "core/locale/localization_manager.h"
 #include "core/main.h"
 #include "core/resources/resource_util.h"
+#include "core/utilities.h"
 #include "engine/widgets/layout/layout_group.h"
 #include "ui/base/ui_button.h"
 #include "ui/concept/concept_widgets.h"
@@ -48,6 +49,26 @@ TEST_F(UiTest, AButtonThatShrinksWhileHeldDoesNotWhileItCannotBePressed) {
         Wait(0.15);
         EXPECT_EQ(node.Scale(), Vec2(1));
     }
+}
+
+TEST_F(UiTest, AGreyedButtonDimsItsWordsOutlineWithItsLettersAndGivesBackTheOutlineItHasSince) {
+    auto& button = Build(R"(<UI_Button sprite="Kit_Button_Green" size="300 120">
+                              <UI_Text text="Go!" outline="#1C5418"/></UI_Button>)")
+                       .Need<UI_Button>();
+    const Label& label = button.ContextText()->GetLabel();
+    constexpr Color grey = Styles::BUTTONCOLOR_DISABLED;
+    button.SetActive(false);
+    EXPECT_EQ(button.GetImage().GetColor(), grey);
+    EXPECT_EQ(label.GetColor(), grey);
+    EXPECT_EQ(label.style.outline, Color::Hex(0x1C5418) * grey);
+
+    button.ContextText()->SetMaterial(TMPMaterialType::Purple);
+    EXPECT_EQ(label.style.outline, TMPMaterial::Get(TMPMaterialType::Purple) * grey) << "a new outline is dimmed too";
+    button.SetActive(true);
+    EXPECT_EQ(label.GetColor(), Color::White());
+    EXPECT_EQ(label.style.outline, TMPMaterial::Get(TMPMaterialType::Purple));
+    button.SetActive(false, false);
+    EXPECT_EQ(label.style.outline, TMPMaterial::Get(TMPMaterialType::Purple)) << "without its colours it only stops";
 }
 
 TEST_F(UiTest, ATapHurriesAHowToPageAndTheLastClosesIt) {

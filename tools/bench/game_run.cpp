@@ -172,14 +172,20 @@ public:
 
     void Go() {
         Start();
+        // The lobby opens after a won stage, with what the win brings.
         PlayFullestStage();
-        VisitLobby();
-        if (_def.dragsOnly)
-            return Stop();
-        OpenEveryScreen();
-        PlayManyStages();
-        StandUnfocused();
-        ReportFigure("game.peak_memory", PeakMemoryMegabytes());
+        OpenLobby();
+        if (_def.onlyOpenings) {
+            OpenEveryScreen();
+        } else if (_def.onlyDrags) {
+            DragAcrossLobby();
+        } else {
+            DragAcrossLobby();
+            OpenEveryScreen();
+            PlayManyStages();
+            StandUnfocused();
+            ReportFigure("game.peak_memory", PeakMemoryMegabytes());
+        }
         Stop();
     }
 
@@ -227,15 +233,16 @@ private:
         ReportDrag("stage", frames);
     }
 
-    void VisitLobby() {
-        const double longest = LongestFrameOf([] { Main::Scene().SwitchAsync(SceneName::Lobby); },
-                                              [] { return IsSceneReady(SceneName::Lobby); });
-        ReportFigure("lobby.open.longest", longest);
+    void OpenLobby() {
+        ReportOpening("lobby.open.longest", LongestFrameOf([] { Main::Scene().SwitchAsync(SceneName::Lobby); },
+                                                           [] { return IsSceneReady(SceneName::Lobby); }));
         // What the lobby offers on arrival is not what is measured here.
         RunFrames(kFramesPerSecond);
         Main::UI().Clear();
         RunFrames(2);
+    }
 
+    void DragAcrossLobby() {
         std::vector<FrameCost> frames;
         Press(kLobbyDragFrom);
         const int legFrames = CeilToInt(glm::distance(kLobbyDragFrom, kLobbyDragTo) / kDragPixelsPerSecond *
@@ -256,8 +263,8 @@ private:
             if (static_cast<size_t>(opened) >= _lengths.screens)
                 break;
             const std::string name(screen.name);
-            ReportFigure("screen." + name, LongestFrameOf([name] { Screens::OpenSample(name); }, [] { return true; },
-                                                          kFramesPerSecond / 4));
+            ReportOpening("screen." + name, LongestFrameOf([name] { Screens::OpenSample(name); }, [] { return true; },
+                                                           kFramesPerSecond / 4));
             ++opened;
             Main::UI().Clear();
             RunFrames(2);
@@ -322,14 +329,24 @@ private:
     }
 
     /// Does something inside a frame and turns until `isDone`, and at least `frames` frames. Gives the longest.
-    double LongestFrameOf(std::function<void()> action, const std::function<bool()>& isDone, int frames = 1) {
+    FrameCost LongestFrameOf(std::function<void()> action, const std::function<bool()>& isDone, int frames = 1) {
         std::vector<FrameCost> recorded;
         MainThreadQueue::Post(std::move(action));
         _recording = &recorded;
         RunFrames(frames);
         TurnUntil("the screen", isDone);
         _recording = nullptr;
-        return Percentile(Each(recorded, Whole), 1);
+        return recorded.empty() ? FrameCost{} : *std::ranges::max_element(recorded, {}, Whole);
+    }
+
+    /// The longest frame as a screen opens, and what it spent its time on.
+    static void ReportOpening(const std::string& name, const FrameCost& longest) {
+        ReportFigure(name, longest.Whole());
+        const double sorting = longest.prepare - longest.drawn.loadingSeconds;
+        ReportNote(name, fmt::format("step {:.1f}, loading {} pictures {:.1f}, sorting and batching {:.1f}, "
+                                     "drawing {:.1f} ms",
+                                     longest.step * 1000, longest.drawn.picturesLoaded,
+                                     longest.drawn.loadingSeconds * 1000, sorting * 1000, longest.present * 1000));
     }
 
     // The pointer, through the window's own events. Points are in screen space.

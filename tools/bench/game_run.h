@@ -14,8 +14,10 @@ struct GameRunDef {
     int fullestStage = 1;
     /// Fewer frames and stages: enough to see that it works, not to trust the figures.
     bool quick = false;
+    /// Only what the first openings of the lobby and of the panels need, and only their figures.
+    bool onlyOpenings = false;
     /// Only the start and the drags, over the fullest stage and across the lobby.
-    bool dragsOnly = false;
+    bool onlyDrags = false;
 };
 
 int RunGame(const GameRunDef& def);

@@ -22,13 +22,16 @@ constexpr int kQuickFloorFrames = 60;
 /// Below this share of one processor core, a window that stands still takes "none".
 constexpr double kIdleShare = 0.001;
 constexpr double kScreenGoal = 0.033;
+constexpr const char* kOpenings = "openings";
+constexpr const char* kDrags = "drags";
 /// Before each screen's longest frame among the game's figures.
 constexpr std::string_view kScreenPrefix = "screen.";
 
 struct Options {
     bool quick = false;
-    bool dragsOnly = false;
     bool count = false;
+    /// kOpenings or kDrags, or empty for everything.
+    std::string only;
     uint64_t seed = 1;
     std::string child;
     double spawned = 0;
@@ -53,6 +56,12 @@ public:
         const std::string verdict =
             met ? "met" : fmt::format("FAILS by {} ({:.1f}x)", format(value - limit), limit > 0 ? value / limit : 0.0);
         Row(what, measured, goal, verdict);
+    }
+
+    /// Under the row before: what its frame was made of.
+    void Parts(const std::string& parts) {
+        if (!parts.empty())
+            fmt::print("    {}\n", parts);
     }
 
     void Summary() const { fmt::print("\n{} of {} goals met.\n", _met, _goals); }
@@ -113,7 +122,7 @@ void ShowDrags(Table& table, const FullestStage& fullest, const Report& game, st
 void PrintHeader(const Options& options, const std::string& renderer) {
     fmt::print("Whiskfall benchmark: 540x960, {}, seed {}, load average {} at the start{}{}\n", renderer, options.seed,
                options.loadAverage, options.quick ? ", quick (too short to trust)" : "",
-               options.dragsOnly ? ", the drags alone" : "");
+               options.only.empty() ? "" : ", only the " + options.only);
 }
 
 /// The drags alone, with no floor to hold the whole frame against.
@@ -121,6 +130,40 @@ void PrintDrags(const Options& options, const FullestStage& fullest, const Repor
     Table table;
     PrintHeader(options, game.Note("renderer"));
     ShowDrags(table, fullest, game, std::nullopt);
+    table.Summary();
+}
+
+/// The longest frame as each screen opens for the first time, and what that frame spent its time on.
+void ShowOpenings(Table& table, const Report& game) {
+    table.Section("The longest frame as a screen opens for the first time");
+    table.AtMost("the lobby", game.Figure("lobby.open.longest"), Milliseconds(game.Figure("lobby.open.longest")), 0.033,
+                 "at most 33 ms", Milliseconds);
+    table.Parts(game.Note("lobby.open.longest"));
+    std::vector<std::pair<double, std::string>> slow;
+    for (const auto& [name, seconds] : game.figures) {
+        if (name.starts_with(kScreenPrefix))
+            slow.emplace_back(seconds, name.substr(kScreenPrefix.size()));
+    }
+    std::ranges::sort(slow, std::greater());
+    const double slowest = slow.empty() ? 0 : slow.front().first;
+    table.AtMost(fmt::format("of {} panels and popups, the slowest", game.Figure("screens.opened")), slowest,
+                 fmt::format("{} ({})", Milliseconds(slowest), slow.empty() ? "none" : slow.front().second),
+                 kScreenGoal, "at most 33 ms", Milliseconds);
+    if (!slow.empty())
+        table.Parts(game.Note(std::string(kScreenPrefix) + slow.front().second));
+    std::erase_if(slow, [](const auto& screen) { return screen.first <= kScreenGoal; });
+    if (!slow.empty()) {
+        std::string list;
+        for (const auto& [seconds, name] : slow)
+            list += fmt::format("{}{} {:.0f}", list.empty() ? "" : ", ", name, seconds * 1000);
+        fmt::print("    {} over the goal, in ms: {}\n", slow.size(), list);
+    }
+}
+
+void PrintOpenings(const Options& options, const Report& game) {
+    Table table;
+    PrintHeader(options, game.Note("renderer"));
+    ShowOpenings(table, game);
     table.Summary();
 }
 
@@ -157,26 +200,7 @@ void Print(const Options& options, const FullestStage& fullest, const Report& fl
                              Milliseconds(game.Figure("stages.build.max"))),
                  0.015, "at most 15 ms", Milliseconds);
 
-    table.Section("The longest frame as a screen opens for the first time");
-    table.AtMost("the lobby", game.Figure("lobby.open.longest"), Milliseconds(game.Figure("lobby.open.longest")), 0.033,
-                 "at most 33 ms", Milliseconds);
-    std::vector<std::pair<double, std::string>> slow;
-    for (const auto& [name, seconds] : game.figures) {
-        if (name.starts_with(kScreenPrefix))
-            slow.emplace_back(seconds, name.substr(kScreenPrefix.size()));
-    }
-    std::ranges::sort(slow, std::greater());
-    const double slowest = slow.empty() ? 0 : slow.front().first;
-    table.AtMost(fmt::format("of {} panels and popups, the slowest", game.Figure("screens.opened")), slowest,
-                 fmt::format("{} ({})", Milliseconds(slowest), slow.empty() ? "none" : slow.front().second),
-                 kScreenGoal, "at most 33 ms", Milliseconds);
-    std::erase_if(slow, [](const auto& screen) { return screen.first <= kScreenGoal; });
-    if (!slow.empty()) {
-        std::string list;
-        for (const auto& [seconds, name] : slow)
-            list += fmt::format("{}{} {:.0f}", list.empty() ? "" : ", ", name, seconds * 1000);
-        fmt::print("    {} over the goal, in ms: {}\n", slow.size(), list);
-    }
+    ShowOpenings(table, game);
 
     const double firstStages = game.Figure("memory.first_stages");
     const double laterStages = game.Figure("memory.later_stages");
@@ -222,9 +246,14 @@ int RunParts(Options options) {
         "--child", "game", "--stage", std::to_string(fullest.index), "--seed", std::to_string(options.seed)};
     if (options.quick)
         game.push_back("--quick");
-    if (options.dragsOnly) {
-        game.push_back("--drags");
+    if (options.only == kDrags) {
+        game.insert(game.end(), {"--only", kDrags});
         PrintDrags(options, fullest, RunChild(game));
+        return EXIT_SUCCESS;
+    }
+    if (options.only == kOpenings) {
+        game.insert(game.end(), {"--only", kOpenings});
+        PrintOpenings(options, RunChild(game));
         return EXIT_SUCCESS;
     }
     const std::string frames = std::to_string(options.quick ? kQuickFloorFrames : kFloorFrames);
@@ -243,11 +272,13 @@ int main(int argc, char** argv) {
     int floorFrames = kFloorFrames;
     double idleSeconds = 0;
     cli.add_flag("--quick", options.quick, "A short run that only shows that everything works");
-    cli.add_flag("--drags", options.dragsOnly,
-                 "Only the drags over the fullest stage and across the lobby, without the floor");
     cli.add_flag("--count", options.count,
                  "The fullest stage's drags alone on a steady clock, to count instructions with valgrind");
     cli.add_option("--seed", options.seed, "The random seed")->capture_default_str();
+    cli.add_option("--only", options.only,
+                   "Only the part named: 'openings', the longest frames as the lobby and the panels open; 'drags', "
+                   "the drags over the fullest stage and across the lobby, without the floor")
+        ->check(CLI::IsMember({kOpenings, kDrags}));
     // The parts, each run by the benchmark in a process of its own.
     cli.add_option("--child", options.child)->check(CLI::IsMember({"floor", "game"}))->group("");
     cli.add_option("--spawned", options.spawned)->group("");
@@ -267,7 +298,8 @@ int main(int argc, char** argv) {
                             .seed = options.seed,
                             .fullestStage = options.stage,
                             .quick = options.quick,
-                            .dragsOnly = options.dragsOnly});
+                            .onlyOpenings = options.only == kOpenings,
+                            .onlyDrags = options.only == kDrags});
         return RunParts(options);
     } catch (const CLI::ParseError& error) {
         return cli.exit(error);

@@ -15,6 +15,7 @@
 #include "save/records/guide_prefs.h"
 #include "save/records/play_prefs.h"
 #include "ui/loader/ui_loader.h"
+#include "ui/ui_art.h"
 
 namespace wf {
 namespace {
@@ -48,9 +49,9 @@ IAccountAlert* MainInitializer::ShowAccountAlert() {
 
 void MainInitializer::OnCreate() {
     _loader = &GetNode().Need<UI_Loader>();
-    _networkWarning = &GetNode().Need("NetworkWarning");
-    _accountAlert = &GetNode().Need<UI_AccountAlert>("AccountAlert");
-    _apologizeAlert = GetNode().Find<UI_ApologizeAlert>("ApologizeAlert");
+    _networkWarning = &GetNode().Need(UiArt::kNetworkWarning);
+    _accountAlert = &GetNode().Need<UI_AccountAlert>(UiArt::kAccountAlert);
+    _apologizeAlert = GetNode().Find<UI_ApologizeAlert>(UiArt::kApologizeAlert);
     Main::SetLoader(_loader);
 
     NConnector::StartTracking(NetworkValidationType::Reachability);

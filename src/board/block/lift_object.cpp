@@ -15,34 +15,31 @@ constexpr int kOrdersPerRow = 10;
 constexpr int kFrontOrder = 5;
 /// In a lift that faces up, the next cat waits so low that it would show beneath the basket.
 constexpr float kUpwardMaskRise = 0.22f;
-/// The basket stands back from the board, clear of the frame's rim, which leaves an opening for it; it is a little
-/// smaller than a cell, and so are the cats in it, the next one more so, as it is farther away.
-constexpr float kRecess = 0.2f;
-constexpr float kBasketScale = 0.84f;
-constexpr float kCatScale = 0.84f;
-constexpr float kNextCatScale = 0.7f;
-/// The badge sits on the basket's back corner, to the right of the cats or below them, clear of them: farther aside
-/// in a lift that faces up or down, whose next cat peeps out at the back.
-constexpr float kBadgeBack = 0.45f;
-constexpr float kBadgeRight = 0.6f;
-constexpr float kBadgeBelow = 0.5f;
+/// The badge sits on the basket's back corner, clear of both cats: beside it in a lift that faces up or down, whose
+/// next cat peeps out over the back, and below it in one that faces aside, whose next cat sits higher.
+constexpr float kUprightBadgeAside = 0.74f;
+constexpr float kUprightBadgeBack = 0.5f;
+constexpr float kSidewaysBadgeBack = 0.5f;
+constexpr float kSidewaysBadgeBelow = 0.55f;
 
 /// Away from the board.
 Vec2 Outward(Direction direction) {
     return -Vec2(Utilities::GetIndex(direction));
 }
 
-float HeightInLift(Direction direction, bool isBack) {
+Vec2 BadgePlace(Direction direction) {
+    const Vec2 outward = Outward(direction);
     if (direction == Direction::Top || direction == Direction::Bottom)
-        return isBack == (direction == Direction::Bottom) ? 0.16f : -0.16f;
-    return isBack ? 0.3f : 0.1f;
+        return {kUprightBadgeAside, outward.y * kUprightBadgeBack};
+    return {outward.x * kSidewaysBadgeBack, -kSidewaysBadgeBelow};
 }
 
 } // namespace
 
-LiftObject::Seat LiftObject::SeatOf(Direction direction, bool isBack) {
-    const Vec2 height{0, HeightInLift(direction, isBack) * kBasketScale};
-    return {Outward(direction) * kRecess + height, isBack ? kNextCatScale : kCatScale};
+float LiftObject::SeatHeight(Direction direction, bool isBack) {
+    if (direction == Direction::Top || direction == Direction::Bottom)
+        return isBack == (direction == Direction::Bottom) ? 0.16f : -0.16f;
+    return isBack ? 0.3f : 0.1f;
 }
 
 int LiftObject::BaseOrder(const Lift& lift) {
@@ -70,12 +67,7 @@ void LiftObject::SetSprites() {
     front.SetSprite(SpriteNamed(BoardArt::LiftFront(direction)));
     front.SetSortingOrder(order + kFrontOrder);
 
-    Node& view = GetNode().Need("View");
-    view.SetPosition(Outward(direction) * kRecess);
-    view.SetScale(kBasketScale);
-    const bool isUpright = direction == Direction::Top || direction == Direction::Bottom;
-    view.Need("FurBall").SetPosition(Outward(direction) * kBadgeBack +
-                                     (isUpright ? Vec2(kBadgeRight, 0) : Vec2(0, -kBadgeBelow)));
+    GetNode().Need("FurBall").SetPosition(BadgePlace(direction));
 
     auto& mask = GetNode().Need<SpriteMask>("Mask");
     mask.GetNode().SetPosition({0, direction == Direction::Top ? kUpwardMaskRise : 0});

@@ -14,12 +14,8 @@ public:
     /// On the layer "LiftCat" every row of the board has ten orders of its own, from this one up.
     static int BaseOrder(const Lift& lift);
 
-    /// Where a cat waits in a lift that faces that way, and how large: the one in the mouth, or the next one behind it.
-    struct Seat {
-        Vec2 position;
-        float scale;
-    };
-    static Seat SeatOf(Direction direction, bool isBack);
+    /// How high a cat sits in a lift that faces that way: the one in the mouth, or the next one behind it.
+    static float SeatHeight(Direction direction, bool isBack);
 
 private:
     void SetSprites();

@@ -64,8 +64,9 @@ void BoxObject::SetKatachi() {
 }
 
 void BoxObject::SetCountTextImage() {
-    if (const ColorType color = _box->CurrentColor(); color != ColorType::None)
-        _countCanvas->GetNode().Need<Image>("imgCount").SetSprite(SpriteNamed(BoardArt::CountBadge(color)));
+    // Sand and hidden boxes, whose colour is None, show no badge. A layer whose colour is not chosen yet shows the
+    // grey one, not whichever badge the pooled view was last given.
+    _countCanvas->GetNode().Need<Image>("imgCount").SetSprite(SpriteNamed(BoardArt::CountBadge(_box->CurrentColor())));
 }
 
 void BoxObject::SetCountText(bool show) {
@@ -177,10 +178,11 @@ void BoxObject::UnderDimView(bool underDim) {
     }
     PutUnderDim(*_stroke, UNDER_DIM - 3);
     PutUnderDim(*_spriter, UNDER_DIM - 2);
+    // Whatever a gimmick draws goes too, and the count that some show on top of it: a lock's, a cover's.
     for (const IBoxGimmick* gimmick : _box->Gimmicks()) {
         if (const BoxGimmickObject* view = gimmick->GimmickObject()) {
-            for (SpriteRenderer* sprite : view->GetNode().FindAll<SpriteRenderer>())
-                PutUnderDim(*sprite, UNDER_DIM - 1);
+            for (Sorted* sorted : view->GetNode().FindAll<Sorted>())
+                PutUnderDim(*sorted, dynamic_cast<const Canvas*>(sorted) ? UNDER_DIM : UNDER_DIM - 1);
         }
     }
 }
@@ -192,7 +194,7 @@ void BoxObject::SetCountCanvasUnderDim(bool underDim) {
 void BoxObject::ShowAimedViews(bool active) const {
     for (const BoxPart* part : _box->GetParts()) {
         if (active)
-            part->Object->SetItemView("Aimed");
+            part->Object->SetItemView(BoardArt::kAimed);
         else
             part->Object->HideItemView();
     }

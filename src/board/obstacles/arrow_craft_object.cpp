@@ -1,5 +1,6 @@
 #include "board/obstacles/arrow_craft_object.h"
 
+#include "board/board_art.h"
 #include "board/obstacles/arrow_craft.h"
 #include "board/obstacles/tile_part_object.h"
 #include "engine/physics/collider.h"
@@ -11,7 +12,7 @@ void ArrowCraftObject::Set(wf::ArrowCraft* craft) {
     _craft = craft;
     _targetCells.clear();
     PlaceOnBoard(NannoKatachi::GetCenter(craft->GetIndexes()));
-    TilePartObject::Tile("ArrowCraft", craft->GetIndexes(), GetNode().Need("View"));
+    TilePartObject::Tile(BoardArt::kArrowCraft, craft->GetIndexes(), GetNode().Need("View"));
     SetAxisLock();
     AddController();
 }
@@ -20,7 +21,8 @@ void ArrowCraftObject::SetAxisLock() {
     const std::vector<Vec2i> cells = _craft->GetIndexes();
     auto& marker = GetNode().Need<SpriteRenderer>("AxisLock");
     marker.GetNode().SetWorldPosition(NannoKatachi::GetArrowPosition(cells, Axis()));
-    marker.SetSprite(cells.empty() ? nullptr : SpriteNamed(NannoKatachi::GetFishboneKey("Fishbone", cells, Axis())));
+    marker.SetSprite(cells.empty() ? nullptr
+                                   : SpriteNamed(NannoKatachi::GetFishboneKey(BoardArt::kFishbone, cells, Axis())));
 }
 
 Orientation ArrowCraftObject::Axis() const {

@@ -18,7 +18,7 @@ void BarricadeElementObject::Set(Vec2i step, int cellIndex, bool isEnd) {
     Node& node = GetNode();
     node.SetPosition(step * cellIndex);
     node.Need("View").SetRotation(AngleOf(step));
-    node.Need<SpriteRenderer>("BarricadeElement").SetSprite(SpriteNamed(isEnd ? "Barricade_End" : "Barricade_Start"));
+    node.Need<SpriteRenderer>("BarricadeElement").SetSprite(SpriteNamed(BoardArt::BarricadeBar(isEnd)));
     node.Need<SpriteRenderer>("BarricadeTile").SetSprite(SpriteNamed(BoardArt::RopeTile(cellIndex)));
 }
 
@@ -35,7 +35,8 @@ void BarricadeObject::Set(wf::Barricade* barricade) {
 }
 
 void BarricadeObject::SetPostSprite(int count) {
-    GetNode().Need<SpriteRenderer>("Post").SetSprite(SpriteNamed(count > 0 ? "Barricade_Post" : "Barricade_G"));
+    GetNode().Need<SpriteRenderer>("Post").SetSprite(
+        SpriteNamed(count > 0 ? BoardArt::kBarricadePost : BoardArt::kBarricadeOpen));
 }
 
 void BarricadeObject::OnCountChanged(int count) {

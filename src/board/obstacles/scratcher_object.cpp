@@ -27,7 +27,7 @@ void ScratcherObject::Set(wf::Scratcher* scratcher) {
     _countCanvas->SetWorldPosition(NannoKatachi::GetObjectPosition(cells));
     _txtCount->SetText(std::to_string(scratcher->Count()));
     scratcher->OnCountChanged.Add(this, &ScratcherObject::OnCountChanged);
-    TilePartObject::Tile("Scratcher", cells, GetNode().Need("View"));
+    TilePartObject::Tile(BoardArt::kScratcher, cells, GetNode().Need("View"));
     Show(scratcher->IsActive());
 }
 

@@ -16,10 +16,6 @@ const char* ByDifficulty(Difficulty difficulty, std::array<const char*, 3> names
     return names[index];
 }
 
-const char* LobbyColor(Difficulty difficulty) {
-    return ByDifficulty(difficulty, {"blue", "purple", "red"});
-}
-
 } // namespace
 
 std::string ResourceUtil::GetSpriteKeyFromItemType(const CollectorItem& item) {
@@ -58,11 +54,14 @@ std::string ResourceUtil::GetSpriteKeyFromStageDifficulty(Difficulty difficulty)
 }
 
 std::string ResourceUtil::GetHoleSpriteKeyFromStageDifficulty(Difficulty difficulty, bool isMask) {
-    return fmt::format("Hole_{}0{}", LobbyColor(difficulty), isMask ? 2 : 1);
+    return isMask ? ByDifficulty(difficulty, {"Hole_blue02", "Hole_purple02", "Hole_red02"})
+                  : ByDifficulty(difficulty, {"Hole_blue01", "Hole_purple01", "Hole_red01"});
 }
 
 std::string ResourceUtil::GetCushionSpriteKeyFromStageDifficulty(Difficulty difficulty, bool isAnimating) {
-    return fmt::format("Lobby_cushion_{}0{}", LobbyColor(difficulty), isAnimating ? 1 : 2);
+    return isAnimating
+               ? ByDifficulty(difficulty, {"Lobby_cushion_blue01", "Lobby_cushion_purple01", "Lobby_cushion_red01"})
+               : ByDifficulty(difficulty, {"Lobby_cushion_blue02", "Lobby_cushion_purple02", "Lobby_cushion_red02"});
 }
 
 std::string ResourceUtil::GetLavelSpriteKeyFromStageDifficulty(Difficulty difficulty) {

@@ -1,6 +1,7 @@
 // Switches between the play scenes, behind the loading overlay. The boot scene, which holds that overlay, stays.
 #pragma once
 
+#include "core/core_art.h"
 #include "core/manager.h"
 #include "core/scenes/scene_base.h"
 #include "engine/base/event.h"
@@ -8,14 +9,6 @@
 namespace wf {
 
 class UI_Scene;
-
-/// A scene is built from the template of its name.
-namespace SceneName {
-inline constexpr char Boot[] = "MainInitializer";
-inline constexpr char Lobby[] = "LobbyScene";
-inline constexpr char Game[] = "GameScene";
-inline constexpr char Editor[] = "EditorScene";
-} // namespace SceneName
 
 class SceneManagerEx : public CoreManager {
 public:

@@ -14,10 +14,8 @@
 namespace wf {
 namespace {
 
-constexpr std::string_view kDimUnderCat = "Dim_UnderCat";
-constexpr std::string_view kDimOverCat = "Dim_OverCat";
-/// The editor's tools lie above the board.
-constexpr float kEditorLift = 2;
+/// Around a board that is fitted into a clearance, for its walls.
+constexpr float kClearanceMargin = 0.5f;
 /// A background is ten cells high, and seven twelfths of that wide.
 constexpr float kBackgroundScalePerHalfHeight = 0.2f;
 constexpr float kBackgroundAspect = 7.0f / 12;
@@ -52,19 +50,35 @@ void ScreenManager::FitCamera() {
     if (!_fittedBoard || !Camera())
         return;
     _aspect = Screen::Aspect();
-    const Vec2 needed = _fittedBoard->size + Vec2(kMargins.left + kMargins.right, kMargins.top + kMargins.bottom);
-    const float halfHeight = std::max(needed.y, needed.x / _aspect) / 2;
+    float halfHeight = 0;
+    if (_clearance) {
+        // Cells of the same size across and down, as many design pixels each as the room allows.
+        const Insets& edges = *_clearance;
+        const Vec2 room = Screen::Size() - Vec2(edges.left + edges.right, edges.top + edges.bottom);
+        const Vec2 needed = _fittedBoard->size + 2 * kClearanceMargin;
+        const float pixelsPerCell = std::max(std::min(room.x / needed.x, room.y / needed.y), 1.0f);
+        halfHeight = Screen::Size().y / pixelsPerCell / 2;
+        const Vec2 roomOffset = Vec2(edges.left - edges.right, edges.bottom - edges.top) / 2.0f;
+        _cameraPosition = _fittedBoard->center - roomOffset / pixelsPerCell;
+    } else {
+        const Vec2 needed = _fittedBoard->size + Vec2(kMargins.left + kMargins.right, kMargins.top + kMargins.bottom);
+        halfHeight = std::max(needed.y, needed.x / _aspect) / 2;
+        _cameraPosition = _fittedBoard->center + Vec2(0, (kMargins.top - kMargins.bottom) / 2);
+    }
     _cameraSize = {_aspect * halfHeight, halfHeight};
-    _cameraPosition = _fittedBoard->center + Vec2(0, (kMargins.top - kMargins.bottom) / 2);
-    if (Main::Scene().IsEditorScene())
-        _cameraPosition.y += kEditorLift;
 
     Camera()->SetOrthographicSize(halfHeight);
     Camera()->GetNode().SetWorldPosition(_cameraPosition);
-    for (const std::string_view name : {kDimUnderCat, kDimOverCat}) {
+    for (const std::string_view name : {CoreArt::kDimUnderCat, CoreArt::kDimOverCat}) {
         if (Node* dim = CameraChild(name))
             dim->SetSize(2.0f * _cameraSize);
     }
+}
+
+void ScreenManager::SetClearance(std::optional<Insets> clearance) {
+    _clearance = clearance;
+    FitCamera();
+    SetBackground();
 }
 
 /// Unlike a phone, a window can change its shape in the middle of a stage.
@@ -77,7 +91,7 @@ void ScreenManager::RefitIfReshaped() {
 
 // The editor builds its stage in the room of an ordinary one, before there is a board as well as after.
 void ScreenManager::SetBackground() {
-    Node* background = CameraChild("Background");
+    Node* background = CameraChild(CoreArt::kBackground);
     if (!background)
         return;
     const bool isEditor = Main::Scene().IsEditorScene();
@@ -94,12 +108,12 @@ void ScreenManager::SetBackground() {
 }
 
 void ScreenManager::ActiveDimUnderCat(bool active) {
-    if (Node* dim = CameraChild(kDimUnderCat))
+    if (Node* dim = CameraChild(CoreArt::kDimUnderCat))
         dim->SetActive(active);
 }
 
 void ScreenManager::ActiveDimOverCat(bool active) {
-    if (Node* dim = CameraChild(kDimOverCat))
+    if (Node* dim = CameraChild(CoreArt::kDimOverCat))
         dim->SetActive(active);
 }
 

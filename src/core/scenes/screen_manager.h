@@ -24,7 +24,10 @@ public:
     static constexpr Vec2 ReferenceResolution{1080, 1920};
 
     bool Initialize() override;
-    void Clear() override { _fittedBoard.reset(); }
+    void Clear() override {
+        _fittedBoard.reset();
+        _clearance.reset();
+    }
 
     /// The play scene's camera; null when there is none.
     wf::Camera* Camera() const;
@@ -41,6 +44,10 @@ public:
     float Aspect() const { return _aspect; }
     float ReverseAspect() const { return 1 / _aspect; }
 
+    /// Edges of the screen, in design pixels, that the scene's interface keeps for itself. While they are set, the
+    /// board is fitted into the rest, as large as it goes; otherwise the stage's margins apply.
+    void SetClearance(std::optional<Insets> clearance);
+
     /// The app connects this to the board. Nothing while there is no board.
     std::function<std::optional<BoardExtent>()> CurrentBoard;
 
@@ -50,6 +57,7 @@ private:
     void RefitIfReshaped();
 
     std::optional<BoardExtent> _fittedBoard;
+    std::optional<Insets> _clearance;
     Vec2 _cameraSize{0};
     Vec2 _cameraPosition{0};
     float _aspect = ReferenceResolution.x / ReferenceResolution.y;

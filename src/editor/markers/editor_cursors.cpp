@@ -1,7 +1,6 @@
 #include "editor/markers/editor_cursors.h"
 
 #include "board/board.h"
-#include "board/board_art.h"
 #include "board/board_manager.h"
 #include "board/box/box.h"
 #include "board/cell/cell.h"
@@ -122,7 +121,7 @@ void EditorCatGateObject::OnPositionPerformed(Vec2 worldPosition) {
 
 void EditorCatGateObject::SnapCell() {
     const bool across = _direction == Direction::Top || _direction == Direction::Bottom;
-    ShowAt(*_cell, GateOffset(_direction), across ? BoardArt::kCatGateAcross : BoardArt::kCatGateAlong);
+    ShowAt(*_cell, GateOffset(_direction), EditorArt::CatGateCursor(_gate->Box()->Color(), across));
 }
 
 void EditorCatGateObject::OnSelectStarted() {
@@ -156,7 +155,7 @@ void EditorCarrierObject::OnPositionPerformed(Vec2 worldPosition) {
         return;
     }
     _targetCell = cell;
-    ShowAt(*cell, {0, 0}, BoardArt::Carrier(_targetBox->Color()));
+    ShowAt(*cell, {0, 0}, EditorArt::CarrierCursor(_targetBox->Color()));
 }
 
 void EditorCarrierObject::Hide() {

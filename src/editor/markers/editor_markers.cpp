@@ -1,7 +1,6 @@
 #include "editor/markers/editor_markers.h"
 
 #include "board/board.h"
-#include "board/board_art.h"
 #include "board/cell/cell.h"
 #include "board/cell/cell_object.h"
 #include "board/piece_view.h"
@@ -33,7 +32,7 @@ void EditorPartObject::Place(Cell* cell, ColorType color, std::string_view sprit
 }
 
 void EditorBoxPartObject::Set(Cell* cell, ColorType color) {
-    Place(cell, color, BoardArt::Box(color, "O1"));
+    Place(cell, color, EditorArt::BoxMarker(color));
 }
 
 void EditorScratchPartObject::Set(Cell* cell) {
@@ -45,11 +44,11 @@ void EditorArrowCraftPartObject::Set(Cell* cell) {
 }
 
 void EditorRopePartObject::Set(Cell* cell, ColorType color) {
-    Place(cell, color, BoardArt::RopeKnot(color));
+    Place(cell, color, EditorArt::RopeMarker(color));
 }
 
 void EditorRocatObject::Set(Cell* cell, ColorType color) {
-    Place(cell, color, BoardArt::RocatBlock(color));
+    Place(cell, color, EditorArt::RocatMarker(color));
 }
 
 void EditorBarricadeObject::Set(Cell* cell) {

@@ -50,6 +50,7 @@ void EUI_GroupElement::OnEndEditIndexes(const std::string& text) {
 
 void EUI_Panel_GroupProperties::Initialize() {
     _content = &Need<ScrollView>("Rows")->Content();
+    _rowArea = Need("RowArea");
     Need<UI_Button>("btnAdd")->SetEvent(this, &EUI_Panel_GroupProperties::OnButtonAdd);
     Need<UI_Button>("btnRemove")->SetEvent(this, &EUI_Panel_GroupProperties::OnButtonRemove);
     Need<UI_Button>("btnClose")->SetEvent(this, &EUI_Panel_GroupProperties::Close);
@@ -67,7 +68,14 @@ void EUI_Panel_GroupProperties::Rebuild() {
             row->Set(index, &group);
         ++index;
     }
+    ResizeContentRect();
     Need<ScrollView>("Rows")->SetVerticalPosition(1);
+}
+
+void EUI_Panel_GroupProperties::ResizeContentRect() {
+    const size_t rows = EditorScene::CurrentGroupDataList.size();
+    const float height = rows < 2 ? 120 : rows == 2 ? 230 : 340;
+    _rowArea->SetSizeDelta({_rowArea->SizeDelta().x, height});
 }
 
 void EUI_Panel_GroupProperties::OnButtonAdd() {

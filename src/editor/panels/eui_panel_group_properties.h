@@ -38,8 +38,11 @@ private:
     void OnButtonAdd();
     void OnButtonRemove();
     void Rebuild();
+    /// The row area is as tall as one row, two or three; more scroll.
+    void ResizeContentRect();
 
     Node* _content = nullptr;
+    Node* _rowArea = nullptr;
 };
 
 } // namespace wf

@@ -1,7 +1,6 @@
 #include "editor/ui/eui_cat_box_button_panel.h"
 
 #include "board/board.h"
-#include "board/board_art.h"
 #include "board/board_manager.h"
 #include "board/box/box.h"
 #include "board/box/box_manager.h"
@@ -12,6 +11,7 @@
 #include "board/piece_view.h"
 #include "core/main.h"
 #include "core/objects/object_manager.h"
+#include "editor/editor_art.h"
 #include "editor/editor_scene.h"
 #include "editor/markers/editor_markers.h"
 #include "engine/widgets/image.h"
@@ -102,19 +102,19 @@ void EUI_ColorBatchList::OnButtonColor(EUI_ColorBatchButton& chosen) {
 }
 
 std::string EUI_CatBatchList::SpriteKey(ColorType color) const {
-    return BoardArt::CatPicture(color);
+    return EditorArt::CatButton(color);
 }
 std::string EUI_BoxBatchList::SpriteKey(ColorType color) const {
-    return BoardArt::Box(color, "O1");
+    return EditorArt::BoxButton(color);
 }
 void EUI_BoxBatchList::OnPick(EUI_CatBoxButtonPanel&) {
     EUI_CatBoxButtonPanel::GenerateNewBlock();
 }
 std::string EUI_ColorPathBatchList::SpriteKey(ColorType color) const {
-    return BoardArt::ColorPath(color);
+    return EditorArt::ColorPathButton(color);
 }
 std::string EUI_RopeBatchList::SpriteKey(ColorType color) const {
-    return BoardArt::RopeLine(color, true);
+    return EditorArt::RopeButton(color);
 }
 void EUI_RopeBatchList::OnPick(EUI_CatBoxButtonPanel&) {
     EUI_CatBoxButtonPanel::GenerateNewRope();

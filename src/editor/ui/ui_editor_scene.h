@@ -2,6 +2,8 @@
 // the name of the stage being edited.
 #pragma once
 
+#include <vector>
+
 #include "core/stage/stage_data.h"
 #include "ui/base/ui_canvas.h"
 
@@ -34,6 +36,8 @@ protected:
 
 private:
     void ShowTextNowEdit(bool show);
+    /// Fits the board into what the interface leaves of the screen.
+    void KeepBoardClear();
 
     EditorScene* _scene = nullptr;
     UI_Button* _btnConfirmEditCells = nullptr;
@@ -41,6 +45,8 @@ private:
     UI_Button* _btnNext = nullptr;
     EUI_CatBoxButtonPanel* _catBoxButtonPanel = nullptr;
     UI_Text* _txtNowEdit = nullptr;
+    /// What stands at the edges of the screen, whether it is shown or not.
+    std::vector<const Node*> _edgeParts;
 };
 
 } // namespace wf

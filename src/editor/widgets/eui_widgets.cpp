@@ -1,6 +1,5 @@
 #include "editor/widgets/eui_widgets.h"
 
-#include "board/board_art.h"
 #include "board/board_manager.h"
 #include "board/piece_view.h"
 #include "core/locale/localization_manager.h"
@@ -251,7 +250,7 @@ void EUI_CatListButton::Set(EUI_CatListSelector* selector, ColorType color) {
     _selector = selector;
     _color = color;
     GetNode().SetName(fmt::format("btnCat{}", color));
-    GetImage().SetSprite(SpriteNamed(BoardArt::CatPicture(color)));
+    GetImage().SetSprite(SpriteNamed(EditorArt::CatButton(color)));
 }
 
 void EUI_CatListElement::Initialize() {
@@ -271,7 +270,7 @@ void EUI_CatListElement::Set(EUI_CatListSelector* selector, Cat* cat) {
 
 void EUI_CatListElement::Refresh() {
     if (_cat)
-        GetImage().SetSprite(SpriteNamed(BoardArt::CatPicture(_cat->Color)));
+        GetImage().SetSprite(SpriteNamed(EditorArt::CatButton(_cat->Color)));
 }
 
 void EUI_CatListSelector::Initialize() {

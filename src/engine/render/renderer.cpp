@@ -20,9 +20,15 @@ FrameStats Renderer::Prepare() {
     auto& [device, atlas, order, list] = *_pipeline;
     atlas.BeginFrame();
     order.Gather();
+    // The pictures that the frame is the first to show are unpacked together, and then it is batched again with them.
+    atlas.BeginNoting();
     list.Clear();
     BatchPainter(atlas, list).Paint(order);
-    return {list.Batches().size(), list.Vertices().size()};
+    if (atlas.LoadNoted()) {
+        list.Clear();
+        BatchPainter(atlas, list).Paint(order);
+    }
+    return {list.Batches().size(), list.Vertices().size(), atlas.Loaded().pictures, atlas.Loaded().seconds};
 }
 
 void Renderer::Submit() {

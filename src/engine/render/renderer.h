@@ -10,6 +10,9 @@ namespace wf {
 struct FrameStats {
     size_t drawCalls = 0;
     size_t vertices = 0;
+    /// Pictures that were shown for the first time, read from their files and put on the graphics card.
+    size_t picturesLoaded = 0;
+    double loadingSeconds = 0;
 };
 
 /// Must not outlive the GlSurface for which it was made.

@@ -1,6 +1,7 @@
 #include "engine/scene/attributes.h"
 
 #include "engine/base/log.h"
+#include "engine/base/string_map.h"
 
 #include <charconv>
 #include <utility>
@@ -63,6 +64,27 @@ bool ParseValue(std::string_view text, Insets& value) {
     if (!ParseValue(text, n) || n.empty() || 4 % n.size() != 0)
         return false;
     value = {n[0], n[1 % n.size()], n[2 % n.size()], n[3 % n.size()]};
+    return true;
+}
+
+bool ParseValue(std::string_view text, Anchors& anchors) {
+    // clang-format off
+    static const StringMap<Rect> kNamed = {
+        {"top-left", {{0, 1}, {0, 1}}},    {"top", {{.5, 1}, {.5, 1}}},      {"top-right", {{1, 1}, {1, 1}}},
+        {"left", {{0, .5}, {0, .5}}},      {"center", {{.5, .5}, {.5, .5}}}, {"right", {{1, .5}, {1, .5}}},
+        {"bottom-left", {{0, 0}, {0, 0}}}, {"bottom", {{.5, 0}, {.5, 0}}},   {"bottom-right", {{1, 0}, {1, 0}}},
+        {"fill-top", {{0, 1}, {1, 1}}},    {"fill-x", {{0, .5}, {1, .5}}},   {"fill-bottom", {{0, 0}, {1, 0}}},
+        {"fill-left", {{0, 0}, {0, 1}}},   {"fill-y", {{.5, 0}, {.5, 1}}},   {"fill-right", {{1, 0}, {1, 1}}},
+        {"fill", {{0, 0}, {1, 1}}}};
+    // clang-format on
+    if (const auto named = kNamed.find(text); named != kNamed.end()) {
+        anchors = {named->second};
+        return true;
+    }
+    std::vector<float> n;
+    if (!ParseValue(text, n) || (n.size() != 2 && n.size() != 4))
+        return false;
+    anchors = {{{n[0], n[1]}, {n[n.size() - 2], n.back()}}};
     return true;
 }
 

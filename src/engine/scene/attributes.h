@@ -26,6 +26,11 @@ bool ParseValue(std::string_view text, Vec2& value);        ///< "x y", or one n
 bool ParseValue(std::string_view text, Color& value);       ///< "#RRGGBB" or "#RRGGBBAA"
 bool ParseValue(std::string_view text, Insets& value);      ///< "left top right bottom", "sides ends", or one for all
 
+/// A place in a rectangle, or a stretch of it, in fractions: a name such as "top-left" or "fill-x", "x y", or
+/// "left bottom right top".
+struct Anchors : Rect {};
+bool ParseValue(std::string_view text, Anchors& anchors);
+
 template <NamedEnum E>
 bool ParseValue(std::string_view text, E& value) {
     const std::optional<E> parsed = ParseEnum<E>(text);

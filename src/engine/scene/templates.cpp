@@ -12,30 +12,6 @@ StringMap<Component& (*)(Node&)>& Registry() {
     return registry;
 }
 
-/// A place in a rectangle, or a stretch of it, in fractions.
-struct Anchors : Rect {};
-
-bool ParseValue(std::string_view text, Anchors& anchors) {
-    // clang-format off
-    static const StringMap<Rect> kNamed = {
-        {"top-left", {{0, 1}, {0, 1}}},    {"top", {{.5, 1}, {.5, 1}}},      {"top-right", {{1, 1}, {1, 1}}},
-        {"left", {{0, .5}, {0, .5}}},      {"center", {{.5, .5}, {.5, .5}}}, {"right", {{1, .5}, {1, .5}}},
-        {"bottom-left", {{0, 0}, {0, 0}}}, {"bottom", {{.5, 0}, {.5, 0}}},   {"bottom-right", {{1, 0}, {1, 0}}},
-        {"fill-top", {{0, 1}, {1, 1}}},    {"fill-x", {{0, .5}, {1, .5}}},   {"fill-bottom", {{0, 0}, {1, 0}}},
-        {"fill-left", {{0, 0}, {0, 1}}},   {"fill-y", {{.5, 0}, {.5, 1}}},   {"fill-right", {{1, 0}, {1, 1}}},
-        {"fill", {{0, 0}, {1, 1}}}};
-    // clang-format on
-    if (const auto named = kNamed.find(text); named != kNamed.end()) {
-        anchors = {named->second};
-        return true;
-    }
-    std::vector<float> n;
-    if (!wf::ParseValue(text, n) || (n.size() != 2 && n.size() != 4))
-        return false;
-    anchors = {{{n[0], n[1]}, {n[n.size() - 2], n.back()}}};
-    return true;
-}
-
 void ApplyMargin(Node& node, Insets margin) {
     const glm::bvec2 isStretched(node.AnchorMin().x != node.AnchorMax().x, node.AnchorMin().y != node.AnchorMax().y);
     node.SetOffsets(glm::mix(node.OffsetMin(), Vec2(margin.left, margin.bottom), isStretched),

@@ -8,6 +8,8 @@ namespace {
 constexpr std::u32string_view kNeverFirst = U"、。，．・：；？！ー～〜…‥々ゝゞヽヾ）］｝」』】〉》〕’”％"
                                             U"ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ,.:;?!)]}%";
 constexpr std::u32string_view kNeverLast = U"（［｛「『【〈《〔‘“([{";
+constexpr std::u32string_view kSentenceEnds = U"。！？.!?";
+constexpr std::u32string_view kClauseEnds = U"、，,;:；：";
 
 bool IsAmong(char32_t character, std::u32string_view set) {
     return set.find(character) != set.npos;
@@ -18,6 +20,10 @@ bool IsJapanese(char32_t c) {
     const bool kanji = c >= 0x3400 && c <= 0x9FFF;
     const bool fullWidth = c >= 0xFF00 && c <= 0xFF9F;
     return punctuationOrKana || kanji || fullWidth;
+}
+
+bool IsHiragana(char32_t c) {
+    return c >= 0x3041 && c <= 0x309F;
 }
 
 bool IsLatinLetter(char32_t c) {
@@ -45,6 +51,16 @@ bool CanBreakBetween(char32_t before, char32_t after) {
     if (IsDigit(before))
         return false; // a number stays with its counter: 30秒
     return IsJapanese(before) || IsJapanese(after);
+}
+
+float BreakCost(char32_t last, char32_t next) {
+    if (IsAmong(last, kSentenceEnds))
+        return 0;
+    if (IsAmong(last, kClauseEnds))
+        return 0.25f;
+    if (IsHiragana(last) && IsJapanese(next) && !IsHiragana(next))
+        return 0.5f;
+    return 1;
 }
 
 } // namespace wf

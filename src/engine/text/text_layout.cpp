@@ -15,6 +15,8 @@ constexpr float kPictureAdvance = 1.25f;
 constexpr float kShrinkStep = 0.96f;
 constexpr float kTolerance = 0.5f; // a box made to the text's own measure must hold it, whatever the rounding
 constexpr float kUnlimited = std::numeric_limits<float>::infinity();
+/// What a line that ends in the middle of a phrase costs, against the square of the share of a line left empty.
+constexpr float kBreakWeight = 0.08f;
 
 using Characters = std::vector<PlacedCharacter>;
 
@@ -119,14 +121,78 @@ Line FillLine(const Characters& characters, size_t begin, float limit) {
     return line;
 }
 
+// The characters from `begin` to `end` in `count` lines, with their ends chosen as a typesetter would: so that the
+// lines come out about as long as each other and end where a sentence or a clause does. Empty when they do not fit.
+std::vector<Line> SetEvenly(const Characters& characters, size_t begin, size_t end, size_t count, float limit) {
+    // Where a line may start; and before each character, the pen and the last character that shows.
+    std::vector<size_t> starts{begin};
+    std::vector<float> pen{0}, inkPen{0};
+    std::vector<size_t> lastInk{begin};
+    for (size_t i = begin; i < end; ++i) {
+        if (i > begin && CanBreakBetween(characters[i - 1].code, characters[i].code))
+            starts.push_back(i);
+        pen.push_back(pen.back() + characters[i].advance);
+        const bool shows = !IsBlank(characters[i].code);
+        inkPen.push_back(shows ? pen.back() : inkPen.back());
+        lastInk.push_back(shows ? i : lastInk.back());
+    }
+    starts.push_back(end);
+    const auto width = [&](size_t from, size_t to) { return std::max(inkPen[to - begin] - pen[from - begin], 0.0f); };
+
+    // cost[k][j]: the least cost of setting all before starts[j] in k lines, and through which start.
+    constexpr float kNever = std::numeric_limits<float>::infinity();
+    const size_t points = starts.size();
+    std::vector cost(count + 1, std::vector<float>(points, kNever));
+    std::vector via(count + 1, std::vector<size_t>(points, 0));
+    cost[0][0] = 0;
+    for (size_t k = 1; k <= count; ++k) {
+        for (size_t j = 1; j < points; ++j) {
+            const bool isLast = j + 1 == points;
+            const float breakCost = isLast ? 0
+                                           : kBreakWeight * BreakCost(characters[lastInk[starts[j] - begin]].code,
+                                                                      characters[starts[j]].code);
+            for (size_t i = j; i-- > 0 && width(starts[i], starts[j]) <= limit;) {
+                const float slack = (limit - width(starts[i], starts[j])) / limit;
+                if (const float total = cost[k - 1][i] + slack * slack + breakCost; total < cost[k][j]) {
+                    cost[k][j] = total;
+                    via[k][j] = i;
+                }
+            }
+        }
+    }
+    if (cost[count][points - 1] == kNever)
+        return {};
+    std::vector<Line> lines(count);
+    for (size_t k = count, j = points - 1; k > 0; j = via[k--][j]) {
+        const size_t i = via[k][j];
+        lines[k - 1] = {starts[i], starts[j], width(starts[i], starts[j])};
+    }
+    return lines;
+}
+
+// The lines from `begin` to the next line end. Filling each line as far as it goes tells how many it takes, but can
+// leave a word or two alone on the last; they are then set evenly instead.
+std::vector<Line> FillLines(const Characters& characters, size_t begin, float limit) {
+    std::vector<Line> filled;
+    do {
+        filled.push_back(FillLine(characters, filled.empty() ? begin : filled.back().end, limit));
+    } while (filled.back().end < characters.size() && characters[filled.back().end - 1].code != U'\n');
+    if (filled.size() < 2 || limit == kUnlimited || std::ranges::any_of(filled, &Line::splitsWord))
+        return filled;
+    std::vector<Line> even = SetEvenly(characters, begin, filled.back().end, filled.size(), limit);
+    return even.empty() ? filled : even;
+}
+
 // The text broken into lines at one size.
 struct Paragraph {
     Paragraph(const Characters& characters, const TextFormat& format, float emSize, Vec2 room) : size(emSize) {
         const float limit = format.wrap ? room.x / size : kUnlimited;
         for (size_t begin = 0; begin < characters.size(); begin = lines.back().end) {
-            lines.push_back(FillLine(characters, begin, limit));
-            extent.x = std::max(extent.x, lines.back().width * size);
-            splitsWord |= lines.back().splitsWord;
+            for (const Line& line : FillLines(characters, begin, limit)) {
+                lines.push_back(line);
+                extent.x = std::max(extent.x, line.width * size);
+                splitsWord |= line.splitsWord;
+            }
         }
         extent.y = static_cast<float>(lines.size()) * format.lineHeight * size;
         // The air above the first line and below the last may lie outside the box.

@@ -11,13 +11,14 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/layout/layout_group.h"
+#include "engine/widgets/layout/narrow_place.h"
 #include "engine/widgets/pointer/pointer_trigger.h"
 
 namespace wf {
 
 void RegisterWidgetComponents() {
     Templates::Register<Image, Label, PointerTrigger>();
-    Templates::Register<AspectFitter, GridLayout, HorizontalLayout, LayoutElement, VerticalLayout>();
+    Templates::Register<AspectFitter, GridLayout, HorizontalLayout, LayoutElement, NarrowPlace, VerticalLayout>();
     Templates::Register<Button, Dropdown, InputField, PageView, ScrollView, Slider, Toggle>();
 
     static Scope layout;

@@ -44,7 +44,7 @@ void CatObject::Set(wf::Cat* cat) {
     _rig->SkipAhead(Random::Effects().Range(0.0f, 2.0f));
     _rig->SetMirrored(false);
     _rig->SetMaskInteraction(MaskInteraction::None);
-    SetSortingLayer("Cat");
+    SetSortingLayer(BoardArt::kCatLayer);
     SetSortingOrder(CatManager::kRestingOrder);
     _collider->ClearIgnored();
     _collider->SetTrigger(false);
@@ -138,7 +138,7 @@ void CatObject::EnterBox(const BoxPart& part) {
     GetNode().SetParent(&part.Object->GetNode(), Space::World);
     GetNode().SetRotation(0);
     _rig->SetMaskInteraction(MaskInteraction::None);
-    SetSortingLayer("Cat");
+    SetSortingLayer(BoardArt::kCatLayer);
     SetSortingOrder(Main::Cat().GetOrder());
     PlayJump(isMouse);
     JumpInto(&part, isMouse).OwnedBy(&part);
@@ -191,7 +191,7 @@ void CatObject::SpawnFromLift(Direction direction, Action onComplete, bool isBac
 
     // Of the two cats, the one nearer the viewer is drawn in front.
     const bool isFarther = isBack != (direction == Direction::Top);
-    SetSortingLayer("LiftCat");
+    SetSortingLayer(BoardArt::kLiftCatLayer);
     SetSortingOrder(LiftObject::BaseOrder(*_cat->Lift()) + (isFarther ? 1 : 2));
     _rig->SetMaskInteraction(MaskInteraction::VisibleOutsideMask);
     // Seen from behind, it wears its key on its head.
@@ -199,11 +199,10 @@ void CatObject::SpawnFromLift(Direction direction, Action onComplete, bool isBac
         key && key->GimmickObject() && direction == Direction::Top)
         key->GimmickObject()->GetNode().SetPosition({0, 0.5f});
 
-    // A new cat grows into the lift; one that moves up to the mouth grows from the size that it waited at.
-    if (newGen)
-        GetNode().SetScale(0);
-    const LiftObject::Seat seat = LiftObject::SeatOf(direction, isBack);
-    _spawn = GlideTo(seat.position, seat.scale, kSpawnSeconds).OnComplete(std::move(onComplete));
+    // A new cat grows into the lift; one that moves up to the mouth only slides there.
+    GetNode().SetScale(newGen ? 0 : 1);
+    _spawn =
+        GlideTo({0, LiftObject::SeatHeight(direction, isBack)}, 1, kSpawnSeconds).OnComplete(std::move(onComplete));
 }
 
 void CatObject::SpawnFromTower(Action onComplete) {

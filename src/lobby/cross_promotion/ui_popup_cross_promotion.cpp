@@ -37,7 +37,11 @@ void UI_CrossPromotionItem::Set(const PromotionData& data, Callback onClick) {
 void UI_CrossPromotionItem::RefreshState() {
     const PromoState state = Main::CrossPromotion().GetState(_data.id);
     _txtBtnLabel->SetText(Main::Locale().Get("General", LobbyArt::kPromotionLabels[static_cast<size_t>(state)]));
-    _btnGo->SetActive(state == PromoState::Ready || state == PromoState::Claimable);
+    // A button that cannot be pressed turns grey, and its word stays as clear as on a green one.
+    const bool isPressable = state == PromoState::Ready || state == PromoState::Claimable;
+    _btnGo->SetActive(isPressable, false);
+    _btnGo->SetSprite(isPressable ? LobbyArt::kPromotionButton : LobbyArt::kIdlePromotionButton);
+    _txtBtnLabel->SetMaterial(isPressable ? TMPMaterialType::Green : TMPMaterialType::Black);
     _imgIcon->SetShown(state != PromoState::Received);
     _txtValue->SetShown(state != PromoState::Received);
 }

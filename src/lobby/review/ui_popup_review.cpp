@@ -9,6 +9,13 @@
 #include "ui/screens/ui_manager.h"
 
 namespace wf {
+namespace {
+
+/// The line of each of the accept button's colours, which its label is outlined in.
+constexpr Color kRateLine = Color::Hex(0x1C5418);
+constexpr Color kFeedbackLine = Color::Hex(0x0E4453);
+
+} // namespace
 
 // ---- RatingStar
 
@@ -59,6 +66,7 @@ void UI_ButtonReviewAccept::OnRatingChanged(int rating) {
     _rating = rating;
     const bool isGood = rating == UI_Popup_Review::MaxStarCount;
     ContextText()->SetKey(isGood ? LobbyArt::kRateWords : LobbyArt::kFeedbackWords);
+    ContextText()->SetOutline(isGood ? kRateLine : kFeedbackLine);
     SetSprite(isGood ? LobbyArt::kRateButton : LobbyArt::kFeedbackButton);
 }
 

@@ -19,8 +19,6 @@ void UI_Panel_Settings::Initialize() {
     Need<UI_Button>("btnRestore")->SetEvent(this, [] {});
     Need<UI_Button>("btnHome")->SetEvent(this, &UI_Panel_Settings::OnButtonHome);
     Need<UI_Button>("btnClose")->SetEvent(this, [this] { Close(); });
-    // Closing the panel is what lets the stage go on; the big button says so.
-    Need<UI_Button>("btnResume")->SetEvent(this, [this] { Close(); });
 }
 
 void UI_Panel_Settings::Set() {

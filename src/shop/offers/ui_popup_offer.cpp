@@ -6,10 +6,12 @@
 #include "engine/tween/tween.h"
 #include "engine/widgets/layout/layout_group.h"
 
+#include "core/def.h"
 #include "lobby/root/ui_lobby_scene.h"
 #include "monetize/iap/iap.h"
 #include "save/prefs.h"
 #include "save/records/guide_prefs.h"
+#include "shop/shop_art.h"
 #include "shop/widgets/ui_iap_button.h"
 #include "ui/rewards/item_util.h"
 #include "ui/widgets/ui_info_page.h"
@@ -20,6 +22,7 @@ namespace {
 
 constexpr float kRevealStagger = 0.08f;
 constexpr float kRevealRise = 80;
+constexpr float kRevealStartScale = 0.8f;
 /// How long the party's host takes to begin rocking, and then to begin waving.
 constexpr float kHelloSeconds = 0.5f;
 
@@ -44,18 +47,23 @@ void RevalidateLobbyIcons() {
 // ---- The family
 
 void UI_Popup_Offer::Initialize() {
-    for (const std::string_view name : _buttonNames)
+    for (const std::string_view name : _options.buttons)
         _buttons.push_back(Need<UI_IAPButton>(name));
-    if (Node* images = Find("Images")) {
+    if (Node* images = _options.revealsImages ? Find("Images") : nullptr) {
         for (Node* image : images->Children()) {
             _images.push_back(image);
             _restingPositions.push_back(image->AnchoredPosition());
         }
     }
-    if (UI_Button* close = Find<UI_Button>("btnClose"))
-        close->SetEvent(this, &UI_Popup_Offer::Close);
+    if (!_options.closesOnceIn)
+        BindClose();
     // For as long as the popup exists, in its pool too: a closed popup ignores its Close.
     IAPCallback::OnPurchaseCompleted.Add(this, &UI_Popup_Offer::OnPurchaseCompleted);
+}
+
+void UI_Popup_Offer::BindClose() {
+    if (UI_Button* close = Find<UI_Button>("btnClose"))
+        close->SetEvent(this, &UI_Popup_Offer::Close);
 }
 
 void UI_Popup_Offer::Set() {
@@ -63,11 +71,19 @@ void UI_Popup_Offer::Set() {
         button->Set();
         button->SetActive(true);
     }
-    HideImages();
+    HideImages(kRevealRise, kRevealStartScale);
 }
 
 void UI_Popup_Offer::OnOpenComplete() {
+    if (_options.closesOnceIn)
+        BindClose();
     _reveal = RevealImages();
+}
+
+void UI_Popup_Offer::Close() {
+    if (IsShown() && !IsClosing())
+        HideImages(0, 1);
+    UI_Popup::Close();
 }
 
 void UI_Popup_Offer::OnPurchaseCompleted(const Sku& sku) {
@@ -77,13 +93,13 @@ void UI_Popup_Offer::OnPurchaseCompleted(const Sku& sku) {
         OnPurchased(sku);
 }
 
-void UI_Popup_Offer::HideImages() {
+void UI_Popup_Offer::HideImages(float drop, float scale) {
     _reveal.Stop();
     for (size_t i = 0; i < _images.size(); ++i) {
         Node& image = *_images[i];
         image.KillTweens();
-        image.SetAnchoredPosition(_restingPositions[i] - Vec2(0, kRevealRise));
-        image.SetScale(0.8f);
+        image.SetAnchoredPosition(_restingPositions[i] - Vec2(0, drop));
+        image.SetScale(scale);
         image.SetOpacity(0);
     }
 }
@@ -110,7 +126,7 @@ Task<> UI_Popup_Offer::CloseNextFrame() {
 
 void UI_Popup_PurchaseStarterPack::Initialize() {
     UI_Popup_Offer::Initialize();
-    MarkSeen("StarterPack");
+    MarkSeen(Def::GUIDE_NAME_STARTERPACK);
 }
 
 void UI_Popup_RemoveAds::Initialize() {
@@ -122,7 +138,7 @@ void UI_Popup_RemoveAds::Initialize() {
 
 void UI_Popup_RemoveAds::Set() {
     UI_Popup_Offer::Set();
-    MarkSeen("RemoveAds");
+    MarkSeen(Def::GUIDE_NAME_REMOVEADS);
     _stars.Stop();
     _star1->SetOpacity(0);
     _star2->SetOpacity(0);
@@ -264,7 +280,7 @@ void UI_Popup_PurchaseCheerUpPack::StopDecorations() {
 void UI_Popup_PurchaseChristmasPack::Initialize() {
     UI_Popup_Offer::Initialize();
     // The Christmas pack takes the starter pack's place: the lobby no longer offers that by itself.
-    MarkSeen("StarterPack");
+    MarkSeen(Def::GUIDE_NAME_STARTERPACK);
 }
 
 void UI_Popup_PurchaseChristmasParty::Initialize() {
@@ -277,7 +293,7 @@ void UI_Popup_PurchaseChristmasParty::Set() {
     UI_Popup_Offer::Set();
     for (size_t i = 0; i < 4; ++i)
         Button(i).SetActive(false);
-    MarkSeen("ChristmasPartyBuy");
+    MarkSeen(Def::GUIDE_NAME_CHRISTMASPARTY_BUY);
     StopHello();
 }
 
@@ -293,9 +309,9 @@ void UI_Popup_PurchaseChristmasParty::OnOpenComplete() {
         };
     };
     _hello = Tween::Sequence(this)
-                 .Append(Tween::Value(_body, 0.0f, 1.0f, kHelloSeconds, power(_body, "_RotateActive")))
-                 .Join(Tween::Value(_hand, 0.0f, 1.0f, kHelloSeconds, power(_hand, "_RotateActive")))
-                 .Append(Tween::Value(_hand, 0.0f, 1.0f, kHelloSeconds, power(_hand, "_HandAcive")));
+                 .Append(Tween::Value(_body, 0.0f, 1.0f, kHelloSeconds, power(_body, ShopArt::kHostRocks)))
+                 .Join(Tween::Value(_hand, 0.0f, 1.0f, kHelloSeconds, power(_hand, ShopArt::kHostRocks)))
+                 .Append(Tween::Value(_hand, 0.0f, 1.0f, kHelloSeconds, power(_hand, ShopArt::kHostWaves)));
 }
 
 void UI_Popup_PurchaseChristmasParty::Close() {
@@ -309,15 +325,15 @@ void UI_Popup_PurchaseChristmasParty::StopHello() {
     _hello.Kill();
     for (Node* part : {_body, _hand}) {
         if (Material* material = MaterialOf(*part)) {
-            material->SetFloat("_RotateActive", 0);
-            material->SetFloat("_HandAcive", 0);
+            material->SetFloat(ShopArt::kHostRocks, 0);
+            material->SetFloat(ShopArt::kHostWaves, 0);
         }
     }
 }
 
 void UI_Popup_PurchaseHalloweenPack::Initialize() {
     UI_Popup_Offer::Initialize();
-    MarkSeen("HalloweenPack");
+    MarkSeen(Def::GUIDE_NAME_HALLOWEENRPACK);
 }
 
 void UI_Popup_PurchaseHalloweenPack::OnPurchased(const Sku&) {
@@ -332,7 +348,7 @@ void UI_Popup_PurchaseHalloweenPack::OnPurchased(const Sku&) {
 
 void UI_Popup_PurchaseNewYearPack::Set() {
     UI_Popup_Offer::Set();
-    MarkSeen("NewYearPackBuy");
+    MarkSeen(Def::GUIDE_NAME_NEWYEARPACK_BUY);
 }
 
 void UI_Popup_PurchaseNewYearPack::OnPurchased(const Sku&) {

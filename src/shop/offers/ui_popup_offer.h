@@ -17,31 +17,41 @@ class UI_IAPButton;
 /// The lobby decides its icons afresh, so that the icon of a product just bought goes. Nothing in a stage.
 void RevalidateLobbyIcons();
 
+struct OfferOptions {
+    /// The names of its purchase buttons.
+    std::vector<std::string_view> buttons{"btnPurchase"};
+    /// Once it has come in, its "Images" grow in one after another, from 80 below where they rest.
+    bool revealsImages = false;
+    /// Its close button works only once it has come in.
+    bool closesOnceIn = false;
+};
+
 class UI_Popup_Offer : public UI_Popup {
 public:
     void Set();
+    /// One that pops its "Images" in puts them away first.
+    void Close() override;
 
 protected:
-    /// `buttons` are the names of its purchase buttons.
-    explicit UI_Popup_Offer(std::vector<std::string_view> buttons = {"btnPurchase"})
-        : _buttonNames(std::move(buttons)) {}
+    explicit UI_Popup_Offer(OfferOptions options = {}) : _options(std::move(options)) {}
 
     void Initialize() override;
     /// A purchase of one of its buttons' SKUs has completed; the catalogue has granted it.
     virtual void OnPurchased(const Sku& sku) = 0;
     void OnOpenComplete() override;
 
-    /// Grows its "Images" in, one after another, from 80 below where they rest.
-    Task<> RevealImages();
-    void HideImages();
     UI_IAPButton& Button(size_t index = 0) const { return *_buttons.at(index); }
     /// The popup closes a frame later, once the purchase's callbacks are over: the icons first.
     Task<> CloseNextFrame();
 
 private:
+    void BindClose();
     void OnPurchaseCompleted(const Sku& sku);
+    Task<> RevealImages();
+    /// Every image `drop` below where it rests, at `scale`, unseen.
+    void HideImages(float drop, float scale);
 
-    std::vector<std::string_view> _buttonNames;
+    OfferOptions _options;
     std::vector<UI_IAPButton*> _buttons;
     std::vector<Node*> _images;
     std::vector<Vec2> _restingPositions;
@@ -49,6 +59,9 @@ private:
 };
 
 class UI_Popup_PurchaseStarterPack final : public UI_Popup_Offer {
+public:
+    UI_Popup_PurchaseStarterPack() : UI_Popup_Offer({.revealsImages = true, .closesOnceIn = true}) {}
+
 protected:
     void Initialize() override;
     void OnPurchased(const Sku&) override { CloseNextFrame(); }
@@ -111,6 +124,9 @@ private:
 
 /// The season's popups. Their lobby buttons come with the packs.
 class UI_Popup_PurchaseChristmasPack final : public UI_Popup_Offer {
+public:
+    UI_Popup_PurchaseChristmasPack() : UI_Popup_Offer({.closesOnceIn = true}) {}
+
 protected:
     void Initialize() override;
     void OnPurchased(const Sku&) override { CloseNextFrame(); }
@@ -121,7 +137,9 @@ protected:
 class UI_Popup_PurchaseChristmasParty final : public UI_Popup_Offer {
 public:
     UI_Popup_PurchaseChristmasParty()
-        : UI_Popup_Offer({"btnPurchase01", "btnPurchase02", "btnPurchase03", "btnPurchaseAll"}) {}
+        : UI_Popup_Offer({.buttons = {"btnPurchase01", "btnPurchase02", "btnPurchase03", "btnPurchaseAll"},
+                          .revealsImages = true,
+                          .closesOnceIn = true}) {}
     void Set();
     void Close() override;
 
@@ -140,6 +158,9 @@ private:
 
 /// Bought, it presents its avatar and frame before it closes.
 class UI_Popup_PurchaseHalloweenPack final : public UI_Popup_Offer {
+public:
+    UI_Popup_PurchaseHalloweenPack() : UI_Popup_Offer({.revealsImages = true}) {}
+
 protected:
     void Initialize() override;
     void OnPurchased(const Sku&) override;

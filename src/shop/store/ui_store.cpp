@@ -13,6 +13,7 @@
 #include "save/records/device/almedia_prefs.h"
 #include "save/records/lucky_pass_prefs.h"
 #include "save/records/play_prefs.h"
+#include "shop/endless/ui_endless_reward.h"
 #include "shop/widgets/ui_iap_button.h"
 #include "ui/base/ui_text.h"
 
@@ -40,6 +41,7 @@ void UI_Store::Initialize() {
     _btnPass = Need<UI_Button>("UI_IAPButton_LuckyPass");
     _txtPassTitle = Need<UI_Text>("txtPassTitle");
     _btnClose = Find("btnClose");
+    _endlessReward = Find<UI_EndlessRewardBtn>();
     if (Node* freeCash = Find("ProductField_FreeCash")) {
         _freeCashRedDot = freeCash->Find("imgRedDot");
         UI_Button* button = freeCash->Get<UI_Button>() ? freeCash->Get<UI_Button>() : freeCash->Find<UI_Button>();
@@ -70,6 +72,8 @@ void UI_Store::Set(bool showCloseButton, bool trackEvent) {
         iap.TrackShowInAppProducts(bundle);
 
     IAPCallback::OnPurchaseCompleted.Add(this, &UI_Store::OnPurchasePassCompleted);
+    if (_endlessReward)
+        _endlessReward->Set();
     RefreshButtons();
     UI_Popup_FreeCash::OnRedDotChanged.Add(this, &UI_Store::UpdateFreeCashRedDot);
     UpdateFreeCashRedDot();

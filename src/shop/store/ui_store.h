@@ -1,5 +1,6 @@
 // The shop's page: coin bundles, bundles, the no-ads bundle and the packs, each sold by a UI_IAPButton under
-// "IAPContent"; the month's pass; and the way to the free coins of the offer wall. The lobby's store tab shows it, and
+// "IAPContent"; the month's pass; the way into the endless reward chain; and the way to the free coins of the offer
+// wall. The lobby's store tab shows it, and
 // so does UI_Panel_Store wherever the player runs short of coins. After any purchase it refreshes itself a frame later.
 #pragma once
 
@@ -11,6 +12,7 @@
 namespace wf {
 
 class UI_Button;
+class UI_EndlessRewardBtn;
 class UI_IAPButton;
 class UI_Text;
 
@@ -38,6 +40,7 @@ private:
     UI_Text* _txtPassTitle = nullptr;
     Node* _btnClose = nullptr;
     Node* _freeCashRedDot = nullptr;
+    UI_EndlessRewardBtn* _endlessReward = nullptr;
 };
 
 } // namespace wf

@@ -2,6 +2,7 @@
 
 #include "board/block/cat_spawner.h"
 #include "board/block/lift.h"
+#include "board/board_art.h"
 #include "board/box/box.h"
 #include "board/box/box_manager.h"
 #include "board/box/box_object.h"
@@ -19,6 +20,7 @@
 #include "gimmicks/cat/cat_manager.h"
 #include "gimmicks/cat/cat_object.h"
 #include "gimmicks/cat_gimmicks/cat_gimmick_object.h"
+#include "gimmicks/cat_gimmicks/tools/cat_key.h"
 #include "stage/boosters/booster_effect.h"
 
 namespace wf {
@@ -61,7 +63,7 @@ void ChuruObject::Set(Box* box) {
     PlaceOnBoard(Vec2(0));
     GetNode().SetRotation(0);
     GetNode().SetScale(Vec2(1));
-    _spriter->SetSortingLayer("Cat");
+    _spriter->SetSortingLayer(BoardArt::kCatLayer);
     _spriter->SetSortingOrder(0);
     _spriter->SetMaskInteraction(MaskInteraction::None);
     _processingCats.clear();
@@ -165,18 +167,19 @@ Task<> ChuruObject::RunCat(Cat* cat, BoxPart* part) {
 }
 
 Task<> ChuruObject::CallKeys(Box* box) {
-    const IBoxGimmick* lock = box->TryGet(BoxGimmickType::Lock);
-    // As many keys as the lock still wants set off, and each is spent on arrival; the rest stay on their cats.
+    IBoxGimmick* lock = box->TryGet(BoxGimmickType::Lock);
+    // As many keys as the lock still wants set off for this lock, though another of its colour may come first on the
+    // board, and each is spent on arrival; the rest stay on their cats, for any other lock of that colour.
     int wanted = lock->Count();
     std::vector<Handle<CatGimmickObject>> flying;
-    for (ICatGimmick* key : Main::Cat().GetCatGimmicks(CatGimmickType::Key)) {
+    for (CatKey* key : Main::Cat().GetCatGimmicks<CatKey>()) {
         if (wanted <= 0)
             break;
         if (key->Color() != lock->Color() || !key->GimmickObject())
             continue;
         flying.emplace_back(key->GimmickObject());
         --wanted;
-        key->Cat()->RemoveGimmick(key);
+        key->CallTo(lock);
     }
     co_await Until([&] {
         return std::ranges::all_of(

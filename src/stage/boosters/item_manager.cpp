@@ -2,6 +2,7 @@
 
 #include "board/block/block_manager.h"
 #include "board/block/block_object.h"
+#include "board/board_art.h"
 #include "board/box/box_manager.h"
 #include "board/box/box_object.h"
 #include "board/box/box_part.h"
@@ -68,7 +69,7 @@ bool AnyRocketTarget(const std::function<bool(const Cat&)>& wanted) {
 void ReturnCatLayers() {
     for (const Cat* cat : Main::Cat().Cats()) {
         if (cat->Object)
-            cat->Object->SetSortingLayer(cat->Lift() ? "LiftCat" : "Cat");
+            cat->Object->SetSortingLayer(cat->Lift() ? BoardArt::kLiftCatLayer : BoardArt::kCatLayer);
     }
 }
 
@@ -290,7 +291,7 @@ void ItemManager::Focus(ItemType type, bool active) const {
         }
         for (const Cat* cat : Main::Cat().GetFlyableCats()) {
             if (cat->Object && !cat->Has(CatGimmickType::Hidden) && !cat->Has(CatGimmickType::Frozen))
-                cat->Object->SetSortingLayer("OverCat");
+                cat->Object->SetSortingLayer(BoardArt::kOverCatLayer);
         }
         break;
     }
@@ -303,11 +304,12 @@ void ItemManager::Focus(ItemType type, bool active) const {
             if (!box->Object)
                 continue;
             const bool isTarget = isRocket ? IsValidBoxForRocket(box) : IsValidBoxForChuru(box);
-            box->Object->UnderDimView(active && !isTarget);
+            const bool underDim = active && !isTarget;
+            box->Object->UnderDimView(underDim);
+            // Its count goes with it, or it would stand out bright over a box in the dark.
+            box->Object->SetCountCanvasUnderDim(underDim);
             if (isRocket)
                 box->Object->ShowAimedViews(active && isTarget);
-            if (box->Has(BoxGimmickType::Hidden))
-                box->Object->SetCountCanvasUnderDim(active);
         }
         if (!active) {
             ReturnCatLayers();
@@ -315,7 +317,7 @@ void ItemManager::Focus(ItemType type, bool active) const {
         }
         for (const Cat* cat : Main::Cat().Cats()) {
             if (cat->Object)
-                cat->Object->SetSortingLayer("OverBoard");
+                cat->Object->SetSortingLayer(BoardArt::kOverBoardLayer);
         }
         break;
     }

@@ -10,6 +10,7 @@
 #include "stage/flow/stage_analytics.h"
 #include "stage/guide/guide_art.h"
 #include "stage/hud/ui_game_scene.h"
+#include "stage/stage_art.h"
 #include "ui/base/ui_button.h"
 #include "ui/base/ui_text.h"
 #include "ui/rewards/item_collector.h"
@@ -62,10 +63,10 @@ void UI_Panel_RevealItem::Set() {
     if (!reveal)
         return;
     _type = reveal->type;
-    const std::string name = fmt::format("{}", _type);
     const LocalizationManager& locale = Main::Locale();
-    _txtUnlocked->SetText(locale.Get("Guide", GuideArt::kUnlock, {TextArg("unlock", locale.Get("Guide", name))}));
-    _txtDescription->SetText(locale.Get("Guide", name + "Desc"));
+    const std::string name = locale.Get("Guide", StageArt::BoosterName(_type));
+    _txtUnlocked->SetText(locale.Get("Guide", GuideArt::kUnlock, {TextArg("unlock", name)}));
+    _txtDescription->SetText(locale.Get("Guide", StageArt::BoosterRevealDescription(_type)));
     _imgIcon->SetSprite(ItemManager::GetSprite(_type));
     StageAnalytics::TutorialStarted(TutorialId(_type));
 }

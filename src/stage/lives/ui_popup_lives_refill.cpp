@@ -13,7 +13,9 @@
 #include "stage/flow/stage_analytics.h"
 #include "stage/game_scene.h"
 #include "stage/lives/lives_manager.h"
+#include "stage/stage_art.h"
 #include "ui/base/ui_button.h"
+#include "ui/base/ui_text.h"
 #include "ui/rewards/item_collector.h"
 #include "ui/widgets/ui_lives_info.h"
 #include "ui/widgets/ui_price.h"
@@ -23,6 +25,7 @@ namespace wf {
 void UI_Popup_LivesRefill::Initialize() {
     _txtCurrency = Need<UI_Price>("txtCurrency");
     _txtLivesCount = Need<UI_Text>("txtLivesCount");
+    _txtNext = Need<UI_Text>("txtNext");
     _imgIcon = Need<UI_Image>("imgIcon");
     _btnReward = &Need<UI_Button>("btnReward")->SetEvent(this, &UI_Popup_LivesRefill::OnButtonReward);
     _scrollView = Need<UI_HorizontalScrollView>();
@@ -52,6 +55,9 @@ void UI_Popup_LivesRefill::ShowLives() {
     _imgIcon->SetSprite(ResourceUtil::GetSpriteKeyFromStageDifficulty(lives.Current()));
     _txtLivesCount->SetText(lives.Current());
     _txtLivesCount->SetShown(!lives.IsUnlimited());
+    _txtNext->SetKey(lives.IsUnlimited() ? StageArt::kUnlimitedLivesFor
+                     : lives.IsFull()    ? StageArt::kLivesAreFull
+                                         : StageArt::kNextLifeIn);
 }
 
 void UI_Popup_LivesRefill::OnButtonReward() {

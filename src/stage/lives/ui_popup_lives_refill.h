@@ -28,6 +28,8 @@ private:
 
     UI_Price* _txtCurrency = nullptr;
     UI_Text* _txtLivesCount = nullptr;
+    /// What the lives counter's time stands for.
+    UI_Text* _txtNext = nullptr;
     UI_Image* _imgIcon = nullptr;
     UI_Button* _btnReward = nullptr;
     UI_Button* _btnRefill = nullptr;

@@ -11,6 +11,7 @@
 #include "events/progression/smelt_festival/smelt_festival_manager.h"
 #include "monetize/ads/ads_manager.h"
 #include "monetize/iap/iap.h"
+#include "monetize/offerwall/almedia_manager.h"
 #include "shop/offers/ui_popup_offer.h"
 #include "shop/store/ui_panel_store.h"
 #include "stage/flow/stage_ads.h"
@@ -112,7 +113,7 @@ void UI_Panel_StageFailed::OpenStore() {
 }
 
 void UI_Panel_StageFailed::OnButtonFreeCash() {
-    // PENDING(monetize): Main::UI().OpenPopup<UI_Popup_FreeCash>()->Set();
+    Main::UI().OpenPopup<UI_Popup_FreeCash>()->Set();
 }
 
 void UI_Panel_StageFailed::OnPurchaseCompleted(std::string_view skuId) {

@@ -5,6 +5,7 @@
 #include "core/main.h"
 #include "engine/widgets/controls/slider.h"
 #include "events/progression/smelt_festival/smelt_festival_manager.h"
+#include "monetize/offerwall/almedia_manager.h"
 #include "save/prefs.h"
 #include "save/records/device/almedia_prefs.h"
 #include "save/records/play_prefs.h"
@@ -36,7 +37,6 @@ void UI_StageFailed_MainContent::Initialize() {
     UI_Button& holdToSee = _panel->Need<UI_Button>("btnHoldToSee");
     holdToSee.OnButtonDown.Add(this, [this] { OnHoldDown(); });
     holdToSee.OnButtonUp.Add(this, [this] { OnHoldUp(); });
-    // PENDING(monetize): UI_Popup_FreeCash::OnRedDotChanged -> UpdateFreeCash.
 }
 
 void UI_StageFailed_MainContent::Set() {
@@ -46,6 +46,11 @@ void UI_StageFailed_MainContent::Set() {
     _panel->Need<UI_CurrencyInfo>().Set();
     _txtCurrency->Set(GameContinueHandler::ContinueCurrency());
     UpdateFreeCash();
+    UI_Popup_FreeCash::OnRedDotChanged.Add(this, &UI_StageFailed_MainContent::UpdateFreeCash);
+}
+
+void UI_StageFailed_MainContent::OnDisable() {
+    UI_Popup_FreeCash::OnRedDotChanged.Remove(this);
 }
 
 void UI_StageFailed_MainContent::EnableButtons() {
@@ -62,7 +67,7 @@ void UI_StageFailed_MainContent::UpdateFreeCash() {
     const AlmediaPrefs& offerWall = Prefs::Get<AlmediaPrefs>();
     const bool isUnlocked = Prefs::Get<PlayPrefs>().Stage.Value() >= Def::LEVEL_FREECASH_REVEAL;
     _btnFreeCash->SetShown(isUnlocked && !offerWall.HadReward());
-    _btnFreeCash->GetNode().Need("imgRedDot").SetActive(offerWall.HasClickedLink());
+    _btnFreeCash->GetNode().Need("imgRedDot").SetActive(offerWall.HasClickedLink() && !offerWall.HadReward());
 }
 
 void UI_StageFailed_RetryContent::Set() {

@@ -29,6 +29,7 @@ public:
 
 private:
     void Initialize() override;
+    void OnDisable() override;
     void UpdateFreeCash();
 
     Node* _panel = nullptr;

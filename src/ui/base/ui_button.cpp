@@ -48,8 +48,9 @@ UI_Button& UI_Button::SetActive(bool active, bool setColor) {
     if (setColor) {
         const Color tint = active ? Color::White() : Styles::BUTTONCOLOR_DISABLED;
         SetColor(tint);
+        // The word's outline darkens with its letters, or the grey letters would melt into the dimmed button.
         if (_contextText)
-            _contextText->SetColor(tint);
+            _contextText->SetColor(tint).SetOutlineTint(tint);
     }
     return *this;
 }

@@ -12,6 +12,7 @@ void UI_Text::Configure(const Attributes&) {
 void UI_Text::Bind() {
     UI::Bind();
     _txt = &GetNode().GetOrAdd<Label>();
+    _outline = _txt->style.outline;
 }
 
 void UI_Text::SetKey(std::string_view key) {
@@ -37,7 +38,17 @@ UI_Text& UI_Text::SetAlignment(Alignment alignment) {
 }
 
 UI_Text& UI_Text::SetMaterial(TMPMaterialType type) {
-    _txt->style.outline = TMPMaterial::Get(type);
+    return SetOutline(TMPMaterial::Get(type));
+}
+
+UI_Text& UI_Text::SetOutline(Color outline) {
+    _outline = outline;
+    return SetOutlineTint(_outlineTint);
+}
+
+UI_Text& UI_Text::SetOutlineTint(Color tint) {
+    _outlineTint = tint;
+    _txt->style.outline = _outline * tint;
     return *this;
 }
 

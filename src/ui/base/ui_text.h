@@ -25,6 +25,9 @@ public:
     UI_Text& SetAlignment(Alignment alignment);
     /// Gives the letters one of the named outlines.
     UI_Text& SetMaterial(TMPMaterialType type);
+    UI_Text& SetOutline(Color outline);
+    /// Tints the outline as SetColor tints the letters, so that a dimmed word keeps its rim darker than its letters.
+    UI_Text& SetOutlineTint(Color tint);
 
 protected:
     void Configure(const Attributes& attributes) override;
@@ -32,6 +35,9 @@ protected:
 
 private:
     Label* _txt = nullptr;
+    /// The outline before its tint.
+    Color _outline;
+    Color _outlineTint = Color::White();
 };
 
 } // namespace wf

@@ -77,13 +77,13 @@ void Overflow::Flowing() {
 void MeawPatternScaler::OnLateUpdate() {
     Material* material = MaterialOf(GetNode());
     const float heights = GetNode().Size().y / BASE_HEIGHT;
-    if (!material || !material->HasFloat("_Tiling") || heights <= 0)
+    if (!material || !material->HasFloat(UiArt::kPatternTiling) || heights <= 0)
         return;
     if (!_originalSpeed)
-        _originalSpeed = material->GetFloat("_Speed");
-    material->SetFloat("_Tiling", heights * BASE_TILING);
-    material->SetFloat("_Float", BASE_FLOAT / heights);
-    material->SetFloat("_Speed", ScrollEnabled ? *_originalSpeed : 0);
+        _originalSpeed = material->GetFloat(UiArt::kPatternSpeed);
+    material->SetFloat(UiArt::kPatternTiling, heights * BASE_TILING);
+    material->SetFloat(UiArt::kPatternFloat, BASE_FLOAT / heights);
+    material->SetFloat(UiArt::kPatternSpeed, ScrollEnabled ? *_originalSpeed : 0);
 }
 
 void RectTransformScroller::Configure(const Attributes& attributes) {
@@ -94,8 +94,8 @@ void RectTransformScroller::OnCreate() {
     Image& visual = GetNode().Need<Image>();
     visual.SetMaterial(Material::Get(UiArt::kScrollMaterial));
     if (Material* material = visual.GetMaterial()) {
-        material->SetFloat("_ScrollSpeed", _scrollSpeed);
-        material->SetFloat("_RotationAngle", GetNode().WorldRotation());
+        material->SetFloat(UiArt::kScrollSpeed, _scrollSpeed);
+        material->SetFloat(UiArt::kScrollRotation, GetNode().WorldRotation());
     }
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/render/visual.h"
+#include "ui/ui_art.h"
 
 namespace wf {
 
@@ -16,7 +17,7 @@ bool ParseValue(std::string_view text, Curve& curve);
 /// Runs one float along a curve. Attributes: curve, seconds.
 class MaterialCurve : public Component {
 protected:
-    MaterialCurve(const char* property, Curve curve, float seconds)
+    MaterialCurve(std::string_view property, Curve curve, float seconds)
         : _property(property), _curve(std::move(curve)), _duration(seconds) {}
 
     /// Null when the node has no visual with a material.
@@ -28,7 +29,7 @@ private:
     void Configure(const Attributes& attributes) override;
     void SetValue(float value) const;
 
-    const char* _property;
+    std::string_view _property;
     Curve _curve;
     float _duration;
     Tween _tween;
@@ -37,7 +38,7 @@ private:
 /// Pans a picture of the sky.
 class SkyPanner final : public MaterialCurve {
 public:
-    SkyPanner() : MaterialCurve("_Y_Position", {{{0, 0}, {0.4444444f, -3}, {1, -1}}}, 4.5f) {}
+    SkyPanner() : MaterialCurve(UiArt::kSkyPosition, {{{0, 0}, {0.4444444f, -3}, {1, -1}}}, 4.5f) {}
 
     void PopUpOn() { Run(); }
     void ResetPan() { StopAt(-0.5f); }
@@ -49,7 +50,7 @@ private:
 /// Fills a picture up like a glass.
 class Overflow final : public MaterialCurve {
 public:
-    Overflow() : MaterialCurve("_SurfaceLv", {{{0, 0}, {0.25f, 0}, {0.65f, 1}, {1, 1}}}, 1) {}
+    Overflow() : MaterialCurve(UiArt::kSurfaceLevel, {{{0, 0}, {0.25f, 0}, {0.65f, 1}, {1, 1}}}, 1) {}
 
     void Flowing();
     void FlowOff() { StopAt(0); }

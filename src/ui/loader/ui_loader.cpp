@@ -6,6 +6,7 @@
 #include "engine/widgets/controls/slider.h"
 #include "ui/base/ui_image.h"
 #include "ui/system_language.h"
+#include "ui/ui_art.h"
 #include "ui/ui_links.h"
 
 namespace wf {
@@ -36,9 +37,9 @@ void UI_Loader::Configure(const Attributes& attributes) {
 }
 
 void UI_Loader::Initialize() {
-    _loadingBar = Need<Slider>("LoadingBar");
+    _loadingBar = Need<Slider>(UiArt::kLoadingBar);
     for (UI_Image* image : GetNode().FindAll<UI_Image>()) {
-        if (image->GetNode().Name() == "Logo")
+        if (image->GetNode().Name() == UiArt::kLoaderLogo)
             image->SetSprite(_logos.at(SystemLanguageIndex()));
     }
     FinishHide();

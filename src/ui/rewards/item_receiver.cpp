@@ -5,6 +5,7 @@
 #include "engine/scene/attributes.h"
 #include "ui/rewards/item_display.h"
 #include "ui/screens/ui_manager.h"
+#include "ui/ui_art.h"
 
 namespace wf {
 
@@ -72,7 +73,7 @@ void UI_Panel_ItemReceiver::Set(CollectorItemType type) {
     const bool isGold = type == CollectorItemType::PiggyBankGold;
     if (!isGold && type != CollectorItemType::CardDuplicate)
         return;
-    const std::string_view name = isGold ? "UI_Receiver_PiggyBank" : "UI_Receiver_BonusChest";
+    const std::string_view name = isGold ? UiArt::kPiggyBankReceiver : UiArt::kBonusChestReceiver;
     _createdReceiver = Main::UI().CreateComponentByName<ItemReceiver>(name, &GetRect());
     _createdReceiver->SetTemporary(true);
     _createdReceiver->SetRectAnchoredPosition(Vec2(0));

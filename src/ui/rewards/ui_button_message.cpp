@@ -1,9 +1,15 @@
 #include "ui/rewards/ui_button_message.h"
 
 #include "core/main.h"
+#include "engine/scene/attributes.h"
 #include "ui/screens/ui_manager.h"
 
 namespace wf {
+
+void UI_Button_Message::Configure(const Attributes& attributes) {
+    UI_Button::Configure(attributes);
+    attributes.Read("direction", _direction);
+}
 
 void UI_Button_Message::Bind() {
     UI_Button::Bind();

@@ -15,6 +15,9 @@ public:
 protected:
     virtual void OnButtonClick();
 
+    /// Attributes: those of UI_Button; direction="Bottom" puts the bubble under the button, where it is "Top" by
+    /// default.
+    void Configure(const Attributes& attributes) override;
     void Bind() override;
     void OnDisable() override;
 

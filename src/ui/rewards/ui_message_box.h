@@ -10,6 +10,7 @@ class UI_Text;
 
 /// On which side of its target the bubble is.
 enum class MessageBoxDirection { Top, Bottom };
+WF_ENUM_NAMES(MessageBoxDirection, Top, Bottom);
 
 class UI_Message_Box final : public UI {
 public:

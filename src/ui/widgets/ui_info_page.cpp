@@ -1,12 +1,13 @@
 #include "ui/widgets/ui_info_page.h"
 
 #include "ui/base/ui_button.h"
+#include "ui/ui_art.h"
 
 namespace wf {
 
 void UI_InfoPage::Initialize() {
-    std::ranges::copy_if(Need("ObjectsToAnimate")->Children(), std::back_inserter(_parts), &Node::IsActive);
-    Need<UI_Button>("btnClose")->SetEvent(this, &UI_InfoPage::OnClick);
+    std::ranges::copy_if(Need(UiArt::kInfoPageParts)->Children(), std::back_inserter(_parts), &Node::IsActive);
+    Need<UI_Button>(UiArt::kInfoPageClose)->SetEvent(this, &UI_InfoPage::OnClick);
 }
 
 void UI_InfoPage::OnEnable() {

@@ -202,6 +202,24 @@ TEST_F(Rendering, WhatIsOnShowSurvivesTheAtlasOverflowing) {
     EXPECT_EQ(InWorld({0, 0}), before);
 }
 
+TEST_F(Rendering, PicturesFirstShownTogetherLookAsWhenShownOneByOne) {
+    constexpr std::array kNames{"Red", "Close", "Button"};
+    Node& scene = Build(R"(
+        <SpriteRenderer name="Red" sprite="Kit_Fill_Red" mode="Stretched" size="3 3" pos="-4 0"/>
+        <SpriteRenderer name="Close" sprite="Kit_Close" mode="Stretched" size="3 3"/>
+        <SpriteRenderer name="Button" sprite="Kit_Button_Green" mode="Sliced" size="3 2" pos="4 0"/>)");
+    const Bitmap together = GetRenderer().Capture();
+
+    Renderer oneByOne;
+    for (const char* name : kNames)
+        scene.Need(name).SetActive(false);
+    for (const char* name : kNames) {
+        scene.Need(name).SetActive(true);
+        oneByOne.Prepare();
+    }
+    EXPECT_TRUE(oneByOne.Capture().rgba == together.rgba);
+}
+
 TEST_F(Rendering, AWideWindowHasBarsAndATallOneALongerScreen) {
     Node& scene = Build(R"(<Canvas name="Sheet"><SpriteRenderer style="red" anchor="fill" size="900 0"/></Canvas>)");
     Screen::Resize({270, 600});

@@ -1,3 +1,4 @@
+#include "engine/render/screen.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/widget_test.h"
 
@@ -57,6 +58,26 @@ TEST_F(WidgetLayout, AGridGrowsByRowsAndLeavesABorrowedChildAloneUntilItChanges)
     At("A").Destroy();
     RunFrames(1);
     EXPECT_THAT(CenterOf("D"), IsNear(650, 935));
+}
+
+TEST_F(WidgetLayout, ANodeTakesItsNarrowPlaceOnANarrowScreenEvenWhileHidden) {
+    Build(R"(<Node name="Card" anchor="top-left" pivot="top-left" pos="40 -40" size="400 200" add="NarrowPlace"
+                   narrowerThan="2000" narrowAnchor="bottom-right" narrowPivot="bottom-right" narrowPos="-40 40"/>
+             <Node name="Bar" anchor="top" pivot="top" size="1600 100" add="NarrowPlace" narrowerThan="2000"
+                   narrowSize="1000 100" active="false"/>)");
+    EXPECT_EQ(At("Card").WorldRect(), (Rect{{640, 40}, {1040, 240}}));
+
+    Screen::Resize({1440, 900}, true);
+    RunFrames(1);
+    EXPECT_EQ(Screen::Size(), Vec2(3072, 1920));
+    EXPECT_EQ(At("Card").WorldRect(), (Rect{{40, 1680}, {440, 1880}}));
+    At("Bar").SetActive(true);
+    EXPECT_EQ(At("Bar").Size(), Vec2(1600, 100));
+
+    At("Bar").SetActive(false);
+    Screen::Resize({540, 960});
+    At("Bar").SetActive(true);
+    EXPECT_EQ(At("Bar").Size(), Vec2(1000, 100));
 }
 
 } // namespace

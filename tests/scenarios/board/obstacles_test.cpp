@@ -13,6 +13,8 @@
 #include "board/obstacles/scratcher.h"
 #include "board/obstacles/scratcher_object.h"
 #include "engine/physics/collider.h"
+#include "engine/render/bitmap.h"
+#include "engine/render/sorting.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
@@ -61,6 +63,90 @@ TEST_F(BoardObstacles, ALiftFeedsAParkedBoxUntilAnotherColourComesUp) {
     Drag({{2, 1}, {1, 1}});
     Wait(0.3);
     EXPECT_TRUE(IsWon());
+}
+
+TEST_F(BoardObstacles, ALiftSeatsItsTwoCatsAtFullSizeTheNearerOneInFront) {
+    struct Case {
+        Direction facing;
+        Vec2i lift;
+        float mouthHeight;
+        float nextHeight;
+        bool mouthInFront;
+    };
+    for (const auto& [facing, at, mouthHeight, nextHeight, mouthInFront] : {
+             Case{Direction::Top, {1, 0}, 0.16f, -0.16f, false},
+             Case{Direction::Right, {0, 1}, 0.1f, 0.3f, true},
+             Case{Direction::Bottom, {1, 2}, -0.16f, 0.16f, true},
+             Case{Direction::Left, {2, 1}, 0.1f, 0.3f, true},
+         }) {
+        SCOPED_TRACE(std::string(NameOf(facing)));
+        StageData stage = Draw({"#.#", "...", "R.#"});
+        CellOf(stage, at).Block = BlockData{BlockType::Lift, facing, {{Red}, {Red}, {Red}}};
+        BoxOf(stage, Red).Count = 3;
+        Play(stage);
+        Wait(0.5);
+        const auto* lift = dynamic_cast<const Lift*>((*Main::Board().Current())[at]->Block);
+        ASSERT_TRUE(lift && lift->CurrentCat() && lift->NextCat());
+        const Node& mouth = lift->CurrentCat()->Object->GetNode();
+        const Node& next = lift->NextCat()->Object->GetNode();
+        EXPECT_FLOAT_EQ(mouth.Position().x, 0);
+        EXPECT_FLOAT_EQ(mouth.Position().y, mouthHeight);
+        EXPECT_FLOAT_EQ(next.Position().y, nextHeight);
+        EXPECT_FLOAT_EQ(mouth.Scale().x, 1);
+        EXPECT_FLOAT_EQ(next.Scale().x, 1);
+        const Sorted& front = *(mouthInFront ? mouth : next).Get<SortingGroup>();
+        const Sorted& back = *(mouthInFront ? next : mouth).Get<SortingGroup>();
+        EXPECT_EQ(front.SortingLayerName(), "LiftCat");
+        EXPECT_EQ(front.SortingOrder(), at.y * 10 + 2);
+        EXPECT_EQ(back.SortingOrder(), at.y * 10 + 1);
+    }
+}
+
+TEST_F(BoardObstacles, ALiftsBadgeKeepsClearOfItsCatsWhicheverWayTheLiftFaces) {
+    const auto differ = [](const Bitmap& a, const Bitmap& b, int x, int y) {
+        return !std::equal(a.At(x, y), a.At(x, y) + Bitmap::kChannels, b.At(x, y));
+    };
+    constexpr int kGap = 3; // pixels
+    for (const auto& [facing, at] :
+         {std::pair(Direction::Top, Vec2i(1, 0)), std::pair(Direction::Right, Vec2i(0, 1)),
+          std::pair(Direction::Bottom, Vec2i(1, 2)), std::pair(Direction::Left, Vec2i(2, 1))}) {
+        SCOPED_TRACE(std::string(NameOf(facing)));
+        StageData stage = Draw({"#.#", ".R.", "#.#"});
+        // A butterfly makes the next cat's head wider and puts a star on the badge.
+        const CatData butterfly{Red, {{.Type = CatGimmickType::Butterfly}}};
+        CellOf(stage, at).Block = BlockData{BlockType::Lift, facing, {{Red}, butterfly, {Red}}};
+        BoxOf(stage, Red).Count = 3;
+        Play(stage);
+        Wait(0.5);
+        const auto* lift = dynamic_cast<const Lift*>((*Main::Board().Current())[at]->Block);
+        ASSERT_TRUE(lift && lift->CurrentCat() && lift->NextCat());
+        // Where the badge is drawn, and where the two cats would be seen without it, as the screen shows them.
+        Node& badge = lift->BlockObject->GetNode().Need("FurBall");
+        const Bitmap shown = Game().Picture();
+        badge.SetOpacity(0);
+        const Bitmap withoutBadge = Game().Picture();
+        for (const Cat* cat : {lift->CurrentCat(), lift->NextCat()})
+            cat->Object->GetNode().SetOpacity(0);
+        const Bitmap withoutCats = Game().Picture();
+
+        int badgePixels = 0;
+        int touching = 0;
+        for (int y = kGap; y < shown.height - kGap; ++y) {
+            for (int x = kGap; x < shown.width - kGap; ++x) {
+                if (!differ(shown, withoutBadge, x, y))
+                    continue;
+                ++badgePixels;
+                bool nearCat = false;
+                for (int dy = -kGap; dy <= kGap && !nearCat; ++dy) {
+                    for (int dx = -kGap; dx <= kGap && !nearCat; ++dx)
+                        nearCat = differ(withoutBadge, withoutCats, x + dx, y + dy);
+                }
+                touching += nearCat;
+            }
+        }
+        EXPECT_GT(badgePixels, 0);
+        EXPECT_EQ(touching, 0) << "pixels of the badge on or beside a cat";
+    }
 }
 
 TEST_F(BoardObstacles, ATowerServesEverySideAndALiftOnlyTheOneItFaces) {

@@ -5,11 +5,16 @@
 #include <filesystem>
 #include <fstream>
 
+#include "board/board.h"
+#include "board/board_manager.h"
+#include "board/cell/cell.h"
 #include "core/data/data_manager.h"
 #include "core/main.h"
 #include "core/scenes/scene_manager_ex.h"
 #include "core/stage/stage_json.h"
 #include "core/stage/stage_state.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "platform/files.h"
 
 namespace wf {
@@ -208,6 +213,54 @@ TEST_F(EditorRoad, BuildsEveryKindOfPieceSavesItAndTheGameWinsTheFile) {
     std::ifstream kept(data / "PlayPrefs.dat", std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), playerSave);
     fs::remove_all(data);
+}
+
+// A phone-sized window has room for the tools in two rows, the colours below them and the steps, the stage's card and
+// the scratcher switch at the bottom; none of them lies on another, and the board is fitted in between.
+TEST_F(EditorRoad, APhoneSizedWindowShowsEveryToolAndKeepsTheBoardClearOfThem) {
+    Start({.size = Vec2i{540, 960}, .editor = true});
+    WaitForScreen("EUI_Panel_StageProperties");
+    Run("tap fieldWidth\ntype 9\nkey Tab\ntype 12\ntap btnGenerate\nwait 0.5\ntap btnConfirmEditCells\nwait 0.3\n"
+        "tap btnBoxEdit\nwait 0.5");
+
+    std::vector<std::pair<std::string, Rect>> parts;
+    const Json ui = Do("ui");
+    for (const Json& node : ui["nodes"]) {
+        const std::string path = node["path"];
+        const std::string name = path.substr(path.rfind('/') + 1);
+        const bool isPart = (name.starts_with("btn") && name.ends_with("Edit")) || name == "BoxList" ||
+                            name == "txtNowEdit" || name == "tgShowScratcher" || name == "btnPrev" || name == "btnNext";
+        if (!isPart || path.find("/List/") != path.npos)
+            continue;
+        const std::vector<float> r = node["rect"];
+        parts.emplace_back(name, Rect{{r[0], r[1]}, {r[0] + r[2], r[1] + r[3]}});
+    }
+    ASSERT_EQ(parts.size(), 12U + 5U);
+
+    Rect board{Vec2(1e9f), Vec2(-1e9f)};
+    for (const Cell* cell : Main::Board().Current()->GetAllCells()) {
+        for (const Vec2 corner : {cell->Position - 0.5f, cell->Position + 0.5f}) {
+            const Vec2 pixel = Screen::ToWindow(Camera::MainView().Point(corner));
+            board = board.Union({pixel, pixel});
+        }
+    }
+    const Rect window{{0, 0}, Vec2(Screen::WindowSize())};
+    float roomTop = window.min.y;
+    float roomBottom = window.max.y;
+    for (const auto& [name, rect] : parts) {
+        if (rect.Center().y < window.Center().y)
+            roomTop = std::max(roomTop, rect.max.y);
+        else
+            roomBottom = std::min(roomBottom, rect.min.y);
+    }
+    EXPECT_GT(board.Height(), 0.7f * (roomBottom - roomTop)) << "the board is as large as the room allows";
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const auto& [name, rect] = parts[i];
+        EXPECT_EQ(rect.Intersection(window), rect) << name << " is cut off";
+        EXPECT_TRUE(rect.Intersection(board).IsEmpty()) << name << " lies on the board";
+        for (size_t j = i + 1; j < parts.size(); ++j)
+            EXPECT_TRUE(rect.Intersection(parts[j].second).IsEmpty()) << name << " lies on " << parts[j].first;
+    }
 }
 
 } // namespace

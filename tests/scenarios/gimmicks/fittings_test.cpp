@@ -4,6 +4,8 @@
 #include "board/board_manager.h"
 #include "board/box/box_object.h"
 #include "board/obstacles/scratcher.h"
+#include "engine/assets/sprite.h"
+#include "engine/widgets/image.h"
 #include "gimmicks/box_gimmicks/fittings/box_carrier.h"
 #include "gimmicks/box_gimmicks/fittings/box_cat_gate.h"
 #include "gimmicks/cat/cat_manager.h"
@@ -73,6 +75,19 @@ TEST_F(GimmickFittings, ACoveredCountStaysHiddenWhenAScratcherUncoversItsBox) {
         Main::Board().Scratchers().at(0)->SetCount(0);
         EXPECT_EQ(LiveBox(Red)->Object->GetNode().Need("CountCanvas").IsActive(), isCountShown)
             << fmt::format("{}", cover.Type);
+    }
+}
+
+TEST_F(GimmickFittings, TheBadgeIsInTheColourThatTheBoxTakesNow) {
+    const std::pair<std::optional<ColorType>, std::string_view> cases[] = {
+        {std::nullopt, "Count_Red"}, {Sky, "Count_Sky"}, {None, "Count_None"}};
+    for (const auto& [layer, badge] : cases) {
+        Boxes layers;
+        if (layer)
+            layers.push_back({Red, {.Type = BoxType::Layer, .Color = *layer, .Count = 1}});
+        Play(Draw({"Rr"}, layers));
+        const Sprite* shown = LiveBox(Red)->Object->GetNode().Need<Image>("imgCount").GetSprite();
+        EXPECT_EQ(shown ? shown->name : "no sprite", badge);
     }
 }
 

@@ -50,6 +50,13 @@ const Lesson kLessons[] = {
                {{{0, 1}, {1, 1}}, {"Rr.", ".Bb"}},
                {{{1, 0}, {2, 0}}, {"Rr.", "..."}},
                {{{0, 1}, {1, 1}}, {"...", "..."}}}},
+    // The editor lets a designer leave both colours at None, and the grey key opens the grey lock.
+    {.name = "LockAndKeyOfNoColour", .picture = {"Rr", "Bb"},
+     .boxes = {{Red, {.Type = BoxType::Lock, .Color = None, .Count = 1}}},
+     .cats = {{{1, 0}, {CatType::Key, None}}},
+     .moves = {{{{0, 1}, {1, 1}}, {"Rr", "Bb"}},
+               {{{0, 0}, {1, 0}}, {"Rr", ".."}},
+               {{{0, 1}, {1, 1}}, {"..", ".."}}}},
     {.name = "Butterflies", .picture = {"rRr", "bBb"},
      .boxes = {{Red, {.Type = BoxType::Butterfly}}},
      .cats = {{{2, 1}, {CatType::Butterfly}}, {{0, 0}, {CatType::Butterfly}}},

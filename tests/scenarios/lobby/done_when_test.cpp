@@ -1,9 +1,14 @@
 // What a player does in the lobby, from a saved game and by pointer and keyboard alone.
+#include "core/locale/localization_manager.h"
 #include "core/main.h"
+#include "lobby/cross_promotion/cross_promotion_manager.h"
 #include "lobby/develop/dev_mode_flags.h"
 #include "save/prefs.h"
 #include "save/records/meta_prefs.h"
 #include "scenarios/lobby/lobby_scenario.h"
+#include "ui/base/ui_text.h"
+#include "ui/screens/ui_manager.h"
+#include "ui/screens/ui_screen.h"
 
 namespace wf {
 namespace {
@@ -240,6 +245,49 @@ TEST_F(LobbyScenario, AnotherGameOpenedForAMinutePaysItsCoinsOnce) {
     EXPECT_EQ(Coins(), coins + 150);
     EXPECT_EQ(Text("UI_CrossPromotionItem/btnGo"), "Claimed");
 }
+
+class PromotionWords : public LobbyScenario, public testing::WithParamInterface<std::string> {};
+
+TEST_P(PromotionWords, EveryStateOfAGameIsSaidAtFullSizeOnItsButton) {
+    StartInLobby(75, {.lang = GetParam()});
+    const auto buttonWords = [this] {
+        std::vector<const Label*> words;
+        for (UI_Text* text : Main::UI().OpenScreens().back()->GetNode().FindAll<UI_Text>()) {
+            if (text->GetNode().Name() == "txtButton")
+                words.push_back(&text->GetLabel());
+        }
+        return words;
+    };
+    const auto expectFullSize = [&] {
+        for (const Label* word : buttonWords())
+            EXPECT_EQ(word->GetLayout().size, word->format.size) << word->Text();
+    };
+    Do("open UI_Popup_CrossPromotion");
+    Wait(1.5);
+    ASSERT_THAT(buttonWords(), testing::SizeIs(3));
+    expectFullSize();
+
+    // One game claimed, one to claim, one waiting.
+    CrossPromotionManager& promotion = Main::CrossPromotion();
+    const std::vector<PromotionData>& games = promotion.Config()->List;
+    promotion.StartTimer(games[0].id);
+    promotion.StartTimer(games[1].id);
+    Do("clock 61");
+    ASSERT_TRUE(promotion.ClaimReward(games[0].id, games[0].reward, {}));
+    promotion.StartTimer(games[2].id);
+    Do("focus off");
+    Do("focus on");
+    Wait(0.1);
+    std::vector<std::string> said;
+    for (const Label* word : buttonWords())
+        said.push_back(word->Text());
+    EXPECT_THAT(said,
+                testing::ElementsAre(Main::Locale().Get("General", "Claimed"), Main::Locale().Get("General", "CLAIM"),
+                                     Main::Locale().Get("General", "Wait")));
+    expectFullSize();
+}
+
+INSTANTIATE_TEST_SUITE_P(LobbyScenario, PromotionWords, testing::Values("en", "ko", "ja"));
 
 TEST_F(LobbyScenario, TwentyTapsAndTheCodeOpenTheCheatPanel) {
     StartInLobby(25);

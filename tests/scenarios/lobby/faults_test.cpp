@@ -78,6 +78,35 @@ TEST_F(LobbyScenario, TheSelectedTabsFrameKeepsItsRimAtEitherEndOfTheBar) {
     }
 }
 
+class ProfileAtHeight : public LobbyScenario, public testing::WithParamInterface<int> {};
+
+TEST_P(ProfileAtHeight, ItsLevelRosetteClearsTheNameAndItsPickerGrowsWithTheScreen) {
+    const int height = GetParam();
+    StartInLobby(25, {.size = Vec2i(540, height)});
+    Do("open UI_Panel_ProfileSelector");
+    Wait(1.5);
+    Tap("btnAvatarTab");
+    Wait(0.5);
+    std::map<std::string, Json> rects;
+    const Json ui = Do("ui");
+    for (const Json& node : ui["nodes"])
+        for (const std::string_view name :
+             {"ProfileSelector/Panel", "/LevelBadge", "/InputFieldProfileName", "/ScrollAvatarRoot"})
+            if (node["path"].get<std::string>().ends_with(name))
+                rects[std::string(name.substr(name.rfind('/') + 1))] = node["rect"];
+    ASSERT_EQ(rects.size(), 4u);
+    const auto bottom = [](const Json& r) { return r[1].get<float>() + r[3].get<float>(); };
+    EXPECT_LT(rects["LevelBadge"][0].get<float>() + rects["LevelBadge"][2].get<float>(),
+              rects["InputFieldProfileName"][0].get<float>());
+    // The panel fills the screen but for a margin above and below, at every height.
+    const Json& panel = rects["Panel"];
+    EXPECT_LE(panel[1].get<float>(), 75);
+    EXPECT_GE(bottom(panel), height - 75);
+    EXPECT_GT(bottom(rects["ScrollAvatarRoot"]), bottom(panel) - 80) << "and the picker with it";
+}
+
+INSTANTIATE_TEST_SUITE_P(LobbyScenario, ProfileAtHeight, testing::Values(960, 1200));
+
 TEST_F(LobbyScenario, TheLevelListsPlatesFillItsPopupFromTopToBottom) {
     StartInLobby(25);
     Tap("btnStageList");
@@ -123,6 +152,21 @@ TEST_F(LobbyScenario, TheJourneysCatGrowsUpFromWhereItStands) {
     EXPECT_GT(cat[3].get<float>(), 4 * kitten[3].get<float>());
     EXPECT_NEAR(cat[1].get<float>() + cat[3].get<float>(), kitten[1].get<float>() + kitten[3].get<float>(), 1)
         << "its feet stay on the ground";
+}
+
+TEST_F(OneFishShort, TheSeasonBoxTellsItsRewardsBelowItAndLeavesTheCountrysNameInSight) {
+    Tap("UI_SeasonBox");
+    Wait(0.5);
+    std::map<std::string, Json> rects;
+    const Json ui = Do("ui");
+    for (const Json& node : ui["nodes"])
+        for (const std::string_view name : {"/MetaInfo", "/UI_SeasonBox", "/imgMessageBox"})
+            if (node["path"].get<std::string>().ends_with(name))
+                rects[std::string(name.substr(1))] = node["rect"];
+    ASSERT_EQ(rects.size(), 3u) << "the box opens its bubble";
+    const auto bottom = [](const Json& r) { return r[1].get<float>() + r[3].get<float>(); };
+    EXPECT_GE(rects["imgMessageBox"][1].get<float>(), bottom(rects["UI_SeasonBox"]));
+    EXPECT_GE(rects["imgMessageBox"][1].get<float>(), bottom(rects["MetaInfo"]));
 }
 
 TEST_F(OneFishShort, APressDuringASlideIsIgnored) {

@@ -4,6 +4,7 @@
 #include "core/data/data_manager.h"
 #include "core/main.h"
 #include "core/resources/resource_manager.h"
+#include "core/stage/stage_data.h"
 #include "engine/scene/templates.h"
 #include "lobby/home/ui_lobby_stage_list.h"
 #include "lobby/journey/meta_config.h"
@@ -19,6 +20,7 @@
 #include "save/records/play_prefs.h"
 #include "scenarios/lobby/lobby_scenario.h"
 #include "stage/lives/lives_manager.h"
+#include "ui/base/ui_text.h"
 #include "ui/screens/ui_manager.h"
 
 namespace wf {
@@ -283,6 +285,23 @@ TEST_F(LobbyScenario, TheStageListFadesOutTheNextStagesAndDropsTheLabelOnlyAsItC
     Wait(1);
     Tap("UI_Popup_StageList/Popup/btnClose");
     WaitForScreenToClose("UI_Popup_StageList");
+}
+
+TEST_F(LobbyScenario, TheStageListSaysEachStagesDifficultyOverItsNumber) {
+    StartInLobby(25);
+    auto* popup = Main::UI().OpenPopup<UI_Popup_StageList>();
+    popup->Set();
+    constexpr std::array kWords{"Level", "Hard", "Very Hard"};
+    std::set<Difficulty> seen;
+    for (Node* plate : popup->GetNode().Need("StageInfoParent").Children()) {
+        const std::string& label = plate->Need<UI_Text>("txtStage").Text();
+        const int stage = std::stoi(label.substr(label.find('\n') + 1));
+        const Difficulty difficulty = Main::Data().GetStageData(stage)->Difficulty;
+        seen.insert(difficulty);
+        EXPECT_EQ(label, fmt::format("{}\n{}", kWords.at(static_cast<size_t>(difficulty)), stage));
+    }
+    EXPECT_EQ(seen.size(), 3u) << "the shipped stages from 25 on hold every difficulty";
+    popup->Close();
 }
 
 } // namespace

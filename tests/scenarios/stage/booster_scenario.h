@@ -15,6 +15,8 @@ protected:
 
     /// Plays it with so many of the booster, and starts play with a touch on the cell.
     void PlayWith(StageData stage, ItemType type, int count, Vec2 firstTouch);
+    /// The same, short of the first touch: the bar waits for the first move.
+    void PlayUntouched(StageData stage, ItemType type, int count);
     /// Arms the booster and taps the board there; then waits for the effect to be over.
     void Use(ItemType type, Vec2 target);
     int CountOf(ItemType type);

@@ -4,10 +4,15 @@
 
 #include "board/board_manager.h"
 #include "board/box/box_manager.h"
+#include "board/box/box_object.h"
 #include "board/input/input_controller.h"
 #include "core/scenes/scene_manager_ex.h"
+#include "core/scenes/screen_manager.h"
 #include "core/stage/stage_data.h"
 #include "core/time/time_manager.h"
+#include "engine/render/camera.h"
+#include "engine/render/canvas.h"
+#include "engine/render/sprite_renderer.h"
 #include "gimmicks/box_gimmicks/covers/box_lock.h"
 #include "gimmicks/cat/cat_manager.h"
 #include "gimmicks/cat_gimmicks/tools/cat_key.h"
@@ -88,6 +93,27 @@ TEST_F(Boosters, APressArmsABoosterAnotherMovesTheCardToItsOwnAndASecondPutsItDo
     WaitForScreen("UI_Panel_PurchaseItem");
 }
 
+TEST_F(Boosters, BeforeTheFirstMoveATapOnTheBarArmsSellsAndSpendsNothing) {
+    PlayUntouched(Draw({"R.r", "B.b"}), ItemType::Balloon, 1);
+    Set("CurrencyPrefs.Clock", 1);
+    for (const ItemType type :
+         {ItemType::Clock, ItemType::Balloon, ItemType::Churu}) { // no treat: a live button would sell
+        const std::string button = fmt::format("ItemButton-{}", type);
+        SCOPED_TRACE(button);
+        Tap(button);
+        Wait(0.5);
+        EXPECT_EQ(StageState::CurrentItemType, ItemType::None);
+        EXPECT_FALSE(UI_GameScene::Current()->ItemDescription->IsShown());
+        EXPECT_EQ(OpenScreens(), std::vector<std::string>());
+    }
+    EXPECT_FALSE(StageState::IsFrozen);
+    EXPECT_EQ(CountOf(ItemType::Clock), 1);
+
+    Drag({{0, 0}});
+    Tap("ItemButton-Balloon");
+    EXPECT_EQ(StageState::CurrentItemType, ItemType::Balloon) << "the first move wakes the bar";
+}
+
 TEST_F(Boosters, TheBalloonCarriesACatIntoTheNearestBoxThatStillWantsOne) {
     // The hole at the top is filled and wants no more, though it is nearer; the box below still wants the cat.
     StageData stage = Draw({"R.r", "..r", "..."}, {{Red, {.Type = BoxType::PermanentHole}}});
@@ -151,6 +177,48 @@ TEST_F(Boosters, TheTreatOnALockCallsOnlyTheKeysThatItNeedsAndSpendsThem) {
     EXPECT_FALSE(IsLocked(Red));
     EXPECT_EQ(KeysLeft(), 1) << "the third key stays with its cat";
     EXPECT_EQ(Look(), Rows({"Rr..", "Bbbb"})) << "no cat moves for a lock";
+}
+
+TEST_F(Boosters, TheTreatCallsTheKeyToTheLockOfItsOwnBoxThoughAnotherOfThatColourComesFirst) {
+    const BoxGimmickData pinkLock{.Type = BoxType::Lock, .Color = Pink, .Count = 1};
+    PlayWith(Draw({"Rr.Y", "Bbry"}, {{Red, pinkLock}, {Blue, pinkLock}}, {{{2, 0}, {CatType::Key, Pink}}}),
+             ItemType::Churu, 1, {3, 1});
+    // A collected key would go to this one.
+    const ColorType first = Main::Box().GetLock(Pink)->Box()->Color();
+    const ColorType treated = first == Red ? Blue : Red;
+    Use(ItemType::Churu, treated == Red ? Vec2(0, 1) : Vec2(0, 0));
+    EXPECT_FALSE(IsLocked(treated));
+    EXPECT_TRUE(IsLocked(first));
+    EXPECT_EQ(KeysLeft(), 0);
+}
+
+TEST_F(Boosters, ABoxThatTheArmedBoosterCannotTakeGoesUnderTheDimWithItsCounts) {
+    // The treat can take neither the hidden box nor the locked one, whose cat is frozen.
+    PlayWith(
+        Draw({"R.r", "B.b", "P.p"},
+             {{Red, {.Type = BoxType::Hidden, .Count = 2}}, {Pink, {.Type = BoxType::Lock, .Color = Sky, .Count = 2}}},
+             {{{2, 0}, {.Type = CatType::Frozen, .Count = 3}}}),
+        ItemType::Churu, 1, {0, 1});
+    const SortKey dim = Main::Screen().Camera()->GetNode().Need<SpriteRenderer>("Dim_UnderCat").GetSortKey();
+    // Each count that it shows: on its badge, and on its gimmicks.
+    const auto countsOf = [](ColorType color) {
+        const Box& box = *LiveBox(color);
+        std::vector<SortKey> counts{box.Object->GetNode().Need<Canvas>("CountCanvas").GetSortKey()};
+        for (const IBoxGimmick* gimmick : box.Gimmicks())
+            counts.push_back(gimmick->GimmickObject()->GetNode().Need<Canvas>().GetSortKey());
+        return counts;
+    };
+    const std::vector<SortKey> shown = countsOf(Red), shownLocked = countsOf(Pink);
+    Tap("ItemButton-Churu");
+    for (const ColorType color : {Red, Pink}) {
+        for (const SortKey count : countsOf(color))
+            EXPECT_LT(count, dim) << NameOf(color);
+    }
+    EXPECT_GT(countsOf(Blue).front(), dim);
+    Tap("ItemButton-Churu");
+    EXPECT_EQ(countsOf(Red), shown);
+    EXPECT_EQ(countsOf(Pink), shownLocked);
+    EXPECT_GT(shownLocked.back(), dim);
 }
 
 TEST_F(Boosters, ARocketsCatTakesItsKeyToTheLockAsItGoes) {
@@ -222,6 +290,7 @@ TEST_F(Boosters, PointersHintAtTheClockWhenTimeRunsShortAndAtTheOthersWhenThePla
 
     Wait(12);
     EXPECT_TRUE(pointing(ItemType::Clock)) << "with 50 seconds left or less";
+    EXPECT_TRUE(pointing(ItemType::Balloon) || pointing(ItemType::Churu)) << "the idle hint goes on beside it";
     Drag({{0, 0}, {2, 0}});
     Wait(0.1);
     EXPECT_FALSE(pointing(ItemType::Clock)) << "a box cleared puts the hints away for a while";

@@ -9,27 +9,64 @@ protected:
     double TimeLeft() { return State()["time_left"].get<double>(); }
 };
 
-TEST_F(GoingOn, ThePauseMenuHoldsTheClockAndItsBigButtonLetsItRunAgain) {
+TEST_F(GoingOn, ThePauseMenuHoldsTheClockAndItsCloseButtonLetsItRunAgain) {
     PlayWith(Draw({"R.r", "B.b"}), ItemType::Clock, 0, {0, 1});
     Tap("btnPause");
     WaitForScreen("UI_Panel_Settings");
+    EXPECT_TRUE(IsVisible("btnHome"));
+    EXPECT_FALSE(IsVisible("btnRestore")) << "the cloud is the lobby's";
     const double paused = TimeLeft();
     Wait(2);
     EXPECT_EQ(TimeLeft(), paused);
-    Tap("btnResume");
+    Tap("btnClose");
     WaitForScreenToClose("UI_Panel_Settings");
     Wait(2);
     EXPECT_LT(TimeLeft(), paused - 1);
 }
 
-TEST_F(GoingOn, ATapBesideTheRatingPopupPutsItAwayAndTheNextReachesTheResultPanel) {
+TEST_F(GoingOn, HomeDuringPlayAsksBeforeLeavingAndTheLifeSpentStaysSpent) {
+    PlayWith(Draw({"R.r", "B.b"}), ItemType::Clock, 0, {0, 1});
+    ASSERT_EQ(Get("CurrencyPrefs.Lives"), 4);
+    Tap("btnPause");
+    WaitForScreen("UI_Panel_Settings");
+    Tap("btnHome");
+    WaitForScreen("UI_Popup_LeaveGame");
+    Tap("UI_Popup_LeaveGame/Popup/btnClose");
+    WaitForScreenToClose("UI_Popup_LeaveGame");
+    EXPECT_TRUE(IsOpen("UI_Panel_Settings")) << "no is back to the settings";
+    EXPECT_TRUE(StageState::IsPlaying());
+
+    Tap("btnHome");
+    WaitForScreen("UI_Popup_LeaveGame");
+    Tap("btnLeave");
+    WaitForScene("LobbyScene");
+    EXPECT_EQ(StageState::LastResult, GameResult::GiveUp);
+    EXPECT_EQ(Get("CurrencyPrefs.Lives"), 4);
+}
+
+TEST_F(GoingOn, TheRatingPopupStaysUntilItsCloseButtonAndThenTheResultPanelTakesTheTap) {
     PlayWith(Draw({"R.r", "B.b"}), ItemType::Clock, 0, {0, 1});
     Do("open UI_Panel_StageCompleted");
     Wait(3); // for its buttons to come in
     Do("open UI_Popup_Review");
     WaitForScreen("UI_Popup_Review");
-    EXPECT_NE(Do("tap btnContinue")["hit"].get<std::string>().find("UI_Popup_Review"), std::string::npos);
+    EXPECT_NE(Do("tap btnContinue")["hit"].get<std::string>().find("UI_Popup_Review"), std::string::npos)
+        << "the popup covers the panel";
+    Wait(1);
+    EXPECT_TRUE(IsOpen("UI_Popup_Review")) << "a tap beside it is not an answer";
+    Tap("UI_Popup_Review/Popup/btnClose");
     WaitForScreenToClose("UI_Popup_Review");
+    EXPECT_NE(Do("tap btnContinue")["hit"].get<std::string>().find("UI_Panel_StageCompleted"), std::string::npos);
+}
+
+TEST_F(GoingOn, TheResultPanelsCoinCounterOpensTheStoreAndTheStoreGivesThePanelBack) {
+    PlayWith(Draw({"R.r", "B.b"}), ItemType::Clock, 0, {0, 1});
+    Do("open UI_Panel_StageCompleted");
+    Wait(3);
+    Tap("UI_Panel_StageCompleted/Panel/UI_CurrencyInfo");
+    WaitForScreen("UI_Panel_Store");
+    Tap("btnClose");
+    WaitForScreenToClose("UI_Panel_Store");
     EXPECT_NE(Do("tap btnContinue")["hit"].get<std::string>().find("UI_Panel_StageCompleted"), std::string::npos);
 }
 

@@ -2,12 +2,15 @@
 #include "scenarios/stage/booster_scenario.h"
 
 #include "core/def.h"
+#include "core/locale/localization_manager.h"
 #include "core/main.h"
 #include "core/time/time_manager.h"
 #include "save/prefs.h"
 #include "save/records/guide_prefs.h"
 #include "stage/hud/ui_game_scene.h"
 #include "stage/lives/lives_manager.h"
+#include "stage/stage_art.h"
+#include "ui/ui_art.h"
 #include "ui/ui_links.h"
 
 namespace wf {
@@ -45,6 +48,26 @@ TEST_F(LivesAndTicket, ARefillChargesNothingForLivesThatCameBackMeanwhile) {
     WaitForScreenToClose("UI_Popup_LivesRefill");
     EXPECT_EQ(Get("CurrencyPrefs.Currency"), 5000);
     EXPECT_EQ(Get("CurrencyPrefs.Lives"), 5);
+}
+
+TEST_F(LivesAndTicket, TheRefillSaysWhatItsCountersTimeStandsForEvenWhenALifeComesBackWhileItIsOpen) {
+    DriverOptions options;
+    options.sets.push_back("CurrencyPrefs.Lives=4");
+    StartAtStage(20, options);
+    const LocalizationManager& locale = Main::Locale();
+    Do("open UI_Popup_LivesRefill");
+    WaitForScreen("UI_Popup_LivesRefill");
+    EXPECT_EQ(Text("txtNext"), locale.Get(StageArt::kNextLifeIn));
+
+    Do("clock 1800");
+    Wait(1.5);
+    EXPECT_EQ(Text("txtTimer"), locale.Get(UiArt::kLivesFull));
+    EXPECT_EQ(Text("txtNext"), locale.Get(StageArt::kLivesAreFull));
+
+    Main::Lives().AddUnlimitedTime(65);
+    Do("open UI_Popup_LivesRefill");
+    Wait(0.5);
+    EXPECT_EQ(Text("txtNext"), locale.Get(StageArt::kUnlimitedLivesFor));
 }
 
 TEST_F(LivesAndTicket, UnlimitedLivesBoughtFromTheRefillCloseIt) {

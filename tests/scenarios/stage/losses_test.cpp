@@ -8,6 +8,8 @@
 #include "core/time/time_manager.h"
 #include "drive/inspection.h"
 #include "engine/render/screen.h"
+#include "engine/widgets/widget_list.h"
+#include "shop/widgets/ui_iap_button.h"
 #include "stage/game_scene.h"
 
 namespace wf {
@@ -163,6 +165,41 @@ TEST_F(Losses, WithoutEnoughCoinsAContinueOpensTheStoreInstead) {
     WaitForScreen("UI_Panel_StageFailed");
     Tap("btnContinue");
     WaitForScreen("UI_Panel_Store"); // back from the store, the panel works as before
+}
+
+TEST_F(Losses, TheFreeCoinsButtonOpensTheOfferWallAndItsDotFollowsTheLink) {
+    PlayWith(Quick(10), ItemType::Clock, 0, {0, 1});
+    Set("PlayPrefs.Stage", kLateStage); // the wall is offered from the lobby's stages on
+    Wait(11);
+    WaitForFailedPanel();
+    EXPECT_TRUE(IsVisible("btnFreeCash"));
+    EXPECT_FALSE(IsVisible("btnFreeCash/imgRedDot"));
+    Tap("btnFreeCash");
+    WaitForScreen("UI_Popup_FreeCash");
+    Tap("btnLink");
+    WaitForScreenToClose("UI_Popup_FreeCash");
+    EXPECT_TRUE(IsVisible("btnFreeCash/imgRedDot")) << "the link is followed, and nothing paid yet";
+    EXPECT_EQ(StageState::State(), GameState::Failed);
+}
+
+TEST_F(Losses, TheFailOffersWordsKeepClearOfTheirPrices) {
+    PlayWith(Quick(10), ItemType::Clock, 0, {0, 1});
+    Wait(11);
+    WaitForFailedPanel();
+    const std::vector<WidgetInfo> widgets = ListWidgets();
+    int words = 0;
+    for (const WidgetInfo& widget : widgets) {
+        const UI_IAPButton* offer = widget.node->FindInParents<UI_IAPButton>();
+        if (!widget.text || widget.text->empty() || !offer)
+            continue;
+        const Node* price = offer->GetNode().Need("txtCost").Parent();
+        const auto found = std::ranges::find(widgets, price, &WidgetInfo::node);
+        if (widget.node->Parent() == price || found == widgets.end())
+            continue;
+        EXPECT_TRUE(widget.rect.Intersection(found->rect).IsEmpty()) << *widget.text;
+        ++words;
+    }
+    EXPECT_GE(words, 2) << "the heading and the line of the offer in sight";
 }
 
 TEST_F(Losses, ARetryAfterALossStartsAgainAndTheNextContinueCosts900Again) {

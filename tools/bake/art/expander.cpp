@@ -102,20 +102,22 @@ private:
         ExpandAll(ParseMarkup(generator(Resolve(element, scope)), fmt::format("<generated {}>", name)), scope, out);
     }
 
+    // The rows of each table named, one table after the other.
     void RepeatForRows(const Element& each, const Scope& scope, Elements& out) {
-        const std::string name = scope.Substitute(each.Require("in"), each.Where);
-        if (!_tables.contains(name))
-            throw ArtError(each.Where, fmt::format("no table '{}'", name));
         const std::string* only = each.Find("only");
-        const Elements rows = _tables[name]; // a copy, as the loop's body may define the table anew
-        for (const Element& row : rows) {
-            if (only && (row.Attributes.empty() ||
-                         !Lists(scope.Substitute(*only, each.Where), row.Attributes[0].second, each.Where)))
-                continue;
-            Scope inner(&scope);
-            for (const auto& [column, value] : row.Attributes)
-                inner.Set(column, value);
-            ExpandAll(each.Children, inner, out);
+        for (const std::string& name : SplitWords(scope.Substitute(each.Require("in"), each.Where))) {
+            if (!_tables.contains(name))
+                throw ArtError(each.Where, fmt::format("no table '{}'", name));
+            const Elements rows = _tables[name]; // a copy, as the loop's body may define the table anew
+            for (const Element& row : rows) {
+                if (only && (row.Attributes.empty() ||
+                             !Lists(scope.Substitute(*only, each.Where), row.Attributes[0].second, each.Where)))
+                    continue;
+                Scope inner(&scope);
+                for (const auto& [column, value] : row.Attributes)
+                    inner.Set(column, value);
+                ExpandAll(each.Children, inner, out);
+            }
         }
     }
 

@@ -2,6 +2,7 @@
 
 #include "bake/files.h"
 #include "bake/parallel.h"
+#include "bake/sound/hearing.h"
 #include "bake/sound/score.h"
 #include "bake/sound/voice.h"
 
@@ -9,13 +10,16 @@
 #include <fmt/core.h>
 #include <pugixml.hpp>
 
+#include <limits>
+
 namespace wf::bake {
 namespace {
 
-// Decibels of full scale. Effects are measured over about as long as the ear takes to judge one.
-constexpr float kEffectLoudness = -17;
+// Decibels of full scale, weighted as the ear hears (see `Loudness`). Effects are measured over about as long as the
+// ear takes to judge one; the music stays under them.
+constexpr float kEffectLoudness = -13.5f;
 constexpr double kEffectWindow = 0.12;
-constexpr float kMusicLoudness = -24;
+constexpr float kMusicLoudness = -22;
 constexpr double kMusicWindow = 3;
 
 struct Options {
@@ -123,6 +127,38 @@ void Bake(const Options& options) {
     });
 }
 
+/// Prints what a listener would say of every clip in a folder, as the game reads them.
+void Listen(const std::string& folder) {
+    std::map<std::string, Track> clips;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() == ".wav")
+            clips[entry.path().stem()] = DecodeWav(ReadFile(entry.path()));
+    }
+    std::map<std::string, Spectrogram> effects;
+    for (const auto& [name, track] : clips) {
+        if (name.starts_with("SFX_"))
+            effects.emplace(name, Spectrogram(track));
+    }
+    fmt::print("{:<22} {:>7} {:>7} {:>7} {:>9}  {}\n", "clip", "seconds", "peak", "rms", "loudness",
+               "nearest effect (dB apart) / loop seam");
+    for (const auto& [name, track] : clips) {
+        const bool isMusic = !effects.contains(name);
+        fmt::print("{:<22} {:7.2f} {:7.1f} {:7.1f} {:9.1f}  ", name, static_cast<double>(track.size()) / kSampleRate,
+                   PeakDecibels(track), RmsDecibels(track), Loudness(track, isMusic ? kMusicWindow : kEffectWindow));
+        if (isMusic) {
+            const Seam seam = SeamOf(track);
+            fmt::print("step {:.4f} of full scale, bend {:+.1f} dB against its surroundings\n", seam.step, seam.click);
+            continue;
+        }
+        std::pair<float, std::string> nearest{std::numeric_limits<float>::infinity(), ""};
+        for (const auto& [other, spectrogram] : effects) {
+            if (other != name)
+                nearest = std::min(nearest, {effects.at(name).DifferenceFrom(spectrogram), other});
+        }
+        fmt::print("{} ({:.1f})\n", nearest.second, nearest.first);
+    }
+}
+
 } // namespace
 
 void AddSoundCommand(CLI::App& app) {
@@ -132,6 +168,12 @@ void AddSoundCommand(CLI::App& app) {
     command->add_option("-o,--output", options->output, "The folder for the clips")->required();
     command->add_option("--sound-font", options->soundFont)->required()->check(CLI::ExistingFile);
     command->callback([options] { Bake(*options); });
+
+    const auto folder = std::make_shared<std::string>();
+    CLI::App* listen =
+        app.add_subcommand("listen", "Measures the baked clips: length, peak, loudness, likeness, seams");
+    listen->add_option("folder", *folder)->required()->check(CLI::ExistingDirectory);
+    listen->callback([folder] { Listen(*folder); });
 }
 
 } // namespace wf::bake

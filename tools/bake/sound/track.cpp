@@ -1,7 +1,8 @@
 #include "bake/sound/track.h"
 
+#include "bake/sound/hearing.h"
+
 #include <glm/common.hpp>
-#include <glm/geometric.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -34,18 +35,13 @@ void Mix(Track& track, const Track& part, double seconds, float gain) {
 }
 
 void SetLoudness(Track& track, float decibels, double windowSeconds) {
-    const size_t window = FramesIn(windowSeconds);
-    const auto power = [&](size_t i) { return glm::dot(track[i], track[i]) / 2; };
-    double energy = 0, loudest = 0;
     float peak = 0;
-    for (size_t i = 0; i < track.size(); ++i) {
-        energy += power(i) - (i >= window ? power(i - window) : 0);
-        loudest = std::max(loudest, energy);
-        peak = std::max(peak, Peak(track[i]));
-    }
+    for (const glm::vec2 frame : track)
+        peak = std::max(peak, Peak(frame));
     if (peak == 0)
         return;
-    const double gain = std::min<double>(std::pow(10, decibels / 20) / std::sqrt(loudest / window), kCeiling / peak);
+    const double gain =
+        std::min<double>(std::pow(10, (decibels - Loudness(track, windowSeconds)) / 20), kCeiling / peak);
     for (glm::vec2& frame : track)
         frame *= gain;
 }

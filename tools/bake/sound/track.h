@@ -19,7 +19,8 @@ inline size_t FramesIn(double seconds) {
 
 /// Adds `part` from a moment on, making the track longer if need be.
 void Mix(Track& track, const Track& part, double seconds, float gain);
-/// Scales it so that its loudest stretch of `windowSeconds` has this power, or as near as it can without clipping.
+/// Scales it so that its loudest stretch of `windowSeconds` is this loud to the ear (see `Loudness`), or as near as it
+/// can come without clipping.
 void SetLoudness(Track& track, float decibels, double windowSeconds);
 /// Cuts the silence off its end, and fades what is left so that it stops without a click.
 void TrimEnd(Track& track);

@@ -2,6 +2,9 @@
 
 #include "engine/render/screen.h"
 
+#include <atomic>
+#include <thread>
+
 namespace wf {
 namespace {
 
@@ -14,6 +17,8 @@ constexpr int kLargestAreaShare = 24;
 /// A frame that needs another page gets it, but only for a while: beyond this, the page that has gone longest unused
 /// is given up, so that what one screen showed cannot keep the memory for good.
 constexpr size_t kMostPages = 3;
+/// Threads beside the main one that unpack the pictures that a frame is first to show.
+constexpr size_t kMostHelpers = 3;
 
 /// A sprite is stretched by this much before the next density is loaded, so a pop that overshoots loads nothing.
 constexpr float kMostStretch = 1.2f;
@@ -74,30 +79,62 @@ Atlas::~Atlas() {
 void Atlas::BeginFrame() {
     if (_pages.size() > kMostPages)
         DropPage(LeastRecentlyUsedPage());
+    // A new page is a long frame's work for a software renderer, so the pages are made as the game starts, one a frame
+    // after the first picture, and never as a screen opens.
+    else if (_frame > 0 && _pages.size() < kMostPages)
+        OpenPage();
     if (_aloneBytes > static_cast<size_t>(_pageSide * _pageSide * Bitmap::kChannels))
         DropIdleTextures();
     ++_frame;
+    _loaded = {};
 }
 
 template <class Load>
-const AtlasImage& Atlas::FindOrAdd(Key key, Load load) {
+const AtlasImage& Atlas::FindOrAdd(Key key, const Sprite* sprite, Load load) {
+    if (Entry* entry = Find(key))
+        return Use(*entry);
+    // A bitmap needs no unpacking, so it waits only behind a sprite that does, to keep the order of the pages.
+    if (_isNoting && (sprite || !_noted.empty())) {
+        if (std::ranges::find(_noted, key, &Wanted::key) == _noted.end())
+            _noted.push_back({key, sprite});
+        return White(0);
+    }
+    const Clock::time_point started = Clock::now();
+    Entry& entry = Add(key, load());
+    Count(1, started);
+    return Use(entry);
+}
+
+Atlas::Entry* Atlas::Find(Key key) {
     Recent& recent = RecentSlot(key);
-    if (recent.entry && recent.key == key) {
-        recent.entry->lastUsed = _frame;
-        return recent.entry->image;
-    }
-    auto found = _entries.find(key);
-    if (found == _entries.end()) {
-        // Made before it goes in the map, since making room may take entries out of it.
-        const Bitmap& pixels = load();
-        const bool isLarge = std::max(pixels.width, pixels.height) > _pageSide / kLargestSideShare ||
-                             pixels.width * pixels.height > _pageSide * _pageSide / kLargestAreaShare;
-        Entry added = isLarge ? AddAlone(pixels) : AddToPage(pixels.IsEmpty() ? OnePixel(0) : pixels);
-        found = _entries.emplace(key, added).first;
-    }
-    Entry& entry = found->second;
+    if (recent.entry && recent.key == key)
+        return recent.entry;
+    const auto found = _entries.find(key);
+    if (found == _entries.end())
+        return nullptr;
+    recent = {key, &found->second};
+    return &found->second;
+}
+
+Atlas::Entry& Atlas::Add(Key key, const Bitmap& pixels) {
+    const bool isLarge = std::max(pixels.width, pixels.height) > _pageSide / kLargestSideShare ||
+                         pixels.width * pixels.height > _pageSide * _pageSide / kLargestAreaShare;
+    // Placed before it goes in the map, since making room may take entries out of it.
+    const Entry added = isLarge ? AddAlone(pixels) : AddToPage(pixels.IsEmpty() ? OnePixel(0) : pixels);
+    Entry& entry = _entries.emplace(key, added).first->second;
+    RecentSlot(key) = {key, &entry};
+    return entry;
+}
+
+void Atlas::Count(size_t pictures, Clock::time_point started) {
+    _loaded.pictures += pictures;
+    _loaded.seconds += std::chrono::duration<double>(Clock::now() - started).count();
+}
+
+const AtlasImage& Atlas::Use(Entry& entry) {
     entry.lastUsed = _frame;
-    recent = {key, &entry};
+    if (entry.bytes == 0)
+        _latestPage = entry.page;
     return entry.image;
 }
 
@@ -109,11 +146,49 @@ Atlas::Recent& Atlas::RecentSlot(Key key) {
 
 const AtlasImage& Atlas::ImageOf(const Sprite& sprite, float density) {
     const int level = LevelFor(sprite, density);
-    return FindOrAdd({&sprite, level}, [&] { return LoadAtLevel(sprite, level); });
+    return FindOrAdd({&sprite, level}, &sprite, [&] { return LoadAtLevel(sprite, level); });
+}
+
+void Atlas::BeginNoting() {
+    _isNoting = true;
+    _noted.clear();
+}
+
+bool Atlas::LoadNoted() {
+    _isNoting = false;
+    if (_noted.empty())
+        return false;
+    const Clock::time_point started = Clock::now();
+    std::vector<Bitmap> pixels(_noted.size());
+    std::atomic<size_t> next = 0;
+    const auto unpack = [&] {
+        for (size_t i; (i = next++) < _noted.size();) {
+            if (const Wanted& wanted = _noted[i]; wanted.sprite)
+                pixels[i] = LoadAtLevel(*wanted.sprite, wanted.key.second);
+        }
+    };
+    {
+        const auto sprites = static_cast<size_t>(std::ranges::count_if(_noted, &Wanted::sprite));
+        std::vector<std::jthread> helpers;
+        try {
+            while (helpers.size() + 1 < std::min(sprites, kMostHelpers + 1))
+                helpers.emplace_back(unpack);
+        } catch (const std::system_error&) { // with fewer hands, then
+        }
+        unpack();
+    }
+    // In the order in which they were asked for, so that they find the same places as they would have one by one.
+    for (size_t i = 0; i < _noted.size(); ++i) {
+        const Wanted& wanted = _noted[i];
+        Use(Add(wanted.key, wanted.sprite ? pixels[i] : *static_cast<const Bitmap*>(wanted.key.first)));
+    }
+    Count(_noted.size(), started);
+    _noted.clear();
+    return true;
 }
 
 const AtlasImage& Atlas::ImageOf(const Bitmap& bitmap) {
-    return FindOrAdd({&bitmap, 0}, [&]() -> const Bitmap& { return bitmap; });
+    return FindOrAdd({&bitmap, 0}, nullptr, [&]() -> const Bitmap& { return bitmap; });
 }
 
 const AtlasImage& Atlas::White(TextureId preferred) {
@@ -121,7 +196,7 @@ const AtlasImage& Atlas::White(TextureId preferred) {
         if (page.white.texture == preferred)
             return page.white;
     }
-    return (_pages.empty() ? OpenPage() : _pages.back()).white;
+    return (_pages.empty() ? OpenPage() : _pages[std::min(_latestPage, _pages.size() - 1)]).white;
 }
 
 Atlas::Entry Atlas::AddAlone(const Bitmap& pixels) {

@@ -1,10 +1,11 @@
 // The pictures that are on the graphics card.
 //
 // A sprite or glyph is loaded when it is first drawn, at the density that the window needs, and packed with the others
-// into a page, so that most of a frame is one batch. When every page is full, the one that has gone longest unused is
-// emptied and filled again. A frame that shows more than that gets another page, and beyond a few pages the one that
-// has gone longest unused is given up. Large pictures get textures of their own, which are dropped once they have gone
-// out of sight.
+// into a page, so that most of a frame is one batch; the sprites that a frame is the first to show are unpacked side by
+// side, on several threads. The pages are made as the game starts, since making one is a long frame's work for a
+// software renderer. When every page is full, the one that has gone longest unused is emptied and filled again. A frame
+// that shows more than that gets another page, and beyond a few pages the one that has gone longest unused is given
+// up. Large pictures get textures of their own, which are dropped once they have gone out of sight.
 #pragma once
 
 #include "engine/assets/sprite.h"
@@ -12,6 +13,7 @@
 #include "engine/render/pipeline/shelf_packer.h"
 
 #include <array>
+#include <chrono>
 #include <unordered_map>
 
 namespace wf {
@@ -24,6 +26,12 @@ struct AtlasImage {
     bool isOpaque = false;
 };
 
+/// What a frame had to load.
+struct AtlasLoads {
+    size_t pictures = 0;
+    double seconds = 0;
+};
+
 class Atlas {
 public:
     explicit Atlas(GlDevice& device);
@@ -32,12 +40,22 @@ public:
 
     /// Tidies up. Images from before it are void.
     void BeginFrame();
+    /// From now until LoadNoted, a sprite that is not on the graphics card yet, and any picture asked for after it, is
+    /// only noted, and plain white stands in for it, so that the sprites that a frame is the first to show can be
+    /// unpacked side by side.
+    void BeginNoting();
+    /// Unpacks the noted sprites on several threads at once and puts the noted pictures on the graphics card. False
+    /// when there were none, and so nothing that was asked for while noting stood in for anything.
+    bool LoadNoted();
 
     /// The sprite's trimmed pixels, fit to be shown at this many window pixels to a design pixel.
     const AtlasImage& ImageOf(const Sprite& sprite, float density);
     const AtlasImage& ImageOf(const Bitmap& bitmap);
-    /// Plain white; on the given texture if that is a page, so that the batch goes on.
+    /// Plain white; on the given texture if that is a page, so that the batch goes on, else on the page of the last
+    /// picture asked for, which the next is likeliest to share.
     const AtlasImage& White(TextureId preferred);
+    /// Since BeginFrame.
+    const AtlasLoads& Loaded() const { return _loaded; }
 
 private:
     /// A picture, and for a sprite the power of two of its density.
@@ -63,8 +81,20 @@ private:
         Entry* entry = nullptr;
     };
 
+    /// A picture that is not on the graphics card yet; a sprite's is yet to be unpacked.
+    struct Wanted {
+        Key key;
+        const Sprite* sprite = nullptr;
+    };
+    using Clock = std::chrono::steady_clock;
+
+    /// `sprite` is the key's, or null for a bitmap.
     template <class Load>
-    const AtlasImage& FindOrAdd(Key key, Load load);
+    const AtlasImage& FindOrAdd(Key key, const Sprite* sprite, Load load);
+    Entry* Find(Key key);
+    Entry& Add(Key key, const Bitmap& pixels);
+    const AtlasImage& Use(Entry& entry);
+    void Count(size_t pictures, Clock::time_point started);
     Entry AddAlone(const Bitmap& pixels);
     Entry AddToPage(const Bitmap& pixels);
     std::optional<AtlasImage> TryPage(Page& page, const Bitmap& padded);
@@ -83,8 +113,12 @@ private:
     std::unordered_map<Key, Entry, KeyHash> _entries;
     std::array<Recent, 1024> _recent{};
     std::vector<Page> _pages;
+    size_t _latestPage = 0;
     size_t _aloneBytes = 0;
     int64_t _frame = 0;
+    AtlasLoads _loaded;
+    bool _isNoting = false;
+    std::vector<Wanted> _noted;
 };
 
 } // namespace wf

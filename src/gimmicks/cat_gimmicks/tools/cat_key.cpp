@@ -4,6 +4,7 @@
 #include "board/box/box_manager.h"
 #include "core/audio/audio_manager.h"
 #include "gimmicks/box_gimmicks/box_gimmick_object.h"
+#include "gimmicks/cat/cat.h"
 
 namespace wf {
 namespace {
@@ -19,7 +20,12 @@ void CatKey::GenerateNewObject() {
 void CatKey::OnRemoved() {
     CatGimmickBase::OnRemoved();
     if (auto* view = View<CatKeyObject>())
-        view->MoveToLock(Main::Box().GetLock(Color()));
+        view->MoveToLock(_calledTo ? _calledTo : Main::Box().GetLock(Color()));
+}
+
+void CatKey::CallTo(IBoxGimmick* lock) {
+    _calledTo = lock;
+    Cat()->RemoveGimmick(this);
 }
 
 void CatKeyObject::Set(CatGimmickBase* key) {
