@@ -78,28 +78,11 @@ struct Parts {
     }
 };
 
-/// About as many as the processor fetches from memory at once.
-constexpr size_t kFetchedAhead = 8;
-
-void Prefetch(const void* object) {
-    __builtin_prefetch(object);
-    __builtin_prefetch(static_cast<const char*>(object) + 64);
-}
-
-/// The walk waits for memory far longer than it works on what comes. So before it goes down into some children it
-/// asks for all that they will need, a stage at a time, and their waits overlap instead of following each other: the
-/// nodes, then their lists of components and children, then the components.
-void PrefetchFamily(std::span<Node* const> children) {
-    for (const Node* child : children)
-        Prefetch(child);
-    for (const Node* child : children) {
-        __builtin_prefetch(child->Components().data());
-        __builtin_prefetch(child->Children().data());
-    }
-    for (const Node* child : children) {
-        for (const std::unique_ptr<Component>& component : child->Components())
-            Prefetch(component.get());
-    }
+/// What the walk reads of a node spans two cache lines at most. Asked for ahead, the nodes of a family come from memory
+/// together, rather than one after another as the walk reaches each.
+void Prefetch(const Node* node) {
+    __builtin_prefetch(node);
+    __builtin_prefetch(reinterpret_cast<const char*>(node) + 64);
 }
 
 template <class Visit>
@@ -176,11 +159,14 @@ DrawOrder::Level& DrawOrder::LevelAt(size_t depth) {
 void DrawOrder::Collect(Node& node, float opacity, Level& level) {
     if (!node.IsActive())
         return;
+    __builtin_prefetch(node.Children().data());
     opacity *= node.Opacity();
     const size_t entries = level.entries.size();
     const size_t masks = level.masks.size();
     const Canvas* canvas = nullptr;
     const SortingGroup* group = nullptr;
+    for (const std::unique_ptr<Component>& component : node.Components())
+        __builtin_prefetch(component.get());
     for (const std::unique_ptr<Component>& component : node.Components()) {
         const Role role = RoleOf(*component);
         if (role == Role::Canvas)
@@ -194,8 +180,13 @@ void DrawOrder::Collect(Node& node, float opacity, Level& level) {
         else if (role == Role::Group)
             group = static_cast<const SortingGroup*>(component.get());
     }
-    if (!canvas && !group)
-        return CollectChildren(node, opacity, level);
+    if (!canvas && !group) {
+        for (const Node* child : node.Children())
+            Prefetch(child);
+        for (Node* child : node.Children())
+            Collect(*child, opacity, level);
+        return;
+    }
     // A canvas or a group takes its node's place, and lists what it holds itself.
     level.entries.resize(entries);
     level.masks.resize(masks);
@@ -217,17 +208,8 @@ void DrawOrder::CollectContents(Node& node, float opacity, Level& level) {
         else if (role == Role::SpriteMask)
             level.masks.push_back(static_cast<const SpriteMask*>(component.get()));
     }
-    CollectChildren(node, opacity, level);
-}
-
-void DrawOrder::CollectChildren(Node& node, float opacity, Level& level) {
-    const std::vector<Node*>& children = node.Children();
-    for (size_t first = 0; first < children.size(); first += kFetchedAhead) {
-        const auto some = std::span(children).subspan(first, std::min(kFetchedAhead, children.size() - first));
-        PrefetchFamily(some);
-        for (Node* child : some)
-            Collect(*child, opacity, level);
-    }
+    for (Node* child : node.Children())
+        Collect(*child, opacity, level);
 }
 
 void DrawOrder::CollectNestedCanvases(Node& node, float opacity, std::vector<Entry>& entries) {

@@ -61,7 +61,6 @@ private:
 
     void Collect(Node& node, float opacity, Level& level);
     void CollectContents(Node& node, float opacity, Level& level);
-    void CollectChildren(Node& node, float opacity, Level& level);
     void CollectNestedCanvases(Node& node, float opacity, std::vector<Entry>& entries);
     /// Emptied, at this depth of sorting groups: each frame uses the same again.
     Level& LevelAt(size_t depth);
