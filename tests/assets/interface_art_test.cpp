@@ -143,8 +143,11 @@ void AskForNamesIn(const Blueprint& blueprint, const RigData* rig) {
     }
     if (const std::string_view name = attributes.Text("data"); !name.empty())
         rig = RigData::Get(name);
-    if (const std::string_view skin = attributes.Text("skin"); rig && !skin.empty()) {
-        EXPECT_TRUE(rig->FindSkin(skin)) << rig->name << " has no skin " << skin;
+    // A rig may wear several skins at once, one over the other.
+    for (const std::string_view skin : SplitWords(attributes.Text("skin"))) {
+        if (rig) {
+            EXPECT_TRUE(rig->FindSkin(skin)) << rig->name << " has no skin " << skin;
+        }
     }
     for (const std::string& clip : clips)
         if (rig && !clip.empty()) {
