@@ -155,6 +155,8 @@ Task<> GameScene::InitGame(int stage) {
     GameEvents::OnPlayReady();
     OnGameReady();
     StageState::SetState(GameState::Ready);
+    if (GameTimer)
+        GameTimer->Pause = false;
     StageState::CurrentItemType = ItemType::None;
     StageState::IsFrozen = false;
     Main::Audio().PlayBGM(StageState::CurrentStage->Difficulty == Difficulty::Normal ? BGM::GameNormal : BGM::GameHard);
@@ -177,6 +179,9 @@ void GameScene::StartTimer() {
     GameTimer = Main::Time().NewTimer(TimerKey::GameTime, static_cast<float>(StageState::CurrentStage->TimeLimit));
     GameTimer->IsUnlimited = Prefs::Get<PlayPrefs>().IsInfiniteTime();
     GameTimer->OnTimeEnd.Add(this, OnTimeEnd);
+    // A retry builds the next attempt while the last one still counts as played, which is when the clock runs: the
+    // new clock stands still until its stage is ready, and starts from its whole time.
+    GameTimer->Pause = true;
 }
 
 void GameScene::SuccessGame() {

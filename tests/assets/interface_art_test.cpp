@@ -143,11 +143,12 @@ void AskForNamesIn(const Blueprint& blueprint, const RigData* rig) {
     }
     if (const std::string_view name = attributes.Text("data"); !name.empty())
         rig = RigData::Get(name);
-    // A rig wears every skin named, a coat and what a gimmick dresses it in over it.
-    for (const std::string_view skin : SplitWords(attributes.Text("skin")))
+    // A rig may wear several skins at once, one over the other.
+    for (const std::string_view skin : SplitWords(attributes.Text("skin"))) {
         if (rig) {
             EXPECT_TRUE(rig->FindSkin(skin)) << rig->name << " has no skin " << skin;
         }
+    }
     for (const std::string& clip : clips)
         if (rig && !clip.empty()) {
             EXPECT_TRUE(rig->FindClip(clip)) << rig->name << " has no clip " << clip;

@@ -19,6 +19,26 @@ struct Diary : Component {
     void OnDestroy() override { Write("x"); }
 };
 
+/// Writes down its start and each update; `wakes` is activated by its first update.
+struct Ticker : Component {
+    static inline std::string entries;
+    Node* wakes = nullptr;
+
+    void Write(std::string_view what) { entries += fmt::format("{}{} ", GetNode().Name(), what); }
+    void OnStart() override { Write("s"); }
+    void OnUpdate() override {
+        Write("u");
+        if (wakes)
+            std::exchange(wakes, nullptr)->SetActive(true);
+    }
+    void OnLateUpdate() override { Write("l"); }
+};
+
+/// Takes no update of any kind.
+struct Sleeper : Component {
+    void OnStart() override { Ticker::entries += GetNode().Name() + "s "; }
+};
+
 class SceneTest : public WorldTest {
 protected:
     static Node* Build(std::string xml) {
@@ -35,6 +55,26 @@ TEST_F(SceneTest, HooksComeAtOnceButDestructionAtTheEndOfTheFrame) {
     EXPECT_EQ(std::exchange(Diary::entries, ""), "B* C* A* B+ A+ C+ ");
     RunFrames(1);
     EXPECT_EQ(Diary::entries, "B- C- A- Bx Cx Ax ");
+}
+
+TEST_F(SceneTest, UpdatesComeInTheOrderOfEnablingEachAfterItsStart) {
+    Node& a = Node::Create("A");
+    a.Add<Ticker>();
+    Node::Create("B").Add<Sleeper>();
+    Node::Create("C").Add<Ticker>();
+    Node& d = Node::Create("D");
+    d.SetActive(false);
+    d.Add<Ticker>();
+    a.Get<Ticker>()->wakes = &d;
+    RunFrames(1);
+    // D wakes during the updates: it starts, and is updated, from the next pass on.
+    EXPECT_EQ(std::exchange(Ticker::entries, ""), "As Au Bs Cs Cu Al Cl Ds Dl ");
+    RunFrames(1);
+    EXPECT_EQ(std::exchange(Ticker::entries, ""), "Au Cu Du Al Cl Dl ");
+    a.SetActive(false);
+    a.SetActive(true);
+    RunFrames(1);
+    EXPECT_EQ(Ticker::entries, "Cu Du Au Cl Dl Al ");
 }
 
 TEST_F(SceneTest, RectanglesFollowTheirAnchorsAndReparentingCanKeepTheWorldPose) {

@@ -5,12 +5,19 @@
 #include "engine/widgets/pointer/pointer.h"
 #include "engine/widgets/widget_list.h"
 #include "monetize/iap/iap.h"
+#include "platform/files.h"
 #include "save/prefs.h"
+#include "save/records/additional_prefs.h"
 #include "save/records/currency_prefs.h"
+#include "save/records/record_list.h"
+#include "save/storage/pref_io.h"
 #include "scenarios/scenario.h"
 #include "shop/endless/endless_reward_data.h"
 #include "shop/endless/ui_endless_reward.h"
 #include "ui/screens/ui_manager.h"
+
+#include <filesystem>
+#include <unistd.h>
 
 namespace wf {
 namespace {
@@ -135,6 +142,21 @@ protected:
         return static_cast<int>(
             std::ranges::count_if(Calls("store"), [](const Json& call) { return call["call"] == "InitiatePurchase"; }));
     }
+    /// What the next start would read.
+    template <class Record>
+    static std::unique_ptr<Record> OnDisk() {
+        return std::unique_ptr<Record>(
+            static_cast<Record*>(PrefIO().Deserialize(*FindRecordType(Record::kKey)).release()));
+    }
+    /// The goods of the first paid step, "endless01", are on the disk once, with its purchase.
+    static void ExpectTheFirstPaidStepSavedOnce() {
+        const auto wallet = OnDisk<CurrencyPrefs>();
+        EXPECT_EQ(wallet->Currency.Value(), 400 + 1000);
+        for (const PrefValue<int>* booster : {&wallet->Clock, &wallet->Balloon, &wallet->Rocket, &wallet->Churu})
+            EXPECT_EQ(booster->Value(), 1);
+        const PurchaseInfo* bought = OnDisk<AdditionalPrefs>()->GetPurchaseInfo("bpw_endless_01");
+        EXPECT_EQ(bought ? bought->PurchaseCount : 0, 1);
+    }
     /// Until the row has shifted after a claim.
     void WaitForTheRow() {
         Wait(0.6);
@@ -188,6 +210,50 @@ TEST_F(EndlessRewardScenario, APaidStepShowsItsPriceEverywhereButSellsOnlyFromTh
     EXPECT_EQ(wallet.Rocket.Value(), 1);
     EXPECT_EQ(Steps(), (std::vector{3, 4, 5, 6}));
 }
+
+// A store that answers after the page has closed, or that hands over again at a start a purchase that a kill cut short:
+// the step is paid for all the same, so it is granted, and only once.
+TEST_F(EndlessRewardScenario, APaidStepCompletedWithItsPageClosedIsGrantedOnceAndTheChainMovesOn) {
+    StartWithChainAt(2);
+    WaitUntil("the store", IAP::IsInitialized);
+    IAP::PurchaseProduct(Sku("endless01"));
+    Wait(1.5);
+    EXPECT_EQ(Index(), 3);
+    EXPECT_EQ(Coins(), 400 + 1000);
+    ExpectTheFirstPaidStepSavedOnce();
+    OpenChain();
+    EXPECT_EQ(Steps(), (std::vector{3, 4, 5, 6}));
+    EXPECT_EQ(Coins(), 400 + 1000);
+}
+
+/// Where the chain stood when a purchase of "endless01" (step 2) was cut short by a kill, and where it stands after the
+/// store has handed the purchase over again at the next start.
+class EndlessRewardDeliveredAgain : public EndlessRewardScenario,
+                                    public testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(EndlessRewardDeliveredAgain, IsGrantedOnceAndMovesTheChainOnOnce) {
+    const auto [before, after] = GetParam();
+    const std::string data =
+        std::filesystem::temp_directory_path() / fmt::format("whiskfall-endless-{}-{}", getpid(), before);
+    std::filesystem::remove_all(data);
+    Files::WriteAtomic(Files::Join(data, "store/purchases.json"),
+                       R"({"pending": {"GPA.cut-short": "bpw_endless_01"}, "owned": []})");
+    const std::string today = DriverOptions{}.now.substr(0, 10) + "T00:00:00";
+    Files::WriteAtomic(Files::Join(data, "settings.json"),
+                       Json{{"EndlessRewardIndex", before}, {"EndlessRewardLastOpen", today}}.dump());
+    StartAtStage(20, {.dataDir = data, .sets = {R"(GuidePrefs.Guide={"RemoveAds": true, "FreeCash": true})"}});
+    WaitUntil("the store", IAP::IsInitialized);
+    Wait(1);
+    EXPECT_EQ(Index(), after);
+    ExpectTheFirstPaidStepSavedOnce();
+    Quit();
+    std::filesystem::remove_all(data);
+}
+
+// At the step still, or moved on already by the claim that the kill cut short before its goods were saved.
+INSTANTIATE_TEST_SUITE_P(EndlessRewardScenario, EndlessRewardDeliveredAgain,
+                         testing::Values(std::pair{2, 3}, std::pair{3, 3}),
+                         [](const auto& test) { return fmt::format("FromStep{}", test.param.first); });
 
 TEST_F(EndlessRewardScenario, AfterItsLastStepTheChainGoesOnFromItsReturnStep) {
     const EndlessRewardDataConfigSO& data = *EndlessRewardDataConfigSO::Loaded();

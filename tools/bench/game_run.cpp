@@ -8,6 +8,7 @@
 #include "core/main.h"
 #include "core/scenes/scene_manager_ex.h"
 #include "core/stage/stage_state.h"
+#include "drive/driver.h"
 #include "drive/inspection.h"
 #include "engine/audio/audio.h"
 #include "engine/base/json.h"
@@ -15,6 +16,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/runtime/runtime.h"
+#include "engine/window/offscreen.h"
 #include "engine/window/window.h"
 #include "platform/clock.h"
 #include "platform/main_thread_queue.h"
@@ -175,6 +177,8 @@ public:
         OpenLobby();
         if (_def.onlyOpenings) {
             OpenEveryScreen();
+        } else if (_def.onlyDrags) {
+            DragAcrossLobby();
         } else {
             DragAcrossLobby();
             OpenEveryScreen();
@@ -448,10 +452,110 @@ private:
     Vec2 _pointer{0};
 };
 
+/// A frame of the drags, stepped and prepared. Kept out of line, for valgrind's --toggle-collect to find it.
+[[gnu::noinline]] void CountedFrame(Renderer& renderer, const std::function<void()>& frame) {
+    frame();
+    renderer.Prepare();
+}
+
+/// The same frames of the fullest stage as GameRun plays, on the driver's clock.
+class SteadyDrags {
+public:
+    explicit SteadyDrags(const GameRunDef& def)
+        : _def(def), _lengths(def.quick ? kQuick : kFull), _driver({.seed = def.seed}) {}
+
+    void Go() {
+        FramesUntil("the first board", BoardTakesInput);
+        for (std::string_view booster : {"Clock", "Balloon", "Churu", "Rocket"})
+            Settings::SetJson(fmt::format("Guide{}", booster), 1);
+        for (int build = 0; build <= _lengths.rebuilds; ++build)
+            BuildStage(_def.fullestStage);
+        for (const Drag& drag : ParseSolution(StoredSolution(""))) {
+            if (_counted >= _lengths.stageDragFrames || !BoardTakesInput())
+                break;
+            DragOnBoard(drag.points);
+            for (int frame = 0; frame < RoundToInt(drag.pause * kFramesPerSecond); ++frame)
+                Frame([this] { _driver.RunFrames(1); });
+        }
+        fmt::print("Counted {} frames of stage {}'s drags.\n", _counted, _def.fullestStage);
+    }
+
+private:
+    void Frame(const std::function<void()>& frame) {
+        frame();
+        _offscreen.renderer.Prepare();
+    }
+
+    void Counted(const std::function<void()>& frame) {
+        CountedFrame(_offscreen.renderer, frame);
+        ++_counted;
+    }
+
+    void FramesUntil(std::string_view what, const std::function<bool()>& isSo) {
+        for (int frame = 0; !isSo(); ++frame) {
+            if (frame > kPatienceSeconds * kFramesPerSecond)
+                throw std::runtime_error(fmt::format("waited {} s for {}", kPatienceSeconds, what));
+            Frame([this] { _driver.RunFrames(1); });
+        }
+    }
+
+    void BuildStage(int stage) {
+        Prefs::Get<PlayPrefs>().Stage.SetValue(stage);
+        MainThreadQueue::Post([] {
+            if (GameScene* scene = GameScene::Current())
+                scene->StartGame();
+        });
+        Frame([this] { _driver.RunFrames(1); });
+        FramesUntil(fmt::format("stage {} to take input", stage), [this] {
+            if (FindWidget(kIntroduction))
+                _driver.Tap("btnClose");
+            return BoardTakesInput();
+        });
+    }
+
+    /// As GameRun drags, in whole window pixels as the mouse gives them.
+    void DragOnBoard(const std::vector<Vec2>& points) {
+        if (points.empty())
+            return;
+        Frame([&] { _driver.Press(Pixel(points.front())); });
+        Vec2 last = points.front();
+        for (size_t leg = 1; leg < points.size(); ++leg) {
+            const int frames =
+                CeilToInt(glm::distance(points[leg - 1], points[leg]) * kFramesPerSecond / kDragCellsPerSecond);
+            for (int frame = 1; frame <= frames; ++frame) {
+                last = Lerp(points[leg - 1], points[leg], static_cast<float>(frame) / static_cast<float>(frames));
+                Counted([&] { _driver.Move(Pixel(last)); });
+            }
+        }
+        for (int frame = 0; frame < kDragRestFrames; ++frame)
+            Counted([&] { _driver.Move(Pixel(last)); });
+        Frame([this] { _driver.Release(); });
+    }
+
+    static Vec2 Pixel(Vec2 boardPoint) {
+        const Vec2 pixel = Screen::ToWindow(Camera::MainView().Point(boardPoint));
+        return {RoundToInt(pixel.x), RoundToInt(pixel.y)};
+    }
+
+    GameRunDef _def;
+    Lengths _lengths;
+    Driver _driver;
+    /// Made once the driver has given the screen its size.
+    Offscreen _offscreen;
+    int _counted = 0;
+};
+
 } // namespace
 
 int RunGame(const GameRunDef& def) {
     GameRun(def).Go();
+    return 0;
+}
+
+int CountDrags(const GameRunDef& def) {
+    Log::SetThreshold(Log::Level::Warning);
+    CallLog::Disable();
+    SteadyDrags(def).Go();
     return 0;
 }
 

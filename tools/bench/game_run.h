@@ -16,8 +16,14 @@ struct GameRunDef {
     bool quick = false;
     /// Only what the first openings of the lobby and of the panels need, and only their figures.
     bool onlyOpenings = false;
+    /// Only the start and the drags, over the fullest stage and across the lobby.
+    bool onlyDrags = false;
 };
 
 int RunGame(const GameRunDef& def);
+
+/// The fullest stage's drags alone, on the driver's steady clock of 1/60 s a frame, each frame's drawing prepared as
+/// the window prepares it and none drawn: the same instructions on every run, for counting them (docs/benchmark.md).
+int CountDrags(const GameRunDef& def);
 
 } // namespace wf::bench

@@ -11,6 +11,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 
 namespace {
 
@@ -22,12 +23,14 @@ constexpr int kQuickFloorFrames = 60;
 constexpr double kIdleShare = 0.001;
 constexpr double kScreenGoal = 0.033;
 constexpr const char* kOpenings = "openings";
+constexpr const char* kDrags = "drags";
 /// Before each screen's longest frame among the game's figures.
 constexpr std::string_view kScreenPrefix = "screen.";
 
 struct Options {
     bool quick = false;
-    /// kOpenings, or empty for everything.
+    bool count = false;
+    /// kOpenings or kDrags, or empty for everything.
     std::string only;
     uint64_t seed = 1;
     std::string child;
@@ -89,7 +92,8 @@ std::string Percent(double share) {
     return fmt::format("{:.2f} %", share * 100);
 }
 
-void ShowDrag(Table& table, const Report& game, const std::string& name, double floorFrame) {
+/// Without the floor, the whole frame is shown with no goal beside it.
+void ShowDrag(Table& table, const Report& game, const std::string& name, std::optional<double> floorFrame) {
     const auto figure = [&](const std::string& suffix) { return game.Figure(name + "." + suffix); };
     table.AtMost("logic, physics and batching, 99th percentile", figure("logic.p99"),
                  fmt::format("{} (median {})", Milliseconds(figure("logic.p99")), Milliseconds(figure("logic.median"))),
@@ -97,9 +101,36 @@ void ShowDrag(Table& table, const Report& game, const std::string& name, double 
     table.AtMost("draw calls in a frame, most", figure("draw_calls.max"),
                  fmt::format("{} (median {})", Count(figure("draw_calls.max")), Count(figure("draw_calls.median"))), 40,
                  "at most 40", Count);
-    table.AtMost("whole frame, 99th percentile", figure("frame.p99"),
-                 fmt::format("{} (median {})", Milliseconds(figure("frame.p99")), Milliseconds(figure("frame.median"))),
-                 2.5 * floorFrame, fmt::format("at most 2.5x floor: {}", Milliseconds(2.5 * floorFrame)), Milliseconds);
+    const std::string wholeFrame =
+        fmt::format("{} (median {})", Milliseconds(figure("frame.p99")), Milliseconds(figure("frame.median")));
+    if (floorFrame) {
+        table.AtMost("whole frame, 99th percentile", figure("frame.p99"), wholeFrame, 2.5 * *floorFrame,
+                     fmt::format("at most 2.5x floor: {}", Milliseconds(2.5 * *floorFrame)), Milliseconds);
+    } else {
+        table.Show("whole frame, 99th percentile", wholeFrame);
+    }
+}
+
+void ShowDrags(Table& table, const FullestStage& fullest, const Report& game, std::optional<double> floorFrame) {
+    table.Section(fmt::format("Stage {}, the fullest ({} pieces), during {} frames of its solution's drags",
+                              fullest.index, fullest.pieces, game.Figure("stage.frames")));
+    ShowDrag(table, game, "stage", floorFrame);
+    table.Section(fmt::format("The lobby, during a drag of {} frames", game.Figure("lobby.frames")));
+    ShowDrag(table, game, "lobby", floorFrame);
+}
+
+void PrintHeader(const Options& options, const std::string& renderer) {
+    fmt::print("Whiskfall benchmark: 540x960, {}, seed {}, load average {} at the start{}{}\n", renderer, options.seed,
+               options.loadAverage, options.quick ? ", quick (too short to trust)" : "",
+               options.only.empty() ? "" : ", only the " + options.only);
+}
+
+/// The drags alone, with no floor to hold the whole frame against.
+void PrintDrags(const Options& options, const FullestStage& fullest, const Report& game) {
+    Table table;
+    PrintHeader(options, game.Note("renderer"));
+    ShowDrags(table, fullest, game, std::nullopt);
+    table.Summary();
 }
 
 /// The longest frame as each screen opens for the first time, and what that frame spent its time on.
@@ -129,11 +160,6 @@ void ShowOpenings(Table& table, const Report& game) {
     }
 }
 
-void PrintHeader(const Options& options, const std::string& renderer) {
-    fmt::print("Whiskfall benchmark: 540x960, {}, seed {}, load average {} at the start{}\n", renderer, options.seed,
-               options.loadAverage, options.quick ? ", quick (too short to trust)" : "");
-}
-
 void PrintOpenings(const Options& options, const Report& game) {
     Table table;
     PrintHeader(options, game.Note("renderer"));
@@ -161,11 +187,7 @@ void Print(const Options& options, const FullestStage& fullest, const Report& fl
     table.AtMost("start to a board that takes input", game.Figure("game.board_ready"),
                  Milliseconds(game.Figure("game.board_ready")), 1, "at most 1 s", Milliseconds);
 
-    table.Section(fmt::format("Stage {}, the fullest ({} pieces), during {} frames of its solution's drags",
-                              fullest.index, fullest.pieces, game.Figure("stage.frames")));
-    ShowDrag(table, game, "stage", floorFrame);
-    table.Section(fmt::format("The lobby, during a drag of {} frames", game.Figure("lobby.frames")));
-    ShowDrag(table, game, "lobby", floorFrame);
+    ShowDrags(table, fullest, game, floorFrame);
 
     table.Section("Building a stage: clearing the last one, then the board, its views and its HUD, in one frame");
     table.AtMost(fmt::format("stage {}, first time", fullest.index), game.Figure("stage.build.first"),
@@ -209,17 +231,26 @@ std::string LoadAverage() {
     return lastMinute.empty() ? "unknown" : lastMinute;
 }
 
-int RunParts(Options options) {
-    options.loadAverage = LoadAverage();
-    // The same software renderer on every machine, and no display or sound device needed.
+/// The same software renderer on every machine, and no display or sound device needed.
+void UseSoftwareRenderer() {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+}
+
+int RunParts(Options options) {
+    options.loadAverage = LoadAverage();
+    UseSoftwareRenderer();
     const FullestStage fullest = FindFullestStage();
     std::vector<std::string> game{
         "--child", "game", "--stage", std::to_string(fullest.index), "--seed", std::to_string(options.seed)};
     if (options.quick)
         game.push_back("--quick");
+    if (options.only == kDrags) {
+        game.insert(game.end(), {"--only", kDrags});
+        PrintDrags(options, fullest, RunChild(game));
+        return EXIT_SUCCESS;
+    }
     if (options.only == kOpenings) {
         game.insert(game.end(), {"--only", kOpenings});
         PrintOpenings(options, RunChild(game));
@@ -241,10 +272,13 @@ int main(int argc, char** argv) {
     int floorFrames = kFloorFrames;
     double idleSeconds = 0;
     cli.add_flag("--quick", options.quick, "A short run that only shows that everything works");
+    cli.add_flag("--count", options.count,
+                 "The fullest stage's drags alone on a steady clock, to count instructions with valgrind");
     cli.add_option("--seed", options.seed, "The random seed")->capture_default_str();
     cli.add_option("--only", options.only,
-                   "Only the part named: 'openings', the longest frames as the lobby and the panels open")
-        ->check(CLI::IsMember({kOpenings}));
+                   "Only the part named: 'openings', the longest frames as the lobby and the panels open; 'drags', "
+                   "the drags over the fullest stage and across the lobby, without the floor")
+        ->check(CLI::IsMember({kOpenings, kDrags}));
     // The parts, each run by the benchmark in a process of its own.
     cli.add_option("--child", options.child)->check(CLI::IsMember({"floor", "game"}))->group("");
     cli.add_option("--spawned", options.spawned)->group("");
@@ -253,6 +287,10 @@ int main(int argc, char** argv) {
     cli.add_option("--idle", idleSeconds)->group("");
     try {
         cli.parse(argc, argv);
+        if (options.count) {
+            UseSoftwareRenderer();
+            return CountDrags({.seed = options.seed, .fullestStage = FindFullestStage().index, .quick = options.quick});
+        }
         if (options.child == "floor")
             return RunFloor(options.spawned, floorFrames, idleSeconds);
         if (options.child == "game")
@@ -260,7 +298,8 @@ int main(int argc, char** argv) {
                             .seed = options.seed,
                             .fullestStage = options.stage,
                             .quick = options.quick,
-                            .onlyOpenings = options.only == kOpenings});
+                            .onlyOpenings = options.only == kOpenings,
+                            .onlyDrags = options.only == kDrags});
         return RunParts(options);
     } catch (const CLI::ParseError& error) {
         return cli.exit(error);

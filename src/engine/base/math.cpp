@@ -23,10 +23,6 @@ std::optional<Color> Color::Parse(std::string_view text) {
     }
 }
 
-Rect Transform::Bounds(const Rect& rect) const {
-    return Rect::Around(Point(rect.Center()), glm::abs(x) * rect.Width() + glm::abs(y) * rect.Height());
-}
-
 Transform Transform::Inverse() const {
     const float determinant = x.x * y.y - x.y * y.x;
     if (std::abs(determinant) < 1e-20f)

@@ -122,7 +122,9 @@ struct Transform {
     Vec2 Vector(Vec2 v) const { return {x.x * v.x + y.x * v.y, x.y * v.x + y.y * v.y}; }
     Vec2 Point(Vec2 p) const { return Vector(p) + origin; }
     /// The upright rectangle around a transformed one.
-    Rect Bounds(const Rect& rect) const;
+    Rect Bounds(const Rect& rect) const {
+        return Rect::Around(Point(rect.Center()), glm::abs(x) * rect.Width() + glm::abs(y) * rect.Height());
+    }
     /// Of a transform that flattens the plane: the one that takes everything to the origin.
     Transform Inverse() const;
     Transform operator*(const Transform& o) const { return {Vector(o.x), Vector(o.y), Point(o.origin)}; }

@@ -4,11 +4,31 @@
 #include "engine/render/screen.h"
 #include "engine/scene/attributes.h"
 
+#include <typeinfo>
+
 namespace wf {
 
+namespace {
+
+/// A canvas is a Canvas and nothing more, so its type alone tells it, far more cheaply than a cast that looks at every
+/// class in between: labels ask for theirs every frame, from deep down.
+Canvas* CanvasOn(const Node& node) {
+    for (const std::unique_ptr<Component>& component : node.Components()) {
+        if (typeid(*component) == typeid(Canvas))
+            return static_cast<Canvas*>(component.get());
+    }
+    return nullptr;
+}
+
+} // namespace
+
 Canvas* Canvas::RootOf(const Node& node) {
-    Canvas* above = node.Parent() ? RootOf(*node.Parent()) : nullptr;
-    return above ? above : node.Get<Canvas>();
+    Canvas* root = nullptr;
+    for (const Node* at = &node; at; at = at->Parent()) {
+        if (Canvas* canvas = CanvasOn(*at))
+            root = canvas;
+    }
+    return root;
 }
 
 Transform Canvas::ViewOf(const Node& node) {

@@ -78,6 +78,13 @@ struct Parts {
     }
 };
 
+/// What the walk reads of a node spans two cache lines at most. Asked for ahead, the nodes of a family come from memory
+/// together, rather than one after another as the walk reaches each.
+void Prefetch(const Node* node) {
+    __builtin_prefetch(node);
+    __builtin_prefetch(reinterpret_cast<const char*>(node) + 64);
+}
+
 template <class Visit>
 void ForEachVisual(const Node& node, Visit visit) {
     for (const std::unique_ptr<Component>& component : node.Components()) {
@@ -96,10 +103,10 @@ struct DrawOrder::Entry {
     bool onOverlay = false;
     SortKey key = sorted->GetSortKey();
 
-    bool operator<(const Entry& other) const {
-        if (onOverlay != other.onOverlay)
-            return other.onOverlay;
-        return onOverlay ? key.order < other.key.order : key < other.key;
+    /// The world comes first, by layer and then by order; the overlays follow, by their order alone.
+    uint64_t Rank() const {
+        const uint64_t layer = onOverlay ? uint64_t(1) << 31 : static_cast<uint32_t>(key.layer.Index());
+        return layer << 32 | (static_cast<uint32_t>(key.order) ^ 0x80000000u);
     }
 };
 
@@ -107,6 +114,14 @@ struct DrawOrder::Entry {
 struct DrawOrder::Level {
     std::vector<Entry> entries;
     std::vector<const SpriteMask*> masks;
+    /// The rank of each entry, with its place in `entries` to keep equals in the order of the hierarchy.
+    std::vector<std::pair<uint64_t, uint32_t>> sorted;
+
+    void Clear() {
+        entries.clear();
+        masks.clear();
+        sorted.clear();
+    }
 };
 
 /// What a node of a canvas inherits.
@@ -116,6 +131,7 @@ struct DrawOrder::Sheet {
     Rect clip = Screen::Bounds();
     const SpriteMask* mask = nullptr;
     Transform dent;
+    bool isDented = false;
     float brightness = 1;
 };
 
@@ -123,26 +139,64 @@ void DrawOrder::Gather() {
     _view = Camera::MainView();
     _items.clear();
     _masks.clear();
-    Level world;
+    Level& world = LevelAt(0);
     Collect(World::Root(), 1, world);
-    List(world);
+    List(world, 0);
 }
 
+DrawOrder::DrawOrder() = default;
+
+DrawOrder::~DrawOrder() = default;
+
+DrawOrder::Level& DrawOrder::LevelAt(size_t depth) {
+    if (depth == _levels.size())
+        _levels.push_back(std::make_unique<Level>());
+    _levels[depth]->Clear();
+    return *_levels[depth];
+}
+
+/// Goes through the node's components once: for most nodes, what they show is all there is.
 void DrawOrder::Collect(Node& node, float opacity, Level& level) {
     if (!node.IsActive())
         return;
+    __builtin_prefetch(node.Children().data());
     opacity *= node.Opacity();
-    const Parts parts(node);
-    if (parts.canvas) {
-        if (!parts.canvas->IsRunning())
+    const size_t entries = level.entries.size();
+    const size_t masks = level.masks.size();
+    const Canvas* canvas = nullptr;
+    const SortingGroup* group = nullptr;
+    for (const std::unique_ptr<Component>& component : node.Components())
+        __builtin_prefetch(component.get());
+    for (const std::unique_ptr<Component>& component : node.Components()) {
+        const Role role = RoleOf(*component);
+        if (role == Role::Canvas)
+            canvas = static_cast<const Canvas*>(component.get());
+        else if (!component->IsRunning())
+            continue;
+        else if (role == Role::Visual)
+            level.entries.push_back({static_cast<const Visual*>(component.get()), role, opacity});
+        else if (role == Role::SpriteMask)
+            level.masks.push_back(static_cast<const SpriteMask*>(component.get()));
+        else if (role == Role::Group)
+            group = static_cast<const SortingGroup*>(component.get());
+    }
+    if (!canvas && !group) {
+        for (const Node* child : node.Children())
+            Prefetch(child);
+        for (Node* child : node.Children())
+            Collect(*child, opacity, level);
+        return;
+    }
+    // A canvas or a group takes its node's place, and lists what it holds itself.
+    level.entries.resize(entries);
+    level.masks.resize(masks);
+    if (canvas) {
+        if (!canvas->IsRunning())
             return;
-        level.entries.push_back(
-            {parts.canvas, Role::Canvas, opacity, parts.canvas->GetSpace() == CanvasSpace::Overlay});
+        level.entries.push_back({canvas, Role::Canvas, opacity, canvas->GetSpace() == CanvasSpace::Overlay});
         CollectNestedCanvases(node, opacity, level.entries);
-    } else if (parts.group) {
-        level.entries.push_back({parts.group, Role::Group, opacity});
     } else {
-        CollectContents(node, opacity, level);
+        level.entries.push_back({group, Role::Group, opacity});
     }
 }
 
@@ -172,9 +226,12 @@ void DrawOrder::CollectNestedCanvases(Node& node, float opacity, std::vector<Ent
     }
 }
 
-void DrawOrder::List(Level& level) {
-    std::stable_sort(level.entries.begin(), level.entries.end());
-    for (const Entry& entry : level.entries) {
+void DrawOrder::List(Level& level, size_t depth) {
+    for (size_t i = 0; i < level.entries.size(); ++i)
+        level.sorted.emplace_back(level.entries[i].Rank(), static_cast<uint32_t>(i));
+    std::ranges::sort(level.sorted);
+    for (const auto& [rank, index] : level.sorted) {
+        const Entry& entry = level.entries[index];
         Node& node = entry.sorted->GetNode();
         if (entry.role == Role::Canvas) {
             ListCanvas(node, {entry.onOverlay, entry.opacity});
@@ -187,9 +244,9 @@ void DrawOrder::List(Level& level) {
                                  [&](const SpriteMask* mask) { return mask->Reaches(entry.key); });
         }
         if (entry.role == Role::Group) {
-            Level inside;
+            Level& inside = LevelAt(depth + 1);
             CollectContents(node, entry.opacity, inside);
-            List(inside);
+            List(inside, depth + 1);
         } else {
             ListVisual(entry);
         }
@@ -219,10 +276,12 @@ void DrawOrder::ListCanvas(Node& node, Sheet sheet) {
     if (parts.dent) {
         const Vec2 center = ToScreen(item).Point(node.LocalRect().Center());
         sheet.dent = sheet.dent * Transform::Of(center * (1 - parts.dent->scale), 0, Vec2(parts.dent->scale));
+        sheet.isDented = true;
         sheet.brightness *= parts.dent->brightness;
     }
     item.clip = sheet.clip;
     item.dent = sheet.dent;
+    item.isDented = sheet.isDented;
     item.brightness = sheet.brightness;
     if (sheet.mask) {
         item.masking = MaskInteraction::VisibleInsideMask;

@@ -4,6 +4,8 @@
 
 #include "engine/render/visual.h"
 
+#include <memory>
+
 namespace wf {
 
 class SpriteMask;
@@ -25,12 +27,16 @@ struct DrawItem {
     uint32_t maskCount;
     /// What the dents on and above its node do to it; the transform is in screen space.
     Transform dent;
+    bool isDented = false;
     float brightness = 1;
 };
 
 /// Holds plain pointers: use it before anything can change the scene.
 class DrawOrder {
 public:
+    DrawOrder();
+    ~DrawOrder();
+
     /// Lists every running visual, and every active node of a canvas, however transparent.
     void Gather();
 
@@ -44,7 +50,9 @@ public:
         return item.onOverlay ? item.node->ToWorld() : _view * item.node->ToWorld();
     }
     /// The same for painting, dents included.
-    Transform ToPicture(const DrawItem& item) const { return item.dent * ToScreen(item); }
+    Transform ToPicture(const DrawItem& item) const {
+        return item.isDented ? item.dent * ToScreen(item) : ToScreen(item);
+    }
 
 private:
     struct Entry;
@@ -54,7 +62,9 @@ private:
     void Collect(Node& node, float opacity, Level& level);
     void CollectContents(Node& node, float opacity, Level& level);
     void CollectNestedCanvases(Node& node, float opacity, std::vector<Entry>& entries);
-    void List(Level& level);
+    /// Emptied, at this depth of sorting groups: each frame uses the same again.
+    Level& LevelAt(size_t depth);
+    void List(Level& level, size_t depth);
     void ListVisual(const Entry& entry);
     void ListCanvas(Node& node, Sheet sheet);
 
@@ -63,6 +73,7 @@ private:
     std::vector<const SpriteMask*> _masks;
     /// While listing: the masks that reach the present place in the order.
     std::vector<const SpriteMask*> _reaching;
+    std::vector<std::unique_ptr<Level>> _levels;
 };
 
 } // namespace wf

@@ -17,6 +17,8 @@ public:
     explicit SortingLayer(std::string_view name);
 
     std::string_view Name() const;
+    /// From 0 at the back.
+    int Index() const { return _index; }
     auto operator<=>(const SortingLayer&) const = default;
 
 private:

@@ -9,6 +9,18 @@ void Component::SetEnabled(bool isEnabled) {
     Refresh();
 }
 
+void Component::OnFixedUpdate() {
+    World::Unhook(*this, World::Hook::FixedUpdate);
+}
+
+void Component::OnUpdate() {
+    World::Unhook(*this, World::Hook::Update);
+}
+
+void Component::OnLateUpdate() {
+    World::Unhook(*this, World::Hook::LateUpdate);
+}
+
 void Component::Create() {
     if (!std::exchange(_isCreated, true))
         OnCreate();

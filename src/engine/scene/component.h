@@ -3,6 +3,9 @@
 
 #include "engine/base/handle.h"
 
+#include <array>
+#include <cstdint>
+
 namespace wf {
 
 class Attributes;
@@ -30,10 +33,12 @@ protected:
     virtual void OnEnable() {}
     /// Once, before its first update.
     virtual void OnStart() {}
-    virtual void OnFixedUpdate() {}
-    virtual void OnUpdate() {}
+    // Each frame, for a class that overrides them. Left alone, they take the component off the world's list of
+    // those it calls, so that the frame goes only through the few that do something.
+    virtual void OnFixedUpdate();
+    virtual void OnUpdate();
     /// After the frame's routines and tweens.
-    virtual void OnLateUpdate() {}
+    virtual void OnLateUpdate();
     virtual void OnDisable() {}
     /// At the end of the frame in which its node was destroyed, after OnDisable.
     virtual void OnDestroy() {}
@@ -49,12 +54,17 @@ private:
     /// Delivers OnEnable or OnDisable, if one is due.
     void Refresh();
 
-    Node* _node = nullptr;
-    int _runningIndex = -1;
+    // Drawing asks every component each frame whether it runs: next to the class, that is one cache line.
     bool _isEnabled = true;
     bool _isCreated = false;
     bool _isRunning = false;
     bool _hasStarted = false;
+    /// A bit for each hook that its class leaves alone.
+    uint8_t _idleHooks = 0;
+    Node* _node = nullptr;
+    int _runningIndex = -1;
+    /// Where it is in the world's list of each update hook, or -1.
+    std::array<int, 3> _hookedIndex{-1, -1, -1};
 };
 
 } // namespace wf

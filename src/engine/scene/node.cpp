@@ -10,7 +10,7 @@ Node& Node::Create(std::string name, Node* parent) {
     return World::Adopt(std::unique_ptr<Node>(new Node(std::move(name), parent ? parent : &World::ActiveScene())));
 }
 
-Node::Node(std::string name, Node* parent) : _name(std::move(name)), _parent(parent) {
+Node::Node(std::string name, Node* parent) : _parent(parent), _name(std::move(name)) {
     if (parent) {
         parent->_children.push_back(this);
         _isActiveInHierarchy = parent->_isActiveInHierarchy;

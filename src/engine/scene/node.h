@@ -244,28 +244,29 @@ private:
     Vec2 AnchorPoint() const;
     Vec2 AnchorSpan() const;
 
-    std::string _name;
-    Node* _parent;
-    std::vector<Node*> _children;
+    // Drawing reads these of every node in every frame, and a node that is not in the cache costs more than the work
+    // on it: so they come first, close together.
+    bool _isActive = true;
+    bool _isActiveInHierarchy = true;
+    bool _interactable = true;
+    bool _blocksPointer = true;
+    float _opacity = 1;
     std::vector<std::unique_ptr<Component>> _components;
+    std::vector<Node*> _children;
+    mutable bool _isPlaced = false;
+    mutable Transform _toWorld;
+    mutable Vec2 _size{0};
+    Node* _parent;
+
+    std::string _name;
     const Blueprint* _blueprint = nullptr;
     size_t _worldIndex = 0;
-
     Rect _anchors{Vec2(0.5f), Vec2(0.5f)};
     Vec2 _pivot{0.5f};
     Vec2 _anchoredPosition{0};
     Vec2 _sizeDelta{0};
     Vec2 _scale{1};
     float _rotation = 0;
-    float _opacity = 1;
-    mutable Transform _toWorld;
-    mutable Vec2 _size{0};
-    mutable bool _isPlaced = false;
-
-    bool _isActive = true;
-    bool _isActiveInHierarchy = true;
-    bool _interactable = true;
-    bool _blocksPointer = true;
     bool _isBeingBuilt = false;
     bool _isDoomed = false;
 };

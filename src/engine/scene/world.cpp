@@ -5,6 +5,9 @@
 namespace wf {
 namespace {
 
+/// As many as World::Hook has.
+constexpr size_t kHooks = 3;
+
 struct State {
     std::vector<std::unique_ptr<Node>> nodes;
     /// Dead, but kept for a frame: routines that ended with them have yet to unwind.
@@ -12,7 +15,12 @@ struct State {
     std::vector<Handle<Node>> doomed;
     /// In the order of their enabling. One that stops leaves a gap, closed at the end of the frame.
     std::vector<Component*> running;
+    /// For each hook, those of the running whose class may override it, in the same order.
+    std::array<std::vector<Component*>, kHooks> hooked;
+    /// In any of the lists.
     bool runningHasGaps = false;
+    /// Until every running component has started, a hook's pass goes through all of them, starting each in its turn.
+    bool hasUnstarted = false;
     Handle<Node> root, persistent, activeScene;
     std::optional<std::string> nextScene;
 };
@@ -71,26 +79,32 @@ void World::ReplaceScenes(std::string name) {
 }
 
 void World::FixedUpdate() {
-    Run(&Component::OnFixedUpdate);
+    Run(Hook::FixedUpdate);
 }
 
 void World::Update() {
-    Run(&Component::OnUpdate);
+    Run(Hook::Update);
 }
 
 void World::LateUpdate() {
-    Run(&Component::OnLateUpdate);
+    Run(Hook::LateUpdate);
 }
 
-void World::Run(void (Component::*hook)()) {
-    const std::vector<Component*>& running = TheWorld().running;
-    for (size_t i = 0, count = running.size(); i < count; ++i) {
-        if (running[i] && !running[i]->_hasStarted) {
-            running[i]->_hasStarted = true;
-            running[i]->OnStart();
+void World::Run(Hook hook) {
+    static constexpr std::array<void (Component::*)(), kHooks> kCalls = {
+        &Component::OnFixedUpdate, &Component::OnUpdate, &Component::OnLateUpdate};
+    const auto call = kCalls[static_cast<size_t>(hook)];
+    State& world = TheWorld();
+    // Components that start now may enable others, which set this again.
+    const bool mayStart = std::exchange(world.hasUnstarted, false);
+    const std::vector<Component*>& components = mayStart ? world.running : world.hooked[static_cast<size_t>(hook)];
+    for (size_t i = 0, count = components.size(); i < count; ++i) {
+        if (mayStart && components[i] && !components[i]->_hasStarted) {
+            components[i]->_hasStarted = true;
+            components[i]->OnStart();
         }
-        if (running[i])
-            (running[i]->*hook)();
+        if (components[i])
+            (components[i]->*call)();
     }
 }
 
@@ -107,6 +121,11 @@ void World::EndFrame() {
         std::erase(world.running, nullptr);
         for (size_t i = 0; i < world.running.size(); ++i)
             world.running[i]->_runningIndex = static_cast<int>(i);
+        for (size_t hook = 0; hook < kHooks; ++hook) {
+            std::erase(world.hooked[hook], nullptr);
+            for (size_t i = 0; i < world.hooked[hook].size(); ++i)
+                world.hooked[hook][i]->_hookedIndex[hook] = static_cast<int>(i);
+        }
     }
 }
 
@@ -153,13 +172,35 @@ void World::Bury(Node& node) {
 }
 
 void World::AddRunning(Component& component) {
-    component._runningIndex = static_cast<int>(TheWorld().running.size());
-    TheWorld().running.push_back(&component);
+    State& world = TheWorld();
+    component._runningIndex = static_cast<int>(world.running.size());
+    world.running.push_back(&component);
+    for (size_t hook = 0; hook < kHooks; ++hook) {
+        if (!(component._idleHooks & 1 << hook)) {
+            component._hookedIndex[hook] = static_cast<int>(world.hooked[hook].size());
+            world.hooked[hook].push_back(&component);
+        }
+    }
+    world.hasUnstarted |= !component._hasStarted;
 }
 
 void World::RemoveRunning(Component& component) {
-    TheWorld().running[component._runningIndex] = nullptr;
-    TheWorld().runningHasGaps = true;
+    State& world = TheWorld();
+    world.running[std::exchange(component._runningIndex, -1)] = nullptr;
+    for (size_t hook = 0; hook < kHooks; ++hook) {
+        if (const int index = std::exchange(component._hookedIndex[hook], -1); index >= 0)
+            world.hooked[hook][index] = nullptr;
+    }
+    world.runningHasGaps = true;
+}
+
+void World::Unhook(Component& component, Hook hook) {
+    const auto which = static_cast<size_t>(hook);
+    component._idleHooks |= 1 << which;
+    if (const int index = std::exchange(component._hookedIndex[which], -1); index >= 0) {
+        TheWorld().hooked[which][index] = nullptr;
+        TheWorld().runningHasGaps = true;
+    }
 }
 
 } // namespace wf

@@ -38,13 +38,18 @@ private:
     friend class Component;
     friend class Node;
 
+    /// The hooks that run each frame, each with its own list of the components that run.
+    enum class Hook { FixedUpdate, Update, LateUpdate };
+
     static Node& Adopt(std::unique_ptr<Node> node);
     static void Doom(Node& node);
     static void Bury(Node& node);
     static void DemolishDoomed();
     static void AddRunning(Component& component);
     static void RemoveRunning(Component& component);
-    static void Run(void (Component::*hook)());
+    /// Its class does not override the hook: it is not called for it again.
+    static void Unhook(Component& component, Hook hook);
+    static void Run(Hook hook);
 };
 
 } // namespace wf

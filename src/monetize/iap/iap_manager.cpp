@@ -19,6 +19,7 @@
 #include "save/records/guide_prefs.h"
 #include "save/records/lucky_pass_prefs.h"
 #include "save/records/play_prefs.h"
+#include "shop/endless/endless_reward_purchase.h"
 #include "shop/offers/ui_popup_offer.h"
 #include "shop/widgets/ui_iap_button.h"
 #include "stage/lives/lives_manager.h"
@@ -97,6 +98,7 @@ bool IAPManager::Initialize() {
     IAPCallback::OnPurchaseCompleted.Add(this, &IAPManager::OnPurchaseCompleted);
     IAPCallback::OnPurchaseCompletedWithArgs.Add(this, [this](const StorePurchase& purchase) {
         GrantIfUnannounced(purchase);
+        ClaimEndlessStepIfUnclaimed(purchase);
         OnPurchaseCompletedWithArgs(purchase);
         OnPurchaseCompletedWithArgsEvent(purchase);
         OnIAPRevenuePaidEvent(purchase);
@@ -188,6 +190,13 @@ void IAPManager::GrantIfUnannounced(const StorePurchase& purchase) {
                   purchase.product.Id());
         OnPurchaseCompletedButton(*sku, Screen::Bounds().Center());
     }
+}
+
+// A paid step of the endless reward chain carries nothing in the catalogue: its page grants it, and when the page is
+// not there to (closed, or not yet opened after a start), it is granted here, so that it is never lost.
+void IAPManager::ClaimEndlessStepIfUnclaimed(const StorePurchase& purchase) {
+    if (const IAPCatalog* entry = IAP::GetCatalogWithID(StoreId(purchase.product.Id())))
+        EndlessRewardPurchase::ClaimIfUnclaimed(entry->productSku);
 }
 
 // ---- Records and reports

@@ -83,6 +83,7 @@ private:
     void OnPurchaseCompletedButton(const Sku& sku, Vec2 startPosition);
     void OnPurchaseCompleted(const Sku& sku);
     void GrantIfUnannounced(const StorePurchase& purchase);
+    void ClaimEndlessStepIfUnclaimed(const StorePurchase& purchase);
     void OnPurchaseCompletedWithArgs(const StorePurchase& purchase);
     void OnPurchaseCompletedWithArgsEvent(const StorePurchase& purchase);
     void OnIAPRevenuePaidEvent(const StorePurchase& purchase);

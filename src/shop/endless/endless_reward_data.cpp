@@ -89,6 +89,17 @@ void EndlessRewardDataConfigSO::Advance() const {
     SetChainIndex(NextIndex(ChainIndex()));
 }
 
+int EndlessRewardDataConfigSO::StepPaidBy(const Sku& sku) const {
+    const auto sells = [&](int index) { return Step(index).IsIAP && Step(index).SkuID == sku; };
+    if (sells(ChainIndex()))
+        return ChainIndex();
+    for (int index = 0; index < Count(); ++index) {
+        if (sells(index))
+            return index;
+    }
+    return -1;
+}
+
 int EndlessRewardDataConfigSO::DaysSinceBase(DateTime time) {
     return (time.Date() - BaseDate()).Days();
 }

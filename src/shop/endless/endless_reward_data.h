@@ -58,6 +58,9 @@ public:
     void SetChainIndex(int index) const;
     /// Moves the chain on by one claim.
     void Advance() const;
+    /// The paid step that a purchase of `sku` pays for: the step to claim when it sells that product, else the first
+    /// step that does (a purchase delivered again after the chain had moved on past it); -1 when none does.
+    int StepPaidBy(const Sku& sku) const;
 
     /// Works out the current cycle's start and end, for RemainingTime.
     void UpdateWeekBounds(DateTime now = DateTime::Now());

@@ -11,11 +11,11 @@
 #include "save/prefs.h"
 #include "save/records/guide_prefs.h"
 #include "shop/endless/endless_reward_data.h"
+#include "shop/endless/endless_reward_purchase.h"
 #include "shop/shop_art.h"
 #include "shop/widgets/ui_iap_button.h"
 #include "ui/base/ui_image.h"
 #include "ui/base/ui_text.h"
-#include "ui/rewards/item_util.h"
 #include "ui/screens/ui_manager.h"
 
 #include <fmt/format.h>
@@ -279,13 +279,14 @@ Task<> UI_EndlessInstance::GetEndlessReward() {
         co_return;
     _isProcessing = true;
     const Vec2 from = GetNode().WorldPosition();
-    for (const EndlessRewardItems& reward : Step().Items) {
-        for (size_t pair = 0; pair < reward.ItemType.size(); ++pair)
-            ItemUtil::SaveWithItemsData({reward.ItemType[pair], reward.RewardValue[pair]}, from);
+    if (Step().IsIAP) {
+        EndlessRewardPurchase::Claim(_row->Data(), Step().SkuID, from);
+    } else {
+        EndlessRewardPurchase::Grant(_row->Data(), _step, from);
+        // The goods on the disk before the chain moves on, so that a kill between the two costs no reward.
+        Prefs::SaveAll();
+        _row->Data().Advance();
     }
-    // The goods on the disk before the chain moves on, so that a kill between the two costs no reward.
-    Prefs::SaveAll();
-    _row->Data().Advance();
     Listen(false);
     _btnFree->SetActive(false);
     _btnPurchase->SetActive(false);

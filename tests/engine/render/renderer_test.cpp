@@ -203,11 +203,13 @@ TEST_F(Rendering, WhatIsOnShowSurvivesTheAtlasOverflowing) {
 }
 
 TEST_F(Rendering, PicturesFirstShownTogetherLookAsWhenShownOneByOne) {
-    constexpr std::array kNames{"Red", "Close", "Button"};
-    Node& scene = Build(R"(
-        <SpriteRenderer name="Red" sprite="Kit_Fill_Red" mode="Stretched" size="3 3" pos="-4 0"/>
-        <SpriteRenderer name="Close" sprite="Kit_Close" mode="Stretched" size="3 3"/>
-        <SpriteRenderer name="Button" sprite="Kit_Button_Green" mode="Sliced" size="3 2" pos="4 0"/>)");
+    // A small sprite goes onto its page at once; the large room, and all that comes after it, are unpacked together.
+    constexpr std::array kNames{"Red", "Room", "Close", "Button"};
+    Node& scene = Build(R"(<Canvas>
+        <SpriteRenderer name="Red" sprite="Kit_Fill_Red" mode="Stretched" size="200 200" pos="0 600"/>
+        <SpriteRenderer name="Room" sprite="Lobby_Room" mode="Stretched" size="540 1200"/>
+        <SpriteRenderer name="Close" sprite="Kit_Close" mode="Stretched" size="200 200" pos="-300 0"/>
+        <SpriteRenderer name="Button" sprite="Kit_Button_Green" mode="Sliced" size="300 150" pos="300 0"/></Canvas>)");
     const Bitmap together = GetRenderer().Capture();
 
     Renderer oneByOne;

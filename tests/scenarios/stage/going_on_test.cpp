@@ -44,6 +44,19 @@ TEST_F(GoingOn, HomeDuringPlayAsksBeforeLeavingAndTheLifeSpentStaysSpent) {
     EXPECT_EQ(Get("CurrencyPrefs.Lives"), 4);
 }
 
+TEST_F(GoingOn, ARetryDuringPlayStartsTheNextAttemptWithItsWholeTimeShown) {
+    PlayWith(Draw({"R.r", "B.b"}), ItemType::Clock, 0, {0, 1});
+    Wait(2);
+    Tap("btnRetry");
+    WaitForScreen("UI_Popup_Retry");
+    Tap("UI_Popup_Retry/Popup/Content/btnRetry");
+    WaitUntil("the stage to start again", [] { return StageState::State() == GameState::Ready; });
+    Wait(1);
+    const int limit = StageState::CurrentStage->TimeLimit;
+    EXPECT_EQ(TimeLeft(), limit);
+    EXPECT_EQ(Text("txtTime"), fmt::format("{:02}:{:02}", limit / 60, limit % 60));
+}
+
 TEST_F(GoingOn, TheRatingPopupStaysUntilItsCloseButtonAndThenTheResultPanelTakesTheTap) {
     PlayWith(Draw({"R.r", "B.b"}), ItemType::Clock, 0, {0, 1});
     Do("open UI_Panel_StageCompleted");

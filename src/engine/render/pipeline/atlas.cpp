@@ -36,6 +36,14 @@ int LevelFor(const Sprite& sprite, float density) {
     return level;
 }
 
+/// Unpacking less than this many pixels on another thread would not make up for batching the frame twice.
+constexpr float kLeastUnpackedAside = 256 * 256;
+
+bool IsWorthUnpackingAside(const Sprite& sprite, int level) {
+    const Vec2 pixels = sprite.trim.Size() * std::ldexp(1.0f, level);
+    return pixels.x * pixels.y >= kLeastUnpackedAside;
+}
+
 Bitmap LoadAtLevel(const Sprite& sprite, int level) {
     Bitmap pixels = sprite.LoadPixels(std::ldexp(1.0f, std::max(level, kLeastBakedLevel)));
     for (; level < kLeastBakedLevel && !pixels.IsEmpty(); ++level)
@@ -93,8 +101,8 @@ template <class Load>
 const AtlasImage& Atlas::FindOrAdd(Key key, const Sprite* sprite, Load load) {
     if (Entry* entry = Find(key))
         return Use(*entry);
-    // A bitmap needs no unpacking, so it waits only behind a sprite that does, to keep the order of the pages.
-    if (_isNoting && (sprite || !_noted.empty())) {
+    // Once a large sprite is noted, whatever comes after it waits behind it, to keep the order of the pages.
+    if (_isNoting && (!_noted.empty() || (sprite && IsWorthUnpackingAside(*sprite, key.second)))) {
         if (std::ranges::find(_noted, key, &Wanted::key) == _noted.end())
             _noted.push_back({key, sprite});
         return White(0);

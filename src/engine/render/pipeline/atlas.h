@@ -1,11 +1,12 @@
 // The pictures that are on the graphics card.
 //
 // A sprite or glyph is loaded when it is first drawn, at the density that the window needs, and packed with the others
-// into a page, so that most of a frame is one batch; the sprites that a frame is the first to show are unpacked side by
-// side, on several threads. The pages are made as the game starts, since making one is a long frame's work for a
-// software renderer. When every page is full, the one that has gone longest unused is emptied and filled again. A frame
-// that shows more than that gets another page, and beyond a few pages the one that has gone longest unused is given
-// up. Large pictures get textures of their own, which are dropped once they have gone out of sight.
+// into a page, so that most of a frame is one batch; a frame that is the first to show a large sprite unpacks it and
+// the pictures after it side by side, on several threads. The pages are made as the game starts, since making one is a
+// long frame's work for a software renderer. When every page is full, the one that has gone longest unused is emptied
+// and filled again. A frame that shows more than that gets another page, and beyond a few pages the one that has gone
+// longest unused is given up. Large pictures get textures of their own, which are dropped once they have gone out of
+// sight.
 #pragma once
 
 #include "engine/assets/sprite.h"
@@ -40,9 +41,9 @@ public:
 
     /// Tidies up. Images from before it are void.
     void BeginFrame();
-    /// From now until LoadNoted, a sprite that is not on the graphics card yet, and any picture asked for after it, is
-    /// only noted, and plain white stands in for it, so that the sprites that a frame is the first to show can be
-    /// unpacked side by side.
+    /// From now until LoadNoted, a large sprite that is not on the graphics card yet, and any new picture asked for
+    /// after it, is only noted, and plain white stands in for it, so that the sprites that a frame is the first to show
+    /// can be unpacked side by side.
     void BeginNoting();
     /// Unpacks the noted sprites on several threads at once and puts the noted pictures on the graphics card. False
     /// when there were none, and so nothing that was asked for while noting stood in for anything.

@@ -38,6 +38,13 @@ Rect FractionsOf(const Rect& whole, const Rect& part) {
     return {(part.min - whole.min) / whole.Size(), (part.max - whole.min) / whole.Size()};
 }
 
+/// Premultiplied; without alpha where it adds light.
+std::array<uint8_t, 4> Packed(Color tinted, bool adds) {
+    const float alpha = Clamp01(tinted.a);
+    const auto channel = [alpha](float value) { return static_cast<uint8_t>(Clamp01(value) * alpha * 255 + 0.5f); };
+    return {channel(tinted.r), channel(tinted.g), channel(tinted.b), channel(adds ? 0 : 1)};
+}
+
 /// Cuts away what lies beyond one line of the picture: uv[axis] * sign may not be less than limit * sign.
 std::vector<PaintVertex> Cut(const std::vector<PaintVertex>& corners, int axis, float limit, float sign) {
     std::vector<PaintVertex> kept;
@@ -60,19 +67,24 @@ std::vector<PaintVertex> Cut(const std::vector<PaintVertex>& corners, int axis, 
 } // namespace
 
 void BatchPainter::Paint(const DrawOrder& order) {
+    _screenToWindow = ScreenToWindow();
     for (const DrawItem& item : order.Items()) {
         if (!item.visual || item.opacity * item.visual->GetColor().a < kLeastVisibleAlpha || item.clip.IsEmpty())
             continue;
         if (!PrepareStencil(order, item))
             continue;
         Place(order, item);
-        const Rect clip = ScreenToWindow().Bounds(item.clip);
-        _state.scissor = Screen::Viewport().Intersection({Snap(clip.min), Snap(clip.max)});
+        if (item.clip != _clip) {
+            _clip = item.clip;
+            const Rect clip = _screenToWindow.Bounds(item.clip);
+            _scissor = Screen::Viewport().Intersection({Snap(clip.min), Snap(clip.max)});
+        }
+        _state.scissor = _scissor;
         _state.shading = {item.visual->GetMaterial()};
         if (const Vec2 size = item.node->Size(); _state.shading.material && size.y > 0)
             _state.shading.aspect = size.x / size.y;
-        _tint = item.visual->Tint() * Color{item.brightness, item.brightness, item.brightness, item.opacity};
-        _blend = item.visual->GetBlend();
+        SetTint(item.visual->Tint() * Color{item.brightness, item.brightness, item.brightness, item.opacity},
+                item.visual->GetBlend());
         if (!_state.scissor.IsEmpty())
             item.visual->Paint(*this);
     }
@@ -99,7 +111,7 @@ bool BatchPainter::PrepareStencil(const DrawOrder& order, const DrawItem& item) 
 
 void BatchPainter::WriteMask(const SpriteMask& mask, const DrawOrder& order, const DrawItem& masked) {
     _state = {.stencil = StencilUse::Write, .stencilValue = _stencilValue, .scissor = Screen::Viewport()};
-    _tint = Color::White();
+    SetTint(Color::White(), _blend);
     Place(order, {.node = &mask.GetNode(), .onCanvas = masked.onCanvas, .onOverlay = masked.onOverlay});
     if (masked.onCanvas)
         Draw(mask.GetSprite(), mask.GetNode().LocalRect(), {});
@@ -109,7 +121,7 @@ void BatchPainter::WriteMask(const SpriteMask& mask, const DrawOrder& order, con
 
 void BatchPainter::Place(const DrawOrder& order, const DrawItem& item) {
     const Transform toScreen = order.ToPicture(item);
-    _toWindow = ScreenToWindow() * toScreen;
+    _toWindow = _screenToWindow * toScreen;
     _unitsPerPixel = item.onCanvas ? 1 : 1 / kPixelsPerUnit;
     _snaps = item.onOverlay && glm::abs(toScreen.x) == Vec2(1, 0) && glm::abs(toScreen.y) == Vec2(0, 1);
 }
@@ -207,11 +219,13 @@ void BatchPainter::DrawBitmap(const Bitmap& bitmap, const Rect& rect, Color top,
     _state.blend = true;
     if (_state.shading.material)
         _state.shading.spriteUv = _state.shading.pixelsUv = image.uv;
-    const auto corner = [&](Vec2 at, Color color) {
-        return DrawVertex{_toWindow.Point(rect.At(at)), image.uv.At(at), Pack(color)};
+    const auto corner = [&](Vec2 at, std::array<uint8_t, 4> color) {
+        return DrawVertex{_toWindow.Point(rect.At(at)), image.uv.At(at), color};
     };
-    _list.Add(_state,
-              std::array{corner({0, 0}, bottom), corner({1, 0}, bottom), corner({1, 1}, top), corner({0, 1}, top)});
+    const std::array<uint8_t, 4> packedTop = Pack(top);
+    const std::array<uint8_t, 4> packedBottom = Pack(bottom);
+    _list.Add(_state, std::array{corner({0, 0}, packedBottom), corner({1, 0}, packedBottom), corner({1, 1}, packedTop),
+                                 corner({0, 1}, packedTop)});
 }
 
 bool BatchPainter::IsInSight(const Transform& toWindow, const Rect& rect) const {
@@ -233,12 +247,16 @@ BatchPainter::Picture BatchPainter::Select(const Sprite* sprite, float density) 
     return picture;
 }
 
+void BatchPainter::SetTint(Color tint, Blend blend) {
+    _tint = tint;
+    _blend = blend;
+    _packedTint = Packed(tint, blend == Blend::Additive);
+}
+
 std::array<uint8_t, 4> BatchPainter::Pack(Color color, Blend blend) const {
-    const Color tinted = color * _tint;
-    const float alpha = Clamp01(tinted.a);
-    const auto channel = [alpha](float value) { return static_cast<uint8_t>(Clamp01(value) * alpha * 255 + 0.5f); };
-    const bool adds = blend == Blend::Additive || _blend == Blend::Additive;
-    return {channel(tinted.r), channel(tinted.g), channel(tinted.b), channel(adds ? 0 : 1)};
+    if (color == Color::White() && blend == Blend::Normal)
+        return _packedTint;
+    return Packed(color * _tint, blend == Blend::Additive || _blend == Blend::Additive);
 }
 
 void BatchPainter::AddPatch(const Picture& picture, const Rect& source, const Rect& rect, Color color) {

@@ -39,6 +39,7 @@ private:
 
     bool IsInSight(const Transform& toWindow, const Rect& rect) const;
     Picture Select(const Sprite* sprite, float density);
+    void SetTint(Color tint, Blend blend);
     std::array<uint8_t, 4> Pack(Color color, Blend blend = Blend::Normal) const;
     /// Draws the part `source` of the picture, in fractions of it, over a rectangle.
     void AddPatch(const Picture& picture, const Rect& source, const Rect& rect, Color color);
@@ -51,12 +52,18 @@ private:
     /// What the stencil buffer's present value stands for.
     std::span<const SpriteMask* const> _writtenMasks;
     uint8_t _stencilValue = 0;
+    Transform _screenToWindow;
+    /// Most items share a clip, and so the scissor made of it.
+    std::optional<Rect> _clip;
+    Rect _scissor;
 
     // Of the visual that is painting.
     Transform _toWindow;
     float _unitsPerPixel = 1;
     Color _tint;
     Blend _blend = Blend::Normal;
+    /// Pack(Color::White()), which most of what it paints is.
+    std::array<uint8_t, 4> _packedTint{};
     /// A widget at rest is drawn on whole pixels, where its sprite's own fall exactly and stay crisp.
     bool _snaps = false;
 };

@@ -17,10 +17,13 @@ void DrawList::Add(const DrawState& state, std::span<const DrawVertex> corners) 
 
     DrawBatch& batch = _batches.back();
     const size_t first = _vertices.size() - batch.firstVertex;
-    _vertices.insert(_vertices.end(), corners.begin(), corners.end());
+    for (const DrawVertex& corner : corners)
+        _vertices.push_back(corner);
+    // A fan from the first corner.
     for (size_t i = 2; i < corners.size(); ++i) {
-        for (const size_t index : {first, first + i - 1, first + i})
-            _indices.push_back(static_cast<uint16_t>(index));
+        _indices.push_back(static_cast<uint16_t>(first));
+        _indices.push_back(static_cast<uint16_t>(first + i - 1));
+        _indices.push_back(static_cast<uint16_t>(first + i));
     }
     batch.indexCount = _indices.size() - batch.firstIndex;
 }

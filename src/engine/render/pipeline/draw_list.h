@@ -30,7 +30,11 @@ struct MaterialUse {
     Rect pixelsUv;
     float aspect = 1;
 
-    bool operator==(const MaterialUse&) const = default;
+    /// Without a material, the rest does not count.
+    bool operator==(const MaterialUse& other) const {
+        return material == other.material &&
+               (!material || (spriteUv == other.spriteUv && pixelsUv == other.pixelsUv && aspect == other.aspect));
+    }
 };
 
 /// What the triangles of one batch have in common.
