@@ -246,6 +246,22 @@ TEST_F(LobbyScenario, AnotherGameOpenedForAMinutePaysItsCoinsOnce) {
     EXPECT_EQ(Text("UI_CrossPromotionItem/btnGo"), "Claimed");
 }
 
+TEST_F(LobbyScenario, TheHomeTabsRedDotGoesOutAsTheLastGamePays) {
+    StartInLobby(75, {.sets = {R"(CrossPromotionPrefs._claimedStatus={"bubble_paws": true, "meow_merge": true})"}});
+    ASSERT_TRUE(IsVisible("btnCrossPromotion/imgRedDot"));
+    Tap("btnCrossPromotion");
+    WaitForScreen("UI_Popup_CrossPromotion");
+    Tap("UI_CrossPromotionItem/btnGo");
+    Do("clock 61");
+    Do("focus off");
+    Do("focus on");
+    Wait(0.1);
+    Tap("UI_CrossPromotionItem/btnGo");
+    Tap("UI_Popup_CrossPromotion/Popup/btnClose");
+    WaitForScreenToClose("UI_Popup_CrossPromotion");
+    EXPECT_FALSE(IsVisible("btnCrossPromotion/imgRedDot")) << "without a tab switch in between";
+}
+
 class PromotionWords : public LobbyScenario, public testing::WithParamInterface<std::string> {};
 
 TEST_P(PromotionWords, EveryStateOfAGameIsSaidAtFullSizeOnItsButton) {
