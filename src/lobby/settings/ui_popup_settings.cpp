@@ -70,9 +70,11 @@ Task<> UI_Popup_Settings::OnButtonSave() {
 Task<> UI_Popup_Settings::OnButtonRestore() {
     if (_restore.isBusy || !co_await RunCloud(_restore, Main::Account().ProcessLoad(), LobbyArt::kRestored))
         co_return;
-    // The home tab would go on offering the stage from before the restore.
-    if (UI_LobbyScene* lobby = UI_LobbyScene::Current())
+    // The home tab and the side bars would go on showing the lobby of the stage from before the restore.
+    if (UI_LobbyScene* lobby = UI_LobbyScene::Current()) {
         lobby->RefreshCurrentTab();
+        lobby->IconViewValidate();
+    }
 }
 
 // The routine ends with the popup: one that closes meanwhile is put right by its next Set.
