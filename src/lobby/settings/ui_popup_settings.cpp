@@ -55,8 +55,11 @@ void UI_Popup_Settings::OnOpenComplete() {
     }
 }
 
+// The guide that pointed into the popup goes with it, and the lobby points at what is due now: the guide that the popup
+// covered, or the next one once this one is seen.
 void UI_Popup_Settings::Close() {
-    RemoveGuide();
+    if (UI_LobbyScene* lobby = UI_LobbyScene::Current())
+        lobby->RefreshGuideState();
     UI_Popup::Close();
 }
 

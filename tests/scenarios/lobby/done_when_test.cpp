@@ -327,6 +327,22 @@ TEST_F(LobbyScenario, TwentyTapsAndTheCodeOpenTheCheatPanel) {
     WaitForScreen("UI_Panel_StageCompleted");
 }
 
+// The settings cover the guide that is on screen, or take it over when it is theirs: the offer wall's, at 19, and the
+// cloud's, after which the offer wall's is next, at 20.
+class GuideUnderTheSettings : public LobbyScenario, public testing::WithParamInterface<int> {};
+
+TEST_P(GuideUnderTheSettings, IsTheOfferWallsOnceTheyClose) {
+    StartInLobby(GetParam());
+    Tap("btnSetting");
+    WaitForScreen("UI_Popup_Settings");
+    Wait(1);
+    Tap("UI_Popup_Settings/Popup/btnClose");
+    WaitForScreenToClose("UI_Popup_Settings");
+    EXPECT_EQ(Text("UI_LobbyDim/Hint"), Main::Locale().Get("Lobby", "GuideOfferWall"));
+}
+
+INSTANTIATE_TEST_SUITE_P(LobbyScenario, GuideUnderTheSettings, testing::Values(19, 20));
+
 TEST_F(LobbyScenario, TheFirstFishBringTheJourneysGuideToTheVeryNextLobby) {
     StartInLobby(17);
     EXPECT_FALSE(IsVisible("UI_LobbyDim/Hint")) << "the journey is open, but there is nothing to feed yet";
