@@ -338,6 +338,30 @@ TEST_F(Ads, AStageClearedFrom25EndsWithAnInterstitialThatIsCounted) {
     EXPECT_EQ(Get("AdditionalPrefs.IsDayWatchInterstitial"), 1);
 }
 
+TEST_F(Ads, TheWinsDoubleCoinsArePaidOnlyForAnAdWatchedOutAndInsteadOfTheSingleOnes) {
+    StartInLobby(14);
+    EnterStage();
+    PlaySolution();
+    WaitForScreen("UI_Panel_StageCompleted");
+    WaitForWidget("btnAdReward");
+    const Json coins = Get("CurrencyPrefs.Currency");
+
+    Tap("btnAdReward");
+    WaitForCard();
+    Wait(1);
+    Tap("btnCloseAd");
+    Wait(2);
+    EXPECT_EQ(Get("CurrencyPrefs.Currency"), coins);
+    ASSERT_TRUE(IsOpen("UI_Panel_StageCompleted"));
+
+    Tap("btnAdReward");
+    WaitForCard();
+    Wait(6);
+    Tap("btnCloseAd");
+    WaitForScene("LobbyScene");
+    EXPECT_EQ(Get("CurrencyPrefs.Currency"), coins.get<int>() + 80);
+}
+
 TEST_F(Ads, NoAppOpenAdComesOverARewardedAd) {
     StartInLobby(30, {.now = "2026-03-09T09:00:00Z"});
     Do("set PlayPrefs.FirstSessionTime 0");

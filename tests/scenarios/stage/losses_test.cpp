@@ -169,6 +169,20 @@ TEST_F(Losses, WithoutEnoughCoinsAContinueOpensTheStoreInstead) {
     WaitForScreen("UI_Panel_Store"); // back from the store, the panel works as before
 }
 
+TEST_F(Losses, AStageWonWhileTheStoreIsOpenOverTheFailedPanelEndsOnTheCompletedPanelAlone) {
+    PlayWith(Quick(10), ItemType::Clock, 0, {0, 1});
+    Set("CurrencyPrefs.Currency", 899);
+    Wait(11);
+    WaitForFailedPanel();
+    Tap("btnContinue");
+    WaitForScreen("UI_Panel_Store");
+    StageState::SetState(GameState::Success); // as a cat that a treat was still bringing wins it
+    Tap("btnClose");
+    WaitForScreen("UI_Panel_StageCompleted");
+    Wait(1);
+    EXPECT_EQ(OpenScreens(), std::vector<std::string>{"UI_Panel_StageCompleted"});
+}
+
 TEST_F(Losses, TheFreeCoinsButtonOpensTheOfferWallAndItsDotFollowsTheLink) {
     PlayWith(Quick(10), ItemType::Clock, 0, {0, 1});
     Set("PlayPrefs.Stage", kLateStage); // the wall is offered from the lobby's stages on
