@@ -231,10 +231,7 @@ TEST_F(LobbyScenario, SettingsClosedWhileTheCloudIsBusyComeBackReady) {
 
 TEST_F(LobbyScenario, ARestoreIsReportedOnlyWhenTheCloudsCopyIsTaken) {
     StartInLobby(30);
-    Do("service cloud ok");
-    const Task<bool> saved = Main::Account().ProcessSave();
-    Wait(2);
-    ASSERT_TRUE(saved.Result());
+    SaveToTheCloud();
 
     // Taken, though it could not be sent up again: restored.
     Set("PlayPrefs.Stage", 22);
@@ -262,21 +259,13 @@ TEST_F(LobbyScenario, ARestoreIsReportedOnlyWhenTheCloudsCopyIsTaken) {
 
 TEST_F(LobbyScenario, ProgressTakenBackFromTheCloudBringsBackTheIconsOfItsStage) {
     StartInLobby(30);
-    Do("service cloud ok");
-    const Task<bool> saved = Main::Account().ProcessSave();
-    Wait(2);
-    ASSERT_TRUE(saved.Result());
+    SaveToTheCloud();
     // A lobby of an earlier stage, before the no-ads offer is made.
     Set("PlayPrefs.Stage", 22);
     UI_LobbyScene::Current()->IconViewValidate();
     ASSERT_FALSE(IsVisible("UI_PurchaseNoAdsIcon"));
 
-    Tap("btnSetting");
-    WaitForScreen("UI_Popup_Settings");
-    Tap("btnRestore");
-    WaitForWidget("AccountAlert/Notice/Buttons/btnConfirm");
-    Tap("AccountAlert/Notice/Buttons/btnConfirm");
-    Wait(2);
+    RestoreFromTheSettings();
     Tap("UI_Popup_Settings/Popup/btnClose");
     Wait(1);
     EXPECT_TRUE(IsVisible("UI_PurchaseNoAdsIcon"));
