@@ -25,7 +25,7 @@ void PackageManager::ValidatePurchase() {
 
 void PackageManager::EnqueueAnnoying() {
     // The popup marks its guide seen as it first opens, so it comes once.
-    if (Prefs::Get<PlayPrefs>().Stage.Value() >= 14 &&
+    if (Prefs::Get<PlayPrefs>().Stage.Value() >= Def::LEVEL_STARTERPACK_REVEAL &&
         !Prefs::Get<GuidePrefs>().GetGuide(Def::GUIDE_NAME_STARTERPACK) &&
         !Main::IAP().IsPurchased(StoreId("bpw_starter_pack")))
         Main::Annoy().EnqueuePopup<UI_Popup_PurchaseStarterPack>();
