@@ -158,12 +158,7 @@ TEST_F(LobbyScenario, ProgressSavedToTheCloudIsTakenBackOntoALowerStage) {
     Wait(1);
     EXPECT_EQ(Text("txtGameStart"), "Level 22");
 
-    Tap("btnSetting");
-    WaitForScreen("UI_Popup_Settings");
-    Tap("btnRestore");
-    WaitForWidget("AccountAlert/Notice/Buttons/btnConfirm");
-    Tap("AccountAlert/Notice/Buttons/btnConfirm");
-    Wait(2);
+    RestoreFromTheSettings();
     EXPECT_EQ(Get("PlayPrefs.Stage"), 30);
     EXPECT_EQ(Text("btnRestore"), "Restored");
     Tap("UI_Popup_Settings/Popup/btnClose");
