@@ -331,11 +331,19 @@ TEST_F(Ads, AStageClearedFrom25EndsWithAnInterstitialThatIsCounted) {
     WaitForScreen("UI_Panel_StageCompleted");
     WaitForWidget("btnContinue");
     Calls("ads");
+    Calls("attribution");
     Tap("btnContinue");
     WaitForCard();
     WaitForScene("LobbyScene");
     EXPECT_THAT(CallsOf("ads"), testing::Contains("ShowInterstitial"));
     EXPECT_EQ(Get("AdditionalPrefs.IsDayWatchInterstitial"), 1);
+    // The first ad watched is one of the counts that the attribution service is told of.
+    std::vector<Json> told;
+    for (const Json& call : Calls("attribution")) {
+        if (call["args"].value("name", "") == "bpw_ad_watch")
+            told.push_back(call["args"]["attributes"]);
+    }
+    EXPECT_EQ(told, std::vector{Json({{"count", 1}})});
 }
 
 TEST_F(Ads, TheWinsDoubleCoinsArePaidOnlyForAnAdWatchedOutAndInsteadOfTheSingleOnes) {
