@@ -18,8 +18,7 @@ public:
     /// A screen is about to open: the board lets go of whatever is being dragged.
     Event<> OnOpening;
 
-    /// Null only when the template is missing. A panel that is open already, and not on its way out, comes to the front
-    /// instead.
+    /// Null only when the template is missing. A panel that is open already comes to the front instead.
     template <std::derived_from<UI_Panel> T>
     T* OpenPanel() {
         return OpenPanelByName<T>(TypeName<T>());
@@ -119,13 +118,8 @@ private:
     T* Open(Stack& stack, std::string_view templateName) {
         OnOpening();
         if (T* open = stack.First<T>(); open && !open->AllowDuplicate()) {
-            if (!open->IsClosing()) {
-                stack.BringToFront(open);
-                return open;
-            }
-            // One on its way out would come back only to vanish, and take the opener's OnClosed with it.
-            stack.Remove(open);
-            Destroy(open);
+            stack.BringToFront(open);
+            return open;
         }
         T* screen = CreateComponentByName<T>(templateName);
         if (screen)
