@@ -22,6 +22,7 @@
 #include "ui/screens/ui_manager.h"
 
 #include <filesystem>
+#include <unistd.h>
 
 namespace wf {
 namespace {
@@ -77,7 +78,8 @@ protected:
     /// In the lobby at stage 20, with a purchase of that product paid for at the last start but never confirmed, once
     /// the store has handed it over again. Gives the data folder, for the test to remove.
     std::string StartWithPending(std::string_view storeId) {
-        const std::string data = std::filesystem::temp_directory_path() / "whiskfall-redelivery";
+        const std::string data =
+            std::filesystem::temp_directory_path() / fmt::format("whiskfall-redelivery-{}", ::getpid());
         std::filesystem::remove_all(data);
         Files::WriteAtomic(Files::Join(data, "store/purchases.json"),
                            Json{{"pending", {{"GPA.lost-1", storeId}}}, {"owned", Json::array()}}.dump());
