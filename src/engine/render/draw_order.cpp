@@ -186,6 +186,11 @@ void DrawOrder::CheckKept() const {
         Log::Error("[DrawOrder] The scene changed without noting it: the kept order is not what it shows");
 }
 
+DrawOrder& DrawOrder::OfScene() {
+    static DrawOrder order;
+    return order;
+}
+
 DrawOrder::DrawOrder() = default;
 
 DrawOrder::~DrawOrder() = default;

@@ -38,6 +38,9 @@ struct DrawItem {
 /// Holds plain pointers: use it before anything can change the scene, and gather again after.
 class DrawOrder {
 public:
+    /// The order that drawing and the pointer share, so that a tap in a frame that changed nothing lists nothing.
+    static DrawOrder& OfScene();
+
     DrawOrder();
     ~DrawOrder();
 
