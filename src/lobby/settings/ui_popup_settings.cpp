@@ -29,8 +29,8 @@ void UI_Popup_Settings::CloudButton::ShowBusy(bool busy) {
 
 void UI_Popup_Settings::Initialize() {
     _switches.Bind(*this);
-    _save = {Need<UI_Button>("btnSave"), Need("LoadingSave")};
-    _restore = {Need<UI_Button>("btnRestore"), Need("LoadingRestore")};
+    _save = {Need<UI_Button>("btnSave"), Need("LoadingSave"), "Save"};
+    _restore = {Need<UI_Button>("btnRestore"), Need("LoadingRestore"), "Restore"};
     _save.button->SetEvent(this, &UI_Popup_Settings::OnButtonSave);
     _restore.button->SetEvent(this, &UI_Popup_Settings::OnButtonRestore);
     Need<UI_Button>("btnClose")->SetEvent(this, &UI_Popup_Settings::Close);
@@ -55,8 +55,11 @@ void UI_Popup_Settings::OnOpenComplete() {
     }
 }
 
+// The guide that pointed into the popup goes with it, and the lobby points at what is due now: the guide that the popup
+// covered, or the next one once this one is seen.
 void UI_Popup_Settings::Close() {
-    RemoveGuide();
+    if (UI_LobbyScene* lobby = UI_LobbyScene::Current())
+        lobby->RefreshGuideState();
     UI_Popup::Close();
 }
 
@@ -70,19 +73,21 @@ Task<> UI_Popup_Settings::OnButtonSave() {
 Task<> UI_Popup_Settings::OnButtonRestore() {
     if (_restore.isBusy || !co_await RunCloud(_restore, Main::Account().ProcessLoad(), LobbyArt::kRestored))
         co_return;
-    // The home tab would go on offering the stage from before the restore.
-    if (UI_LobbyScene* lobby = UI_LobbyScene::Current())
+    // The home tab and the side bars would go on showing the lobby of the stage from before the restore.
+    if (UI_LobbyScene* lobby = UI_LobbyScene::Current()) {
         lobby->RefreshCurrentTab();
+        lobby->IconViewValidate();
+    }
 }
 
 // The routine ends with the popup: one that closes meanwhile is put right by its next Set.
 Task<bool> UI_Popup_Settings::RunCloud(CloudButton& cloud, Task<bool> operation, std::string_view doneKey) {
     cloud.ShowBusy(true);
     const bool succeeded = co_await operation;
-    if (succeeded)
-        cloud.button->ContextText()->SetText(Main::Locale().Get("General", doneKey));
-    else
-        cloud.button->SetSprite(LobbyArt::kFailedCloudButton);
+    // The label and the colour go together: a failure after a success must not go on reading "Saved".
+    cloud.button->ContextText()->SetText(succeeded ? Main::Locale().Get("General", doneKey)
+                                                   : Main::Locale().Get("Settings", cloud.key));
+    cloud.button->SetSprite(succeeded ? LobbyArt::kCloudButton : LobbyArt::kFailedCloudButton);
     cloud.ShowBusy(false);
     co_return succeeded;
 }

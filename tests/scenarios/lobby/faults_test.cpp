@@ -3,9 +3,12 @@
 // that has no file.
 #include "core/data/data_manager.h"
 #include "core/main.h"
+#include "drive/inspection.h"
 #include "lobby/develop/dev_mode_flags.h"
 #include "lobby/develop/ui_develop.h"
 #include "lobby/journey/meta_config.h"
+#include "lobby/lobby_art.h"
+#include "lobby/root/ui_lobby_scene.h"
 #include "save/account/account_manager.h"
 #include "save/prefs.h"
 #include "save/records/meta_prefs.h"
@@ -228,12 +231,25 @@ TEST_F(LobbyScenario, SettingsClosedWhileTheCloudIsBusyComeBackReady) {
     EXPECT_EQ(Text("btnSave"), "Save");
 }
 
+TEST_F(LobbyScenario, ACloudSaveButtonSaysWhatItsLastTryDid) {
+    StartInLobby(30);
+    Tap("btnSetting");
+    WaitForScreen("UI_Popup_Settings");
+    const auto saveOnce = [this](std::string_view service, std::string_view word, std::string_view sprite) {
+        Do(fmt::format("service cloud {}", service));
+        Tap("btnSave");
+        Wait(2);
+        EXPECT_EQ(Text("btnSave"), word) << service;
+        EXPECT_EQ(FindWidget("btnSave")->sprite, sprite) << service;
+    };
+    saveOnce("ok", "Saved", LobbyArt::kCloudButton);
+    saveOnce("fail", "Save", LobbyArt::kFailedCloudButton);
+    saveOnce("ok", "Saved", LobbyArt::kCloudButton);
+}
+
 TEST_F(LobbyScenario, ARestoreIsReportedOnlyWhenTheCloudsCopyIsTaken) {
     StartInLobby(30);
-    Do("service cloud ok");
-    const Task<bool> saved = Main::Account().ProcessSave();
-    Wait(2);
-    ASSERT_TRUE(saved.Result());
+    SaveToTheCloud();
 
     // Taken, though it could not be sent up again: restored.
     Set("PlayPrefs.Stage", 22);
@@ -257,6 +273,20 @@ TEST_F(LobbyScenario, ARestoreIsReportedOnlyWhenTheCloudsCopyIsTaken) {
     EXPECT_FALSE(lost.Result());
     EXPECT_EQ(Get("PlayPrefs.Stage"), 22);
     TakeProblems();
+}
+
+TEST_F(LobbyScenario, ProgressTakenBackFromTheCloudBringsBackTheIconsOfItsStage) {
+    StartInLobby(30);
+    SaveToTheCloud();
+    // A lobby of an earlier stage, before the no-ads offer is made.
+    Set("PlayPrefs.Stage", 22);
+    UI_LobbyScene::Current()->IconViewValidate();
+    ASSERT_FALSE(IsVisible("UI_PurchaseNoAdsIcon"));
+
+    RestoreFromTheSettings();
+    Tap("UI_Popup_Settings/Popup/btnClose");
+    Wait(1);
+    EXPECT_TRUE(IsVisible("UI_PurchaseNoAdsIcon"));
 }
 
 TEST_F(LobbyScenario, TheCheatPanelKeepsToStagesThatHaveAFile) {
