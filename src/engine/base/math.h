@@ -128,6 +128,7 @@ struct Transform {
     /// Of a transform that flattens the plane: the one that takes everything to the origin.
     Transform Inverse() const;
     Transform operator*(const Transform& o) const { return {Vector(o.x), Vector(o.y), Point(o.origin)}; }
+    bool operator==(const Transform&) const = default;
 };
 
 } // namespace wf

@@ -26,7 +26,10 @@ public:
     /// Only that of the outermost canvas counts.
     CanvasSpace GetSpace() const { return _space; }
     bool OverridesSorting() const { return _overridesSorting; }
-    void SetOverrideSorting(bool overrides) { _overridesSorting = overrides; }
+    void SetOverrideSorting(bool overrides) {
+        if (std::exchange(_overridesSorting, overrides) != overrides)
+            Node::NoteRearranged();
+    }
 
 private:
     void Configure(const Attributes& attributes) override;

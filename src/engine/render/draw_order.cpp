@@ -1,5 +1,6 @@
 #include "engine/render/draw_order.h"
 
+#include "engine/base/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/canvas.h"
 #include "engine/render/screen.h"
@@ -135,13 +136,59 @@ struct DrawOrder::Sheet {
     float brightness = 1;
 };
 
-void DrawOrder::Gather() {
+bool DrawOrder::Gather() {
     _view = Camera::MainView();
+    if (IsKept()) {
+#ifndef NDEBUG
+        CheckKept();
+#endif
+        return false;
+    }
+    _arrangement = Node::Arrangement();
+    _screen = Screen::Bounds();
     _items.clear();
     _masks.clear();
+    _clippers.clear();
     Level& world = LevelAt(0);
     Collect(World::Root(), 1, world);
     List(world, 0);
+    return true;
+}
+
+/// Most frames change poses and looks alone. The clips and dents of canvases are the only part of the list that follows
+/// poses, and only those of a few nodes.
+bool DrawOrder::IsKept() const {
+    return _arrangement == Node::Arrangement() && _screen == Screen::Bounds() &&
+           std::ranges::all_of(_clippers, [this](const Clipper& clipper) {
+               return clipper == ClipperOf(*clipper.node, clipper.onOverlay, clipper.dent);
+           });
+}
+
+DrawOrder::Clipper DrawOrder::ClipperOf(const Node& node, bool onOverlay, const Dent* dent) const {
+    Clipper clipper{&node, onOverlay, onOverlay ? node.ToWorld() : _view * node.ToWorld(), node.LocalRect(), dent};
+    if (dent) {
+        clipper.scale = dent->scale;
+        clipper.brightness = dent->brightness;
+    }
+    return clipper;
+}
+
+void DrawOrder::CheckKept() const {
+    DrawOrder fresh;
+    fresh.Gather();
+    const auto masks = [](const DrawOrder& order) {
+        std::vector<const SpriteMask*> each;
+        for (const DrawItem& item : order.Items())
+            std::ranges::copy(order.MasksOf(item), std::back_inserter(each));
+        return each;
+    };
+    if (fresh.Items() != _items || masks(fresh) != masks(*this))
+        Log::Error("[DrawOrder] The scene changed without noting it: the kept order is not what it shows");
+}
+
+DrawOrder& DrawOrder::OfScene() {
+    static DrawOrder order;
+    return order;
 }
 
 DrawOrder::DrawOrder() = default;
@@ -271,6 +318,8 @@ void DrawOrder::ListVisual(const Entry& entry) {
 void DrawOrder::ListCanvas(Node& node, Sheet sheet) {
     DrawItem item{.node = &node, .onCanvas = true, .onOverlay = sheet.onOverlay, .opacity = sheet.opacity};
     const Parts parts(node);
+    if (parts.clips || parts.dent)
+        _clippers.push_back(ClipperOf(node, sheet.onOverlay, parts.dent));
     if (parts.clips)
         sheet.clip = sheet.clip.Intersection(ToScreen(item).Bounds(node.LocalRect()));
     if (parts.dent) {

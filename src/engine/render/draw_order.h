@@ -5,9 +5,11 @@
 #include "engine/render/visual.h"
 
 #include <memory>
+#include <optional>
 
 namespace wf {
 
+class Dent;
 class SpriteMask;
 
 struct DrawItem {
@@ -29,16 +31,22 @@ struct DrawItem {
     Transform dent;
     bool isDented = false;
     float brightness = 1;
+
+    bool operator==(const DrawItem&) const = default;
 };
 
-/// Holds plain pointers: use it before anything can change the scene.
+/// Holds plain pointers: use it before anything can change the scene, and gather again after.
 class DrawOrder {
 public:
+    /// The order that drawing and the pointer share, so that a tap in a frame that changed nothing lists nothing.
+    static DrawOrder& OfScene();
+
     DrawOrder();
     ~DrawOrder();
 
-    /// Lists every running visual, and every active node of a canvas, however transparent.
-    void Gather();
+    /// Lists every running visual, and every active node of a canvas, however transparent. The list of the last call
+    /// stands while nothing that it was made of has changed: then it returns false.
+    bool Gather();
 
     /// Back to front.
     const std::vector<DrawItem>& Items() const { return _items; }
@@ -58,7 +66,23 @@ private:
     struct Entry;
     struct Level;
     struct Sheet;
+    /// A node of a canvas whose place on the screen decides the clip or the dent of what is below it.
+    struct Clipper {
+        const Node* node;
+        bool onOverlay;
+        Transform toScreen;
+        Rect rect;
+        const Dent* dent;
+        float scale = 1;
+        float brightness = 1;
 
+        bool operator==(const Clipper&) const = default;
+    };
+
+    bool IsKept() const;
+    Clipper ClipperOf(const Node& node, bool onOverlay, const Dent* dent) const;
+    /// With a fresh list, which must be the same.
+    void CheckKept() const;
     void Collect(Node& node, float opacity, Level& level);
     void CollectContents(Node& node, float opacity, Level& level);
     void CollectNestedCanvases(Node& node, float opacity, std::vector<Entry>& entries);
@@ -74,6 +98,10 @@ private:
     /// While listing: the masks that reach the present place in the order.
     std::vector<const SpriteMask*> _reaching;
     std::vector<std::unique_ptr<Level>> _levels;
+    /// What the list was made from, besides the scene's arrangement.
+    std::optional<uint64_t> _arrangement;
+    Rect _screen;
+    std::vector<Clipper> _clippers;
 };
 
 } // namespace wf

@@ -8,7 +8,7 @@ namespace wf {
 struct Renderer::Pipeline {
     GlDevice device;
     Atlas atlas{device};
-    DrawOrder order;
+    DrawOrder& order = DrawOrder::OfScene();
     DrawList list;
 };
 

@@ -4,6 +4,7 @@
 #include "engine/base/json.h"
 #include "engine/base/log.h"
 #include "engine/scene/attributes.h"
+#include "engine/scene/node.h"
 
 namespace wf {
 namespace {
@@ -59,6 +60,11 @@ bool ParseValue(std::string_view text, SortingLayer& layer) {
         return false;
     layer = SortingLayer(text);
     return true;
+}
+
+void Sorted::SetSortKey(SortKey key) {
+    if (std::exchange(_key, key) != key)
+        Node::NoteRearranged();
 }
 
 void Sorted::Configure(const Attributes& attributes) {

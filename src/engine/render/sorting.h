@@ -38,11 +38,11 @@ struct SortKey {
 class Sorted : public Component {
 public:
     SortKey GetSortKey() const { return _key; }
-    void SetSortKey(SortKey key) { _key = key; }
+    void SetSortKey(SortKey key);
     std::string_view SortingLayerName() const { return _key.layer.Name(); }
-    void SetSortingLayer(std::string_view name) { _key.layer = SortingLayer(name); }
+    void SetSortingLayer(std::string_view name) { SetSortKey({SortingLayer(name), _key.order}); }
     int SortingOrder() const { return _key.order; }
-    void SetSortingOrder(int order) { _key.order = order; }
+    void SetSortingOrder(int order) { SetSortKey({_key.layer, order}); }
 
 protected:
     void Configure(const Attributes& attributes) override;

@@ -18,16 +18,21 @@ public:
 
     /// The range is the orders above the back one, up to and including the front one.
     int BackSortingOrder() const { return _back; }
-    void SetBackSortingOrder(int order) { _back = order; }
+    void SetBackSortingOrder(int order) { Change(_back, order); }
     int FrontSortingOrder() const { return _front; }
-    void SetFrontSortingOrder(int order) { _front = order; }
+    void SetFrontSortingOrder(int order) { Change(_front, order); }
     /// Keeps it to one layer.
-    void SetSortingLayer(std::string_view name) { _layer = SortingLayer(name); }
+    void SetSortingLayer(std::string_view name) { Change(_layer, SortingLayer(name)); }
 
     bool Reaches(SortKey key) const;
 
 private:
     void Configure(const Attributes& attributes) override;
+    template <class T>
+    static void Change(T& member, std::type_identity_t<T> value) {
+        if (std::exchange(member, value) != value)
+            Node::NoteRearranged();
+    }
 
     const Sprite* _sprite = nullptr;
     std::optional<SortingLayer> _layer;

@@ -30,7 +30,10 @@ public:
     Blend GetBlend() const { return _blend; }
     void SetBlend(Blend blend) { _blend = blend; }
     MaskInteraction GetMaskInteraction() const { return _maskInteraction; }
-    void SetMaskInteraction(MaskInteraction interaction) { _maskInteraction = interaction; }
+    void SetMaskInteraction(MaskInteraction interaction) {
+        if (std::exchange(_maskInteraction, interaction) != interaction)
+            Node::NoteRearranged();
+    }
 
     /// Its own material, or null when it is drawn plainly.
     Material* GetMaterial() { return _material ? &*_material : nullptr; }

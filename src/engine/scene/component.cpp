@@ -31,6 +31,7 @@ void Component::Refresh() {
     if (shouldRun == _isRunning)
         return;
     _isRunning = shouldRun;
+    Node::NoteRearranged();
     if (shouldRun) {
         World::AddRunning(*this);
         OnEnable();

@@ -13,6 +13,7 @@ Node& Node::Create(std::string name, Node* parent) {
 Node::Node(std::string name, Node* parent) : _parent(parent), _name(std::move(name)) {
     if (parent) {
         parent->_children.push_back(this);
+        NoteRearranged();
         _isActiveInHierarchy = parent->_isActiveInHierarchy;
     }
 }
@@ -93,6 +94,7 @@ void Node::SetActive(bool isActive) {
         return ReportDeadUse();
     if (std::exchange(_isActive, isActive) == isActive)
         return;
+    NoteRearranged();
     if (isActive)
         SetPooledWithComponents(false);
     RefreshActivation();
@@ -124,6 +126,7 @@ void Node::SetParent(Node* parent, Space keep) {
     Detach();
     _parent = parent;
     parent->_children.push_back(this);
+    NoteRearranged();
     Displace();
     if (keep == Space::World) {
         const Vec2 parentScale = parent->WorldScale();
@@ -139,8 +142,10 @@ void Node::SetParent(Node* parent, Space keep) {
 }
 
 void Node::Detach() {
-    if (_parent)
-        std::erase(std::exchange(_parent, nullptr)->_children, this);
+    if (!_parent)
+        return;
+    std::erase(std::exchange(_parent, nullptr)->_children, this);
+    NoteRearranged();
 }
 
 int Node::SiblingIndex() const {
@@ -153,6 +158,7 @@ void Node::SetSiblingIndex(int index) {
     std::vector<Node*>& siblings = _parent->_children;
     std::erase(siblings, this);
     siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), this);
+    NoteRearranged();
 }
 
 bool Node::IsWithin(const Node& ancestor) const {
@@ -209,6 +215,7 @@ Node& Node::MakeUpMissing(std::string_view name, std::string_view type) {
 
 Component& Node::Attach(std::unique_ptr<Component> component) {
     Component& attached = *_components.emplace_back(std::move(component));
+    NoteRearranged();
     attached._node = this;
     if (!_isBeingBuilt && IsAlive()) {
         attached.Create();

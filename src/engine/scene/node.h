@@ -168,7 +168,10 @@ public:
     // ---- What it passes on to everything drawn or tapped below it.
 
     float Opacity() const { return _opacity; }
-    void SetOpacity(float opacity) { _opacity = opacity; }
+    void SetOpacity(float opacity) {
+        if (std::exchange(_opacity, opacity) != opacity)
+            NoteRearranged();
+    }
     /// When false, widgets still catch the pointer but do nothing.
     bool Interactable() const { return _interactable; }
     void SetInteractable(bool interactable) { _interactable = interactable; }
@@ -205,6 +208,13 @@ public:
     Tween TweenShakePosition(Vec2 strength, float seconds, int vibrato = 10);
     Tween TweenShakeRotation(float strength, float seconds, int vibrato = 10);
     void KillTweens() const { Tweens::Kill(this); }
+
+    // ---- What the drawing order is made of
+
+    /// Counts the changes to what decides what is drawn and in which order: activation, the hierarchy, components and
+    /// whether they run, opacity, sort keys, and the settings of canvases and masks. Poses and looks do not count.
+    static uint64_t Arrangement() { return _arrangement; }
+    static void NoteRearranged() { ++_arrangement; }
 
 private:
     friend class Templates;
@@ -243,6 +253,8 @@ private:
     void Place() const;
     Vec2 AnchorPoint() const;
     Vec2 AnchorSpan() const;
+
+    static inline uint64_t _arrangement = 0;
 
     // Drawing reads these of every node in every frame, and a node that is not in the cache costs more than the work
     // on it: so they come first, close together.

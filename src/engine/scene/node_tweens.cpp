@@ -166,7 +166,7 @@ Tween Node::TweenSpin(float degrees, float seconds) {
 
 Tween Node::TweenOpacity(float to, float seconds) {
     return Tween::To(
-        this, [this] { return _opacity; }, [this](float opacity) { _opacity = opacity; }, to, seconds);
+        this, [this] { return _opacity; }, [this](float opacity) { SetOpacity(opacity); }, to, seconds);
 }
 
 Tween Node::TweenPath(std::vector<Vec2> points, float seconds, PathType type, Space space) {

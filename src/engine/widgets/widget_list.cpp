@@ -38,7 +38,7 @@ Rect Extent(const DrawItem& item) {
 } // namespace
 
 std::vector<WidgetInfo> ListWidgets() {
-    DrawOrder order;
+    DrawOrder& order = DrawOrder::OfScene();
     order.Gather();
     std::vector<WidgetInfo> widgets;
     for (const DrawItem& item : order.Items()) {

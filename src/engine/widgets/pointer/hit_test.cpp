@@ -28,7 +28,7 @@ Transform ToScreen(const Node& node) {
 } // namespace
 
 std::vector<Node*> Pointer::HitAll(Vec2 screenPoint) {
-    DrawOrder order;
+    DrawOrder& order = DrawOrder::OfScene();
     order.Gather();
     std::vector<Node*> hits;
     for (const DrawItem& item : order.Items()) {
