@@ -455,7 +455,7 @@ TEST_F(ShopScenario, APackSoundsOtherwiseThanCoinsAndOnlyTheFirstAndFifthPurchas
                 sounds.push_back(call["args"]["clip"]);
         }
         for (const Json& call : Calls("attribution")) {
-            if (call["args"]["name"] == "bpw_purchase_milestone")
+            if (call["call"] == "Event" && call["args"]["name"] == "bpw_purchase_milestone")
                 milestones.push_back(call["args"]["attributes"]["milestone"]);
         }
     }
