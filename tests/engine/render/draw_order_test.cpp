@@ -1,6 +1,7 @@
 // The drawing order that is kept from frame to frame, against one listed afresh.
 
 #include "engine/engine_components.h"
+#include "engine/render/camera.h"
 #include "engine/render/canvas.h"
 #include "engine/render/draw_order.h"
 #include "engine/render/screen.h"
@@ -34,6 +35,8 @@ protected:
                 <Canvas name="Nested" order="1"><SpriteRenderer name="Aside" style="red" size="50 50"/></Canvas>
               </RectMask>
             </Canvas>
+            <Canvas name="Board" space="World"><RectMask name="Tray" size="200 200"/></Canvas>
+            <Camera name="Eye"/>
           </Node></Templates>)",
                         "test.xml");
         _scene = Templates::Instantiate("Scene");
@@ -115,6 +118,10 @@ TEST_F(KeptOrder, StandsThroughPosesAndLooksAndFollowsEveryChangeToWhatItIsMadeO
         {"a dent", true, [](Node& scene) { scene.Need("Widget").Add<Dent>(); }},
         {"the dent deepens", true, [](Node& scene) { scene.Need("Widget").Need<Dent>().scale = 0.9f; }},
         {"and darkens", true, [](Node& scene) { scene.Need("Widget").Need<Dent>().brightness = 0.8f; }},
+        {"the camera, which a clip in the world is seen through", true,
+         [](Node& scene) {
+             scene.Need("Eye").SetPosition({2, 1});
+         }},
         {"the screen", true,
          [](Node&) {
              Screen::Resize({800, 480}, true);
