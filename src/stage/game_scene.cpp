@@ -24,8 +24,11 @@
 #include "save/prefs.h"
 #include "save/records/meta_prefs.h"
 #include "save/records/play_prefs.h"
+#include "shop/offers/ui_popup_offer.h"
 #include "stage/flow/stage_analytics.h"
 #include "stage/hud/ui_game_scene.h"
+#include "stage/quit/ui_popup_content_confirm.h"
+#include "stage/quit/ui_popup_retry.h"
 #include "stage/results/ui_panel_stage_completed.h"
 #include "stage/results/ui_panel_stage_failed.h"
 #include "ui/screens/annoy_manager.h"
@@ -79,6 +82,20 @@ void CreditStageWin() {
     CreditJourney(cleared);
     if (const StageData* record = Main::Data().GetStageData(cleared))
         Main::Lucky().ValidateLuckyPassProcess(*record);
+}
+
+/// A treat's cats can still be on their way when the clock runs out, and win the stage behind the failed panel, or
+/// behind what it has asked by then. So can they behind a question the player asked in play: to start over, or to
+/// leave. The win answers all of them: they go without a word to their listeners, which would go on giving up.
+void PutAwayTheQuestionsOfGivingUp() {
+    UIManager& ui = Main::UI();
+    if (auto* failed = ui.GetPanel<UI_Panel_StageFailed>())
+        failed->Close();
+    for (UI_Screen* screen : ui.OpenScreens()) {
+        if (dynamic_cast<UI_Popup_Question*>(screen) || dynamic_cast<UI_Popup_Retry*>(screen) ||
+            dynamic_cast<UI_Popup_PurchaseHardLevelPack*>(screen))
+            screen->CloseSilently();
+    }
 }
 
 } // namespace
@@ -193,9 +210,7 @@ void GameScene::SuccessGame() {
     if (Main::PiggyBank().DidAccumulateThisRound())
         Main::Annoy().EnqueueItem(CollectorItemType::PiggyBankGold, kPiggyBankGold);
 
-    // A treat's cats can still be on their way when the clock runs out, and win the stage behind the failed panel.
-    if (auto* failed = Main::UI().GetPanel<UI_Panel_StageFailed>())
-        failed->Close();
+    PutAwayTheQuestionsOfGivingUp();
     _endRoutine.Stop();
     _endRoutine = ShowCompleted();
     if (StageState::IsEndlessMode)
