@@ -21,6 +21,7 @@
 #include "engine/base/log.h"
 #include "events/competitive/endless_league/endless_league_manager.h"
 #include "lobby/review/ui_popup_review.h"
+#include "lobby/settings/ui_panel_settings.h"
 #include "save/prefs.h"
 #include "save/records/meta_prefs.h"
 #include "save/records/play_prefs.h"
@@ -85,15 +86,16 @@ void CreditStageWin() {
 }
 
 /// A treat's cats can still be on their way when the clock runs out, and win the stage behind the failed panel, or
-/// behind what it has asked by then. So can they behind a question the player asked in play: to start over, or to
-/// leave. The win answers all of them: they go without a word to their listeners, which would go on giving up.
-void PutAwayTheQuestionsOfGivingUp() {
+/// behind what it has asked by then; or behind the pause menu, or a question asked in play: to start over, or to
+/// leave. The win answers all of them, and they go without a word to their listeners, which would go on giving up.
+/// A shop stays open: the player may be buying.
+void PutAwayWhatStoppedTheStage() {
     UIManager& ui = Main::UI();
     if (auto* failed = ui.GetPanel<UI_Panel_StageFailed>())
         failed->Close();
     for (UI_Screen* screen : ui.OpenScreens()) {
         if (dynamic_cast<UI_Popup_Question*>(screen) || dynamic_cast<UI_Popup_Retry*>(screen) ||
-            dynamic_cast<UI_Popup_PurchaseHardLevelPack*>(screen))
+            dynamic_cast<UI_Popup_PurchaseHardLevelPack*>(screen) || dynamic_cast<UI_Panel_Settings*>(screen))
             screen->CloseSilently();
     }
 }
@@ -210,7 +212,7 @@ void GameScene::SuccessGame() {
     if (Main::PiggyBank().DidAccumulateThisRound())
         Main::Annoy().EnqueueItem(CollectorItemType::PiggyBankGold, kPiggyBankGold);
 
-    PutAwayTheQuestionsOfGivingUp();
+    PutAwayWhatStoppedTheStage();
     _endRoutine.Stop();
     _endRoutine = ShowCompleted();
     if (StageState::IsEndlessMode)

@@ -186,28 +186,29 @@ TEST_F(Losses, AStageWonWhileTheStoreIsOpenOverTheFailedPanelEndsOnTheCompletedP
 struct LateWin {
     const char* name;
     Difficulty difficulty;
-    /// Asked from the top bar in play, rather than on the way out of the failed panel.
-    bool isAskedInPlay;
-    const char* question;
+    /// Tapped in play. Without one, the stage is lost and given up on the failed panel.
+    const char* tapInPlay;
+    const char* stop;
 
     friend void PrintTo(const LateWin& win, std::ostream* out) { *out << win.name; }
 };
 
 const LateWin kLateWins[] = {
-    {"BehindTheRetryAfterALoss", Difficulty::Normal, false, "UI_Popup_Retry"},
-    {"BehindTheHardStagePack", Difficulty::Hard, false, "UI_Popup_PurchaseHardLevelPack"},
-    {"BehindAStartOverAskedInPlay", Difficulty::Normal, true, "UI_Popup_Retry"},
+    {"BehindTheRetryAfterALoss", Difficulty::Normal, nullptr, "UI_Popup_Retry"},
+    {"BehindTheHardStagePack", Difficulty::Hard, nullptr, "UI_Popup_PurchaseHardLevelPack"},
+    {"BehindAStartOverAskedInPlay", Difficulty::Normal, "btnRetry", "UI_Popup_Retry"},
+    {"BehindThePauseMenu", Difficulty::Normal, "btnPause", "UI_Panel_Settings"},
 };
 
 class LateWins : public Losses, public testing::WithParamInterface<LateWin> {};
 
-TEST_P(LateWins, PutTheQuestionsOfGivingUpAwayAndLeaveAWorkingCompletedPanel) {
+TEST_P(LateWins, PutWhatStoppedTheStageAwayAndLeaveAWorkingCompletedPanel) {
     const LateWin& win = GetParam();
     StageData stage = Quick(10);
     stage.Difficulty = win.difficulty;
     PlayWith(stage, ItemType::Clock, 0, {0, 1});
-    if (win.isAskedInPlay) {
-        Tap("btnRetry");
+    if (win.tapInPlay) {
+        Tap(win.tapInPlay);
     } else {
         Wait(11);
         WaitForFailedPanel();
@@ -215,12 +216,12 @@ TEST_P(LateWins, PutTheQuestionsOfGivingUpAwayAndLeaveAWorkingCompletedPanel) {
         Wait(0.3);
         Tap("btnClose");
     }
-    WaitForScreen(win.question);
+    WaitForScreen(win.stop);
     const int coins = Get("CurrencyPrefs.Currency").get<int>();
     StageState::SetState(GameState::Success); // as a cat that a treat was still bringing wins it
     WaitForScreen("UI_Panel_StageCompleted");
     Wait(3);
-    EXPECT_EQ(OpenScreens(), std::vector<std::string>{"UI_Panel_StageCompleted"}) << "nothing asked goes on asking";
+    EXPECT_EQ(OpenScreens(), std::vector<std::string>{"UI_Panel_StageCompleted"});
     Tap("btnContinue");
     WaitForScreenToClose("UI_Panel_StageCompleted");
     EXPECT_EQ(Get("CurrencyPrefs.Currency"), coins + 40);
