@@ -72,9 +72,10 @@ TEST_F(GoingOn, TheCompletedPanelsCoinCounterLiesOnTheStagesOwnWhileThePanelCome
     const Rect stages = FindWidget("UI_GameScene/UI_CurrencyInfo").value().rect;
     for (int frame = 0; frame < 12; ++frame) {
         for (const WidgetInfo& widget : ListWidgets()) {
-            if (widget.node->Name() == "UI_CurrencyInfo")
+            if (widget.node->Name() == "UI_CurrencyInfo") {
                 EXPECT_LT(glm::distance(widget.rect.min, stages.min) + glm::distance(widget.rect.max, stages.max), 1)
                     << widget.node->Path() << ", " << frame * 50 << " ms into the panel";
+            }
         }
         Wait(0.05);
     }
