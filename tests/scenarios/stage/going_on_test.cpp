@@ -4,6 +4,7 @@
 #include "core/main.h"
 #include "core/time/time_manager.h"
 #include "engine/widgets/image.h"
+#include "platform/services/services.h"
 #include "stage/hud/ui_game_scene.h"
 #include "stage/hud/ui_stage_hud.h"
 
@@ -28,6 +29,18 @@ TEST_F(GoingOn, ThePauseMenuHoldsTheClockAndItsCloseButtonLetsItRunAgain) {
     WaitForScreenToClose("UI_Panel_Settings");
     Wait(2);
     EXPECT_LT(TimeLeft(), paused - 1);
+}
+
+TEST_F(GoingOn, ALostConnectionHoldsTheClockAsLongAsItHoldsTheBoard) {
+    PlayWith(Draw({"R.r", "B.b"}), ItemType::Clock, 0, {0, 1});
+    Services::SetBehaviour("network", {ServiceMode::Fail});
+    Wait(1);
+    const double offline = TimeLeft();
+    Wait(5);
+    EXPECT_EQ(TimeLeft(), offline);
+    Services::SetBehaviour("network", {ServiceMode::Ok});
+    Wait(3);
+    EXPECT_LT(TimeLeft(), offline - 1);
 }
 
 TEST_F(GoingOn, HomeDuringPlayAsksBeforeLeavingAndTheLifeSpentStaysSpent) {
