@@ -103,7 +103,7 @@ Task<> MainInitializer::RepairSave() {
 }
 
 void MainInitializer::SetNetworkWarning(bool warning) {
-    InputController::AllowInput = !warning;
+    InputController::IsOffline = warning;
     Main::Time().IsOffline = warning;
     _networkWarning->SetActive(warning);
 }
