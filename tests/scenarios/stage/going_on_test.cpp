@@ -5,6 +5,7 @@
 #include "core/time/time_manager.h"
 #include "drive/inspection.h"
 #include "engine/widgets/image.h"
+#include "platform/services/services.h"
 #include "stage/hud/ui_game_scene.h"
 #include "stage/hud/ui_stage_hud.h"
 
@@ -29,6 +30,28 @@ TEST_F(GoingOn, ThePauseMenuHoldsTheClockAndItsCloseButtonLetsItRunAgain) {
     WaitForScreenToClose("UI_Panel_Settings");
     Wait(2);
     EXPECT_LT(TimeLeft(), paused - 1);
+}
+
+TEST_F(GoingOn, ALostConnectionHoldsTheBoardAndTheClockUntilItIsBack) {
+    PlayWith(Draw({"R.r", "B.b"}), ItemType::Clock, 0, {0, 1});
+    Services::SetBehaviour("network", {ServiceMode::Fail});
+    Wait(1);
+    const double offline = TimeLeft();
+    Wait(5);
+    EXPECT_EQ(TimeLeft(), offline);
+
+    // A stage begun under the warning lets go of the board as it starts, and must not take the first move.
+    PlayUntouched(Draw({"R.r", "B.b"}), ItemType::Clock, 0);
+    Drag({{0, 1}});
+    EXPECT_EQ(StageState::State(), GameState::Ready);
+
+    Services::SetBehaviour("network", {ServiceMode::Ok});
+    Wait(1);
+    Drag({{0, 1}});
+    EXPECT_EQ(StageState::State(), GameState::Playing);
+    const double online = TimeLeft();
+    Wait(2);
+    EXPECT_LT(TimeLeft(), online - 1);
 }
 
 TEST_F(GoingOn, HomeDuringPlayAsksBeforeLeavingAndTheLifeSpentStaysSpent) {
