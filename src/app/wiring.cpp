@@ -17,9 +17,11 @@
 #include "lobby/alerts/ui_panel_update_alert.h"
 #include "lobby/profile/profile_manager.h"
 #include "lobby/profile/ui_panel_profile_selector.h"
+#include "monetize/analytics/direct_events.h"
 #include "monetize/analytics/event_manager.h"
 #include "save/account/account_manager.h"
 #include "save/prefs.h"
+#include "save/records/additional_prefs.h"
 #include "save/records/currency_prefs.h"
 #include "shop/packages/package_manager.h"
 #include "shop/store/ui_panel_store.h"
@@ -64,6 +66,9 @@ void ConnectCore() {
 void ConnectSave() {
     Main::Account().ShowAccountAlert = MainInitializer::ShowAccountAlert;
     Main::Account().OnRestored.Add(&Main::Package(), &PackageManager::ValidatePurchase);
+    AdditionalPrefs::OnAdWatchMilestone.Add([](int count) {
+        SendAttributionEvent("bpw_ad_watch", {{"count", count}});
+    });
 }
 
 void ConnectInterface() {

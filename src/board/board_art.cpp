@@ -87,10 +87,6 @@ std::string ColorPath(ColorType color) {
     return fmt::format("ColorPath_{}", color);
 }
 
-std::string CatPicture(ColorType color) {
-    return fmt::format("Cat_{}", color);
-}
-
 std::string BarricadeBar(bool isEnd) {
     return isEnd ? "Barricade_End" : "Barricade_Start";
 }

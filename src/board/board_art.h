@@ -62,8 +62,6 @@ inline constexpr std::string_view kCountFishbone = "CountFishbone";
 inline constexpr std::string_view kFloor = "Floor_Sit";
 inline constexpr std::string_view kFloorAlt = "Floor_Sit_Alt";
 std::string ColorPath(ColorType color);
-/// A cat of that coat, sitting, as a picture.
-std::string CatPicture(ColorType color);
 /// A barricade's bar, cell by cell out to its far end; its post, and the post once the bar has gone.
 std::string BarricadeBar(bool isEnd);
 inline constexpr std::string_view kBarricadePost = "Barricade_Post";

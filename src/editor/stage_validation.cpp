@@ -60,13 +60,9 @@ CountMap CatCounts() {
 }
 
 CountMap GetBoxCountsForValidation() {
-    // As the box manager counts colours, but in the order of the boxes.
     CountMap ordered;
-    for (const Box* box : Main::Box().Boxes()) {
-        ordered.Add(box->CurrentColor(), box->Count());
-        if (box->Has(BoxGimmickType::Layer))
-            ordered.Add(box->Color(), box->OriginCount());
-    }
+    for (const auto& [color, count] : Main::Box().GetCountColors())
+        ordered.Add(color, count);
     for (const Box* box : Main::Box().Boxes()) {
         if (box->Has(BoxGimmickType::Mice)) {
             if (int* none = ordered.Find(ColorType::None))

@@ -198,6 +198,9 @@ void GameScene::SuccessGame() {
     if (Main::PiggyBank().DidAccumulateThisRound())
         Main::Annoy().EnqueueItem(CollectorItemType::PiggyBankGold, kPiggyBankGold);
 
+    // A treat's cats can still be on their way when the clock runs out, and win the stage behind the failed panel.
+    if (auto* failed = Main::UI().GetPanel<UI_Panel_StageFailed>())
+        failed->Close();
     _endRoutine.Stop();
     _endRoutine = ShowCompleted();
     if (StageState::IsEndlessMode)

@@ -53,6 +53,8 @@ inline constexpr std::string_view kRetryAfterLossMascot = "Mascot_Waving";
 inline constexpr std::string_view kRetryWarningMascot = "Mascot_Heartbroken";
 inline constexpr std::string_view kRetryAfterLoss = "Stage/RetryAfterLoss";
 inline constexpr std::string_view kRetryWarning = "Stage/RetryWarning";
+/// Before a loss while unlimited lives run, when starting over costs nothing.
+inline constexpr std::string_view kRetryFree = "Stage/RetryFree";
 
 // ---- Lives
 

@@ -94,12 +94,16 @@ TEST_F(Validation, CountsWhatTheBoxesTakeAgainstTheCatsByColour) {
            {{0, 2}, Cat(ColorType::Green, {{.Type = CatGimmickType::Mice, .Color = ColorType::Green}})}},
           {Box(1, ColorType::Red, {3, 3}, 3),
            Box(2, ColorType::Blue, {3, 2}, 2, {{.Type = BoxGimmickType::Hidden, .Count = 1}}),
-           Box(3, ColorType::Yellow, {3, 1}, 1, {{.Type = BoxGimmickType::Sand}})}});
+           Box(3, ColorType::Yellow, {3, 1}, 1, {{.Type = BoxGimmickType::Sand}}),
+           Box(4, ColorType::White, {2, 3}, 2,
+               {{.Type = BoxGimmickType::Layer, .Color = ColorType::Red, .Count = 1}})}});
     const CountMap cats = StageValidation::CatCounts();
     const CountMap boxes = StageValidation::GetBoxCountsForValidation();
-    // A mouse counts on neither side; a hidden box counts under the colour it hides; sand under none.
+    // A mouse counts on neither side; a hidden box counts under the colour it hides; sand under none; a layered box
+    // under its layer's colour and its own. Colours come in the order of the boxes, hidden ones last.
     EXPECT_EQ(StageValidation::DetailLine(cats, boxes), "(<color=red>Red: 2</color>)");
-    EXPECT_EQ(StageValidation::DetailLine(boxes, cats), "(<color=red>Red: 3</color>, <color=red>Blue: 2</color>)");
+    EXPECT_EQ(StageValidation::DetailLine(boxes, cats),
+              "(<color=red>Red: 4</color>, <color=red>White: 2</color>, <color=red>Blue: 2</color>)");
 }
 
 // The rocket-cat rule counts landing blocks against rocket cats one for one, and sound stages give a rocket cat several

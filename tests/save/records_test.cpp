@@ -141,6 +141,18 @@ TEST_F(Records, BuyingAgainUpdatesTheOneEntry) {
               std::make_tuple(2, "second", "2026-03-02 09:00:00", "2026-03-04 21:05:09", std::nullopt));
 }
 
+TEST_F(Records, OnlySomeCountsOfAdsWatchedAreMilestones) {
+    AdditionalPrefs& counters = Prefs::Get<AdditionalPrefs>();
+    Scope scope;
+    std::vector<int> heard;
+    AdditionalPrefs::OnAdWatchMilestone.Add(&scope, [&](int count) { heard.push_back(count); });
+    for (const int count : {1, 2, 9, 10, 11, 20, 49, 50, 51, 60, 255})
+        counters.SetIsDayWatchInterstitial(static_cast<uint8_t>(count));
+    counters.SetIsDayWatchInterstitial(counters.IsDayWatchInterstitial() + 1);
+    EXPECT_EQ(counters.IsDayWatchInterstitial(), 0);
+    EXPECT_THAT(heard, ElementsAre(1, 10, 20, 50));
+}
+
 TEST_F(Records, ToolsSetAValueLoudlyOrNotAtAll) {
     PrefTools::SetOnLoad("PlayPrefs.Stage", 13);
     EXPECT_EQ(Prefs::Get<PlayPrefs>().Stage.DisplayValue(), 13);

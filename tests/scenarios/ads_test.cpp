@@ -331,11 +331,43 @@ TEST_F(Ads, AStageClearedFrom25EndsWithAnInterstitialThatIsCounted) {
     WaitForScreen("UI_Panel_StageCompleted");
     WaitForWidget("btnContinue");
     Calls("ads");
+    Calls("attribution");
     Tap("btnContinue");
     WaitForCard();
     WaitForScene("LobbyScene");
     EXPECT_THAT(CallsOf("ads"), testing::Contains("ShowInterstitial"));
     EXPECT_EQ(Get("AdditionalPrefs.IsDayWatchInterstitial"), 1);
+    // The first ad watched is one of the counts that the attribution service is told of.
+    std::vector<Json> told;
+    for (const Json& call : Calls("attribution")) {
+        if (call["args"].value("name", "") == "bpw_ad_watch")
+            told.push_back(call["args"]["attributes"]);
+    }
+    EXPECT_EQ(told, std::vector{Json({{"count", 1}})});
+}
+
+TEST_F(Ads, TheWinsDoubleCoinsArePaidOnlyForAnAdWatchedOutAndInsteadOfTheSingleOnes) {
+    StartInLobby(14);
+    EnterStage();
+    PlaySolution();
+    WaitForScreen("UI_Panel_StageCompleted");
+    WaitForWidget("btnAdReward");
+    const Json coins = Get("CurrencyPrefs.Currency");
+
+    Tap("btnAdReward");
+    WaitForCard();
+    Wait(1);
+    Tap("btnCloseAd");
+    Wait(2);
+    EXPECT_EQ(Get("CurrencyPrefs.Currency"), coins);
+    ASSERT_TRUE(IsOpen("UI_Panel_StageCompleted"));
+
+    Tap("btnAdReward");
+    WaitForCard();
+    Wait(6);
+    Tap("btnCloseAd");
+    WaitForScene("LobbyScene");
+    EXPECT_EQ(Get("CurrencyPrefs.Currency"), coins.get<int>() + 80);
 }
 
 TEST_F(Ads, NoAppOpenAdComesOverARewardedAd) {

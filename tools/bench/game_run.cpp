@@ -18,6 +18,8 @@
 #include "engine/runtime/runtime.h"
 #include "engine/window/offscreen.h"
 #include "engine/window/window.h"
+#include "lobby/root/ui_lobby_scene.h"
+#include "lobby/tabs/ui_lobby_tabs.h"
 #include "platform/clock.h"
 #include "platform/main_thread_queue.h"
 #include "platform/services/call_log.h"
@@ -176,11 +178,13 @@ public:
         PlayFullestStage();
         OpenLobby();
         if (_def.onlyOpenings) {
+            OpenStoreTab();
             OpenEveryScreen();
         } else if (_def.onlyDrags) {
             DragAcrossLobby();
         } else {
             DragAcrossLobby();
+            OpenStoreTab();
             OpenEveryScreen();
             PlayManyStages();
             StandUnfocused();
@@ -254,6 +258,17 @@ private:
         }
         Release();
         ReportDrag("lobby", frames);
+    }
+
+    /// The lobby's store tab, shown for the first time from inside a frame as its button shows it, until the bar has
+    /// moved over; then home again, over which the screens open.
+    void OpenStoreTab() {
+        const int frames = CeilToInt(UI_LobbyTabs::LAYOUT_DURATION * static_cast<float>(kFramesPerSecond));
+        const auto select = [](TabType tab) { return [tab] { UI_LobbyScene::Current()->OnTabSelect(tab); }; };
+        ReportOpening("lobby.store_tab.longest", LongestFrameOf(
+                                                     select(TabType::Store), [] { return true; }, frames));
+        MainThreadQueue::Post(select(TabType::Home));
+        RunFrames(frames);
     }
 
     /// Each screen, opened for the first time over the lobby from inside a frame, as a button would open it.

@@ -139,6 +139,9 @@ void ShowOpenings(Table& table, const Report& game) {
     table.AtMost("the lobby", game.Figure("lobby.open.longest"), Milliseconds(game.Figure("lobby.open.longest")), 0.033,
                  "at most 33 ms", Milliseconds);
     table.Parts(game.Note("lobby.open.longest"));
+    table.AtMost("the lobby's store tab", game.Figure("lobby.store_tab.longest"),
+                 Milliseconds(game.Figure("lobby.store_tab.longest")), kScreenGoal, "at most 33 ms", Milliseconds);
+    table.Parts(game.Note("lobby.store_tab.longest"));
     std::vector<std::pair<double, std::string>> slow;
     for (const auto& [name, seconds] : game.figures) {
         if (name.starts_with(kScreenPrefix))

@@ -75,12 +75,19 @@ void BoxManager::CheckSuccess() const {
         StageState::SetState(GameState::Success);
 }
 
-std::map<ColorType, int> BoxManager::GetCountColors() const {
-    std::map<ColorType, int> counts;
+std::vector<std::pair<ColorType, int>> BoxManager::GetCountColors() const {
+    std::vector<std::pair<ColorType, int>> counts;
+    const auto add = [&counts](ColorType color, int count) {
+        const auto found = std::ranges::find(counts, color, &std::pair<ColorType, int>::first);
+        if (found == counts.end())
+            counts.emplace_back(color, count);
+        else
+            found->second += count;
+    };
     for (const Box* box : _boxes) {
-        counts[box->CurrentColor()] += box->Count();
+        add(box->CurrentColor(), box->Count());
         if (box->Has(BoxGimmickType::Layer))
-            counts[box->Color()] += box->OriginCount();
+            add(box->Color(), box->OriginCount());
     }
     return counts;
 }

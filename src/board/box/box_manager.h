@@ -5,7 +5,7 @@
 #include "board/box/box.h"
 #include "core/manager.h"
 
-#include <map>
+#include <utility>
 
 namespace wf {
 
@@ -32,8 +32,9 @@ public:
     void CheckSuccess() const;
 
     std::vector<BoxData> GetBoxesData() const { return RecordsOf(_boxes); }
-    /// How many cats of each colour the boxes want, layers and what lies beneath them alike.
-    std::map<ColorType, int> GetCountColors() const;
+    /// How many cats of each colour the boxes want, layers and what lies beneath them alike, each colour where its
+    /// first box stands.
+    std::vector<std::pair<ColorType, int>> GetCountColors() const;
     /// The nearest part of any box that takes the cat and still wants one, or null.
     BoxPart* GetClosestBoxPart(Vec2 position, const Cat& cat) const;
     /// The first lock of that colour, or null.

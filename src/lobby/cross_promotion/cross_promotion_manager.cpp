@@ -65,6 +65,7 @@ bool CrossPromotionManager::ClaimReward(const std::string& id, int reward, Vec2 
     ItemUtil::SaveWithItemsData({CollectorItemType::Currency, reward, ProfileGroup::None}, startPosition);
     _prefs->SetRewardClaimed(id);
     _runningTimers.erase(id);
+    OnRewardClaimed();
     return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/manager.h"
 #include "core/time/date_time.h"
+#include "engine/base/event.h"
 #include "engine/base/math.h"
 
 #include <map>
@@ -36,6 +37,9 @@ enum class PromoState { Ready, Pending, Claimable, Received };
 class CrossPromotionManager final : public ContentManager {
 public:
     static constexpr int REWARD_WAIT_SECONDS = 60;
+
+    /// After a game has paid its coins: the answer of HasAnyClaimableReward may have changed.
+    Event<> OnRewardClaimed;
 
     bool Initialize() override;
     void EnqueueAnnoying() override;

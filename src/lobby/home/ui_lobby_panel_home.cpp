@@ -52,6 +52,8 @@ void UI_LobbyPanel_Home::Initialize() {
     _btnCrossPromotion = &Need<UI_Button>("btnCrossPromotion")->SetEvent(this, &Home::OnButtonCrossPromotion);
     Need<UI_Button>("btnSetting")->SetEvent(this, &Home::OnButtonSetting);
     Need<UI_Button>("btnStageList")->SetEvent(this, &Home::OnButtonStageList);
+    // The red dot goes out as the last game pays, in whichever of the popups it was claimed.
+    Main::CrossPromotion().OnRewardClaimed.Add(this, &Home::SetCrossPromotionButton);
 }
 
 void UI_LobbyPanel_Home::OnEnable() {

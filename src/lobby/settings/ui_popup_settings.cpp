@@ -55,8 +55,11 @@ void UI_Popup_Settings::OnOpenComplete() {
     }
 }
 
+// The guide that pointed into the popup goes with it, and the lobby points at what is due now: the guide that the popup
+// covered, or the next one once this one is seen.
 void UI_Popup_Settings::Close() {
-    RemoveGuide();
+    if (UI_LobbyScene* lobby = UI_LobbyScene::Current())
+        lobby->RefreshGuideState();
     UI_Popup::Close();
 }
 
@@ -70,9 +73,11 @@ Task<> UI_Popup_Settings::OnButtonSave() {
 Task<> UI_Popup_Settings::OnButtonRestore() {
     if (_restore.isBusy || !co_await RunCloud(_restore, Main::Account().ProcessLoad(), LobbyArt::kRestored))
         co_return;
-    // The home tab would go on offering the stage from before the restore.
-    if (UI_LobbyScene* lobby = UI_LobbyScene::Current())
+    // The home tab and the side bars would go on showing the lobby of the stage from before the restore.
+    if (UI_LobbyScene* lobby = UI_LobbyScene::Current()) {
         lobby->RefreshCurrentTab();
+        lobby->IconViewValidate();
+    }
 }
 
 // The routine ends with the popup: one that closes meanwhile is put right by its next Set.

@@ -50,9 +50,13 @@ void UI_Popup_Retry::Initialize() {
 void UI_Popup_Retry::Set(bool isFailed) {
     _isFailed = isFailed;
     ShowLevelLine(*Need<UI_Text>("txtLevel"));
-    // After a loss the life is gone already, and the player needs cheering up more than warning.
-    Need<UI_Image>("imgIcon")->SetSprite(isFailed ? StageArt::kRetryAfterLossMascot : StageArt::kRetryWarningMascot);
-    Need<UI_Text>("txtDesc")->SetKey(isFailed ? StageArt::kRetryAfterLoss : StageArt::kRetryWarning);
+    // After a loss the life is gone already, and the player needs cheering up more than warning. While unlimited
+    // lives run, starting over costs none, and the popup does not say that it does.
+    const bool costsALife = !isFailed && !Main::Lives().IsUnlimited();
+    Need<UI_Image>("imgIcon")->SetSprite(costsALife ? StageArt::kRetryWarningMascot : StageArt::kRetryAfterLossMascot);
+    Need<UI_Text>("txtDesc")->SetKey(isFailed     ? StageArt::kRetryAfterLoss
+                                     : costsALife ? StageArt::kRetryWarning
+                                                  : StageArt::kRetryFree);
 }
 
 void UI_Popup_Retry::OnButtonRetry() {

@@ -11,6 +11,7 @@
 #include "save/records/play_prefs.h"
 #include "shop/widgets/ui_horizontal_scroll_view.h"
 #include "stage/flow/game_continue_handler.h"
+#include "stage/lives/lives_manager.h"
 #include "stage/results/ui_fail_page_view.h"
 #include "stage/stage_art.h"
 #include "ui/base/ui_button.h"
@@ -72,6 +73,8 @@ void UI_StageFailed_MainContent::UpdateFreeCash() {
 
 void UI_StageFailed_RetryContent::Set() {
     SetShown(true);
+    // While unlimited lives run, giving up costs no life, so that page of what is at stake is left out.
+    GetNode().Need("LoseLifePage").SetActive(!Main::Lives().IsUnlimited());
     Need<UI_FailPageView>()->Set();
 }
 

@@ -1,6 +1,8 @@
 // Each thing that stands in a box's way, on a stage of its own.
+#include "board/block/block_manager.h"
 #include "board/block/block_object.h"
 #include "board/block/lift.h"
+#include "board/block/wall.h"
 #include "board/board.h"
 #include "board/board_manager.h"
 #include "board/box/box_manager.h"
@@ -22,6 +24,8 @@
 #include "gimmicks/cat/cat_object.h"
 #include "scenarios/board_scenario.h"
 
+#include <set>
+
 namespace wf {
 namespace {
 
@@ -29,6 +33,24 @@ using enum ColorType;
 
 class BoardObstacles : public BoardScenario {
 protected:
+    /// What the frame shows at that position: each rim and shadow by its picture, and the floor's edge under a rim by
+    /// its width. The wood that joins two rims is left out.
+    static std::multiset<std::string> FramePieces(Vec2i index) {
+        std::multiset<std::string> pieces;
+        const Block* wall = Main::Block()[index];
+        if (!wall || wall->Type != BlockType::Wall)
+            return pieces;
+        for (const Node* piece : wall->BlockObject->GetNode().Need("Borders").Children()) {
+            const std::string_view sprite = piece->Get<SpriteRenderer>()->GetSprite()->name;
+            const auto isJoin = [sprite](std::string_view kind) { return sprite.find(kind) != sprite.npos; };
+            if (!piece->IsActive() || isJoin("Cap") || isJoin("Bridge") || isJoin("Core"))
+                continue;
+            pieces.insert(piece->Name() == "WallUnderFloorObject" ? fmt::format("UnderFloor x{}", piece->Scale().x)
+                                                                  : std::string(sprite));
+        }
+        return pieces;
+    }
+
     static int CountClasps() {
         return static_cast<int>(
             std::ranges::count_if(World::ActiveScene().FindAll<KeshaObject>(), &KeshaObject::IsRunning));
@@ -189,6 +211,31 @@ TEST_F(BoardObstacles, ASpawnerHandsOverOnlyWhatTheBoxTakes) {
         Play(stage);
         EXPECT_EQ(Look()[0][0], isTaken ? '.' : 'r');
     }
+}
+
+TEST_F(BoardObstacles, TheFrameRingsTheFloorAndFitsEachQuarterToItsNeighbours) {
+    using Pieces = std::multiset<std::string>;
+    // Two cells with a gap between them: the gap is one wall, and a wall under it has floor at both upper corners.
+    Play(Draw({"R#r", "###"}));
+    EXPECT_EQ(Main::Block().GetBlocks<Wall>().size(), 13u);
+    EXPECT_EQ(FramePieces({-1, 0}), (Pieces{"Wall_OutCorner_00", "Wall_Under_01"}));
+    EXPECT_EQ(FramePieces({0, 0}), (Pieces{"Wall_Horizontal_00", "Wall_Horizontal_03", "Wall_Under_00"}));
+    EXPECT_EQ(FramePieces({1, 0}),
+              (Pieces{"Wall_OutCorner_00", "Wall_OutCorner_03", "Wall_Under_01", "Wall_Under_02"}));
+    EXPECT_EQ(FramePieces({1, 1}),
+              (Pieces{"Wall_Vertical_00", "Wall_Vertical_01", "Wall_Vertical_02", "Wall_Vertical_03"}));
+
+    // A lift is part of the frame: it counts as a block and not as floor, the rim curls in to meet it, and it gets no
+    // walls of its own. A hard stage has a frame of its own.
+    StageData lifted = Draw({".#R", "#.r"});
+    lifted.Difficulty = Difficulty::Hard;
+    CellOf(lifted, {1, 0}).Block = BlockData{BlockType::Lift, Direction::Right, {}};
+    Play(lifted);
+    EXPECT_EQ(FramePieces({0, 0}),
+              (Pieces{"Wall_H_Horizontal_00_Curve", "UnderFloor x1", "Wall_H_Horizontal_03", "Wall_H_Under_00"}));
+    EXPECT_EQ(FramePieces({1, 1}), (Pieces{"Wall_H_Vertical_00", "Wall_H_Vertical_01_Curve", "UnderFloor x0.93",
+                                           "Wall_H_Vertical_02_Curve", "UnderFloor x0.93", "Wall_H_Vertical_03"}));
+    EXPECT_FALSE(Main::Block().IsExist({0, -1})) << "it stands beside the lift alone";
 }
 
 TEST_F(BoardObstacles, ABarricadeDrawsInACellForEachCatButItsPostStays) {

@@ -158,12 +158,7 @@ TEST_F(LobbyScenario, ProgressSavedToTheCloudIsTakenBackOntoALowerStage) {
     Wait(1);
     EXPECT_EQ(Text("txtGameStart"), "Level 22");
 
-    Tap("btnSetting");
-    WaitForScreen("UI_Popup_Settings");
-    Tap("btnRestore");
-    WaitForWidget("AccountAlert/Notice/Buttons/btnConfirm");
-    Tap("AccountAlert/Notice/Buttons/btnConfirm");
-    Wait(2);
+    RestoreFromTheSettings();
     EXPECT_EQ(Get("PlayPrefs.Stage"), 30);
     EXPECT_EQ(Text("btnRestore"), "Restored");
     Tap("UI_Popup_Settings/Popup/btnClose");
@@ -246,6 +241,22 @@ TEST_F(LobbyScenario, AnotherGameOpenedForAMinutePaysItsCoinsOnce) {
     EXPECT_EQ(Text("UI_CrossPromotionItem/btnGo"), "Claimed");
 }
 
+TEST_F(LobbyScenario, TheHomeTabsRedDotGoesOutAsTheLastGamePays) {
+    StartInLobby(75, {.sets = {R"(CrossPromotionPrefs._claimedStatus={"bubble_paws": true, "meow_merge": true})"}});
+    ASSERT_TRUE(IsVisible("btnCrossPromotion/imgRedDot"));
+    Tap("btnCrossPromotion");
+    WaitForScreen("UI_Popup_CrossPromotion");
+    Tap("UI_CrossPromotionItem/btnGo");
+    Do("clock 61");
+    Do("focus off");
+    Do("focus on");
+    Wait(0.1);
+    Tap("UI_CrossPromotionItem/btnGo");
+    Tap("UI_Popup_CrossPromotion/Popup/btnClose");
+    WaitForScreenToClose("UI_Popup_CrossPromotion");
+    EXPECT_FALSE(IsVisible("btnCrossPromotion/imgRedDot")) << "without a tab switch in between";
+}
+
 class PromotionWords : public LobbyScenario, public testing::WithParamInterface<std::string> {};
 
 TEST_P(PromotionWords, EveryStateOfAGameIsSaidAtFullSizeOnItsButton) {
@@ -310,6 +321,22 @@ TEST_F(LobbyScenario, TwentyTapsAndTheCodeOpenTheCheatPanel) {
     Tap("btnClear");
     WaitForScreen("UI_Panel_StageCompleted");
 }
+
+// The settings cover the guide that is on screen, or take it over when it is theirs: the offer wall's, at 19, and the
+// cloud's, after which the offer wall's is next, at 20.
+class GuideUnderTheSettings : public LobbyScenario, public testing::WithParamInterface<int> {};
+
+TEST_P(GuideUnderTheSettings, IsTheOfferWallsOnceTheyClose) {
+    StartInLobby(GetParam());
+    Tap("btnSetting");
+    WaitForScreen("UI_Popup_Settings");
+    Wait(1);
+    Tap("UI_Popup_Settings/Popup/btnClose");
+    WaitForScreenToClose("UI_Popup_Settings");
+    EXPECT_EQ(Text("UI_LobbyDim/Hint"), Main::Locale().Get("Lobby", "GuideOfferWall"));
+}
+
+INSTANTIATE_TEST_SUITE_P(LobbyScenario, GuideUnderTheSettings, testing::Values(19, 20));
 
 TEST_F(LobbyScenario, TheFirstFishBringTheJourneysGuideToTheVeryNextLobby) {
     StartInLobby(17);

@@ -6,6 +6,7 @@
 #include "lobby/develop/dev_mode_flags.h"
 #include "lobby/develop/ui_develop.h"
 #include "lobby/journey/meta_config.h"
+#include "lobby/root/ui_lobby_scene.h"
 #include "save/account/account_manager.h"
 #include "save/prefs.h"
 #include "save/records/meta_prefs.h"
@@ -230,10 +231,7 @@ TEST_F(LobbyScenario, SettingsClosedWhileTheCloudIsBusyComeBackReady) {
 
 TEST_F(LobbyScenario, ARestoreIsReportedOnlyWhenTheCloudsCopyIsTaken) {
     StartInLobby(30);
-    Do("service cloud ok");
-    const Task<bool> saved = Main::Account().ProcessSave();
-    Wait(2);
-    ASSERT_TRUE(saved.Result());
+    SaveToTheCloud();
 
     // Taken, though it could not be sent up again: restored.
     Set("PlayPrefs.Stage", 22);
@@ -257,6 +255,20 @@ TEST_F(LobbyScenario, ARestoreIsReportedOnlyWhenTheCloudsCopyIsTaken) {
     EXPECT_FALSE(lost.Result());
     EXPECT_EQ(Get("PlayPrefs.Stage"), 22);
     TakeProblems();
+}
+
+TEST_F(LobbyScenario, ProgressTakenBackFromTheCloudBringsBackTheIconsOfItsStage) {
+    StartInLobby(30);
+    SaveToTheCloud();
+    // A lobby of an earlier stage, before the no-ads offer is made.
+    Set("PlayPrefs.Stage", 22);
+    UI_LobbyScene::Current()->IconViewValidate();
+    ASSERT_FALSE(IsVisible("UI_PurchaseNoAdsIcon"));
+
+    RestoreFromTheSettings();
+    Tap("UI_Popup_Settings/Popup/btnClose");
+    Wait(1);
+    EXPECT_TRUE(IsVisible("UI_PurchaseNoAdsIcon"));
 }
 
 TEST_F(LobbyScenario, TheCheatPanelKeepsToStagesThatHaveAFile) {

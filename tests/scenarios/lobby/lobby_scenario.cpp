@@ -1,6 +1,7 @@
 #include "scenarios/lobby/lobby_scenario.h"
 
 #include "core/main.h"
+#include "save/account/account_manager.h"
 #include "save/prefs.h"
 #include "save/records/meta_prefs.h"
 #include "ui/screens/annoy_manager.h"
@@ -55,6 +56,22 @@ void LobbyScenario::OpenJourney() {
     Prefs::Get<MetaPrefs>().SetShownMetaGuide(true);
     Tap("btnTabJourney");
     Wait(0.5);
+}
+
+void LobbyScenario::SaveToTheCloud() {
+    Do("service cloud ok");
+    const Task<bool> saved = Main::Account().ProcessSave();
+    Wait(2);
+    ASSERT_TRUE(saved.Result());
+}
+
+void LobbyScenario::RestoreFromTheSettings() {
+    Tap("btnSetting");
+    WaitForScreen("UI_Popup_Settings");
+    Tap("btnRestore");
+    WaitForWidget("AccountAlert/Notice/Buttons/btnConfirm");
+    Tap("AccountAlert/Notice/Buttons/btnConfirm");
+    Wait(2);
 }
 
 } // namespace wf

@@ -18,6 +18,10 @@ protected:
     void CloseJourneyInfo();
     /// The journey tab, with its guide already seen.
     void OpenJourney();
+    /// Has the cloud keep the progress as it is now.
+    void SaveToTheCloud();
+    /// Restores from the home tab's settings, as a player who confirms it; the settings stay open.
+    void RestoreFromTheSettings();
     int Coins() { return Get("CurrencyPrefs.Currency").get<int>(); }
 };
 

@@ -328,6 +328,20 @@ TEST_F(Boosters, AnEffectThatOutlastsItsStageLeavesTheFreedBoardAlone) {
     Wait(kEffectSeconds);
 }
 
+TEST_F(Boosters, CatsThatATreatBringsAfterTheClockRanOutWinTheStageAndPutTheFailedPanelAway) {
+    PlayWith(Draw({"R..r"}), ItemType::Churu, 1, {0, 0});
+    ASSERT_TRUE(LiveBox(Red));
+    NyoTimer& clock = *Main::Time()[TimerKey::GameTime];
+    clock.Add(0.05f - clock.Current());
+    Tap("ItemButton-Churu");
+    Drag({{0, 0}});
+    WaitForScreen("UI_Panel_StageFailed");
+    WaitForScreen("UI_Panel_StageCompleted");
+    Wait(1);
+    EXPECT_TRUE(IsWon());
+    EXPECT_EQ(OpenScreens(), std::vector<std::string>{"UI_Panel_StageCompleted"});
+}
+
 TEST_F(Boosters, ARocketAtALastCatClearsTheBoxAndWinsTheStage) {
     PlayWith(Draw({"RR", "r."}), ItemType::Rocket, 1, {0, 1});
     Use(ItemType::Rocket, {1, 1});

@@ -1,6 +1,12 @@
 // The screens that stop a stage, and the way back to it: the pause menu, and the rating popup over the result panel.
 #include "scenarios/stage/booster_scenario.h"
 
+#include "core/main.h"
+#include "core/time/time_manager.h"
+#include "engine/widgets/image.h"
+#include "stage/hud/ui_game_scene.h"
+#include "stage/hud/ui_stage_hud.h"
+
 namespace wf {
 namespace {
 
@@ -70,6 +76,45 @@ TEST_F(GoingOn, TheRatingPopupStaysUntilItsCloseButtonAndThenTheResultPanelTakes
     Tap("UI_Popup_Review/Popup/btnClose");
     WaitForScreenToClose("UI_Popup_Review");
     EXPECT_NE(Do("tap btnContinue")["hit"].get<std::string>().find("UI_Panel_StageCompleted"), std::string::npos);
+}
+
+struct Warning {
+    float secondsLeft;
+    bool beats;
+    bool flashes;
+    /// Still flashing half a second on, when a single flash is over.
+    bool keepsFlashing;
+};
+
+TEST_F(GoingOn, TheClockBeatsInTheLastMinuteFlashesOnceAt30And20AndWithoutABreakFrom10) {
+    PlayWith(Draw({"R.r", "B.b"}), ItemType::Clock, 0, {0, 1});
+    NyoTimer& clock = *Main::Time()[TimerKey::GameTime];
+    Node& hud = UI_GameScene::Current()->StageHUD->GetNode();
+    const Node& time = hud.Need("txtTime");
+    const Image& warning = hud.Need<Image>("imgWarning");
+    // Each is watched for 0.9 s, within which the whole seconds left stay the same. The order matters: time put back
+    // above 10 seconds stops the flashing.
+    const Warning kWarnings[] = {
+        {70.95f, false, false, false}, {60.95f, true, false, false}, {45.95f, true, false, false},
+        {30.95f, true, true, false},   {29.95f, true, false, false}, {20.95f, true, true, false},
+        {10.95f, true, true, true},    {40.95f, true, false, false}, {61.95f, false, false, false},
+    };
+    for (const Warning& expected : kWarnings) {
+        SCOPED_TRACE(expected.secondsLeft);
+        clock.Add(expected.secondsLeft - clock.Current());
+        float largest = 0;
+        float brightest = 0;
+        float brightestLater = 0;
+        for (int frame = 0; frame < 54; ++frame) {
+            Game().RunFrames(1);
+            largest = std::max(largest, time.Scale().x);
+            float& brightestHere = frame < 30 ? brightest : brightestLater;
+            brightestHere = std::max(brightestHere, warning.GetColor().a);
+        }
+        EXPECT_EQ(largest > 1.2f, expected.beats);
+        EXPECT_EQ(std::max(brightest, brightestLater) > 0.5f, expected.flashes);
+        EXPECT_EQ(brightestLater > 0.1f, expected.keepsFlashing);
+    }
 }
 
 TEST_F(GoingOn, TheResultPanelsCoinCounterOpensTheStoreAndTheStoreGivesThePanelBack) {

@@ -5,7 +5,9 @@
 #include "core/locale/localization_manager.h"
 #include "core/main.h"
 #include "core/time/time_manager.h"
+#include "core/time/time_utilities.h"
 #include "save/prefs.h"
+#include "save/records/currency_prefs.h"
 #include "save/records/guide_prefs.h"
 #include "stage/hud/ui_game_scene.h"
 #include "stage/lives/lives_manager.h"
@@ -34,6 +36,23 @@ TEST_F(LivesAndTicket, UnlimitedLivesAddedAfterTheLastRanOutStartFromNow) {
     Do("clock 7200");
     lives.AddUnlimitedTime(30);
     EXPECT_EQ(UnlimitedMinutesLeft(), 30) << "from now, not from the end that has passed";
+}
+
+TEST_F(LivesAndTicket, ALifeComesBackEveryHalfHourAndThePartOfAHalfHourThatHasRunCountsTowardsTheNext) {
+    DriverOptions options;
+    options.sets.push_back("CurrencyPrefs.Lives=2");
+    StartAtStage(20, options);
+    LivesManager& lives = Main::Lives();
+    const auto secondsToNext = [&] { return lives.RemainTime().Min * 60 + lives.RemainTime().Sec; };
+    Do("clock 3900");
+    lives.Update();
+    EXPECT_EQ(lives.Current(), 4);
+    EXPECT_NEAR(secondsToNext(), 25 * 60, 10);
+    Do("clock 1500");
+    lives.Update();
+    EXPECT_EQ(lives.Current(), 5);
+    EXPECT_EQ(secondsToNext(), 0);
+    EXPECT_EQ(Prefs::Get<CurrencyPrefs>().LivesUseTime(), TimeUtilities::TimeMin) << "no half hour runs while full";
 }
 
 TEST_F(LivesAndTicket, ARefillChargesNothingForLivesThatCameBackMeanwhile) {

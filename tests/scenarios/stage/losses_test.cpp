@@ -11,6 +11,8 @@
 #include "engine/widgets/widget_list.h"
 #include "shop/widgets/ui_iap_button.h"
 #include "stage/game_scene.h"
+#include "stage/lives/lives_manager.h"
+#include "stage/stage_art.h"
 
 namespace wf {
 namespace {
@@ -167,6 +169,20 @@ TEST_F(Losses, WithoutEnoughCoinsAContinueOpensTheStoreInstead) {
     WaitForScreen("UI_Panel_Store"); // back from the store, the panel works as before
 }
 
+TEST_F(Losses, AStageWonWhileTheStoreIsOpenOverTheFailedPanelEndsOnTheCompletedPanelAlone) {
+    PlayWith(Quick(10), ItemType::Clock, 0, {0, 1});
+    Set("CurrencyPrefs.Currency", 899);
+    Wait(11);
+    WaitForFailedPanel();
+    Tap("btnContinue");
+    WaitForScreen("UI_Panel_Store");
+    StageState::SetState(GameState::Success); // as a cat that a treat was still bringing wins it
+    Tap("btnClose");
+    WaitForScreen("UI_Panel_StageCompleted");
+    Wait(1);
+    EXPECT_EQ(OpenScreens(), std::vector<std::string>{"UI_Panel_StageCompleted"});
+}
+
 TEST_F(Losses, TheFreeCoinsButtonOpensTheOfferWallAndItsDotFollowsTheLink) {
     PlayWith(Quick(10), ItemType::Clock, 0, {0, 1});
     Set("PlayPrefs.Stage", kLateStage); // the wall is offered from the lobby's stages on
@@ -223,6 +239,36 @@ TEST_F(Losses, ARetryAfterALossStartsAgainAndTheNextContinueCosts900Again) {
     WaitForFailedPanel();
     ContinueFor(900);
 }
+
+class LivesAtStake : public Losses, public testing::WithParamInterface<bool> {
+protected:
+    static bool Shows(std::string_view key) {
+        const std::string words = Main::Locale().Get(key);
+        return std::ranges::any_of(ListWidgets(), [&](const WidgetInfo& each) { return each.text == words; });
+    }
+};
+
+TEST_P(LivesAtStake, StartingOverWarnsOfALostLifeOnlyWhenOneIsLost) {
+    const bool unlimited = GetParam();
+    PlayWith(Quick(10), ItemType::Clock, 0, {0, 1});
+    if (unlimited)
+        Main::Lives().AddUnlimitedTime(60);
+    Tap("btnRetry");
+    WaitForScreen("UI_Popup_Retry");
+    EXPECT_EQ(Text("txtDesc"), Main::Locale().Get(unlimited ? StageArt::kRetryFree : StageArt::kRetryWarning));
+    Tap("UI_Popup_Retry/Popup/btnClose");
+    WaitForScreenToClose("UI_Popup_Retry");
+    Wait(11);
+    WaitForFailedPanel();
+    Tap("btnClose");
+    Wait(0.5);
+    // The confirmation's first page says what giving up costs; the carousel turns it only after 4 s.
+    EXPECT_EQ(Shows("Stage/LoseLife"), !unlimited);
+    EXPECT_EQ(Shows("Stage/LoseProgress"), unlimited);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stage, LivesAtStake, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Unlimited" : "Counted"; });
 
 TEST_F(Losses, LeavingAHardStageOffersTheHardStagePackBeforeTheRetry) {
     StageData stage = Quick(10);
