@@ -21,6 +21,7 @@
 #include "editor/markers/editor_cursors.h"
 #include "editor/panels/eui_object_panels.h"
 #include "editor/panels/eui_panel_group_properties.h"
+#include "editor/ui/eui_panel_confirm.h"
 #include "editor/ui/eui_panel_stage_properties.h"
 #include "editor/ui/ui_editor_scene.h"
 #include "editor/widgets/eui_widgets.h"
@@ -454,6 +455,19 @@ TEST_F(Editor, SavesNothingWithoutATimeLimit) {
     Wait(0.3);
     EXPECT_FALSE(IsOpen("EUI_Popup_FileDialog"));
     EXPECT_THAT(Text("txtWarning"), HasSubstr("TimeLimit <= 0"));
+}
+
+TEST_F(Editor, ShowsTheTimeLimitInMinutesAndTwoDigitsOfSeconds) {
+    Load(SmallStage());
+    Tap("btnNext");
+    WaitForScreen("EUI_Panel_Confirm");
+    const std::pair<int, std::string_view> cases[] = {
+        {90, "90 (1:30)"}, {5, "5 (0:05)"}, {0, "0 (0:00)"}, {-90, "-90 (-1:-30)"}, {-5, "-5 (0:-05)"}};
+    for (const auto& [seconds, shown] : cases) {
+        EditorScene::CurrentStage->TimeLimit = seconds;
+        Main::UI().GetPanel<EUI_Panel_Confirm>()->SetStageInfo();
+        EXPECT_EQ(Text("txtTimeLimit"), shown);
+    }
 }
 
 TEST_F(Editor, ComesBackFromAPlayTestHoweverItEnds) {

@@ -94,9 +94,11 @@ class EndlessRewardScenario : public Scenario {
 protected:
     /// In the lobby at stage 20, the store buying without asking, the chain at `index` since earlier today.
     void StartWithChainAt(int index) {
-        StartAtStage(20,
-                     {.sets = {R"(GuidePrefs.Guide={"InfiniteTimeTicket": true, "RemoveAds": true, "FreeCash": true})"},
-                      .services = {"store=ok"}});
+        StartAtStage(
+            20,
+            {.sets =
+                 {R"(GuidePrefs.Guide={"InfiniteTimeTicket": true, "RemoveAds": true, "FreeCash": true, "StarterPack": true})"},
+             .services = {"store=ok"}});
         Main::Data().SetEndlessRewardIndex(index);
         Main::Data().SetEndlessRewardLastOpen(Today());
     }
@@ -241,7 +243,8 @@ TEST_P(EndlessRewardDeliveredAgain, IsGrantedOnceAndMovesTheChainOnOnce) {
     const std::string today = DriverOptions{}.now.substr(0, 10) + "T00:00:00";
     Files::WriteAtomic(Files::Join(data, "settings.json"),
                        Json{{"EndlessRewardIndex", before}, {"EndlessRewardLastOpen", today}}.dump());
-    StartAtStage(20, {.dataDir = data, .sets = {R"(GuidePrefs.Guide={"RemoveAds": true, "FreeCash": true})"}});
+    StartAtStage(20, {.dataDir = data,
+                      .sets = {R"(GuidePrefs.Guide={"RemoveAds": true, "FreeCash": true, "StarterPack": true})"}});
     WaitUntil("the store", IAP::IsInitialized);
     Wait(1);
     EXPECT_EQ(Index(), after);

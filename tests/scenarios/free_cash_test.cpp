@@ -15,9 +15,11 @@ class FreeCash : public Scenario {
 protected:
     /// In the lobby, where the wall's popup does not come by itself.
     void StartInLobby(std::vector<std::string> services = {}) {
-        StartAtStage(30,
-                     {.sets = {R"(GuidePrefs.Guide={"FreeCash": true, "InfiniteTimeTicket": true, "RemoveAds": true})"},
-                      .services = std::move(services)});
+        StartAtStage(
+            30,
+            {.sets =
+                 {R"(GuidePrefs.Guide={"FreeCash": true, "InfiniteTimeTicket": true, "RemoveAds": true, "StarterPack": true})"},
+             .services = std::move(services)});
     }
     int Coins() { return Get("CurrencyPrefs.Currency").get<int>(); }
     void OpenWall() {
@@ -112,8 +114,9 @@ TEST_P(FreeCashCadence, BringsItsPopupToTheLobbyPastStage12AndThenEvery8Stages) 
     const CadenceCase& test = GetParam();
     StartAtStage(
         test.stage,
-        {.sets = {fmt::format(R"(GuidePrefs.Guide={{"FreeCash": {}, "InfiniteTimeTicket": true, "RemoveAds": true}})",
-                              test.hasSeenIt)}});
+        {.sets = {fmt::format(
+             R"(GuidePrefs.Guide={{"FreeCash": {}, "InfiniteTimeTicket": true, "RemoveAds": true, "StarterPack": true}})",
+             test.hasSeenIt)}});
     Wait(4);
     EXPECT_EQ(IsOpen("UI_Popup_FreeCash"), test.isQueued);
 }

@@ -15,7 +15,9 @@ protected:
     /// With the web offer wall's popup seen, so that it does not greet the player in the lobby.
     void StartInLobby() {
         StartAtStage(
-            30, {.sets = {R"(GuidePrefs.Guide={"FreeCash": true, "InfiniteTimeTicket": true, "RemoveAds": true})"}});
+            30,
+            {.sets = {
+                 R"(GuidePrefs.Guide={"FreeCash": true, "InfiniteTimeTicket": true, "RemoveAds": true, "StarterPack": true})"}});
     }
     int Coins() { return Get("CurrencyPrefs.Currency").get<int>(); }
     static void Earn(int amount) { Services::Get<OfferWall>().OnEarnedCurrency("Paws", amount); }

@@ -2,6 +2,7 @@
 // what a kill at that moment would leave.
 #include "core/boot/loading.h"
 #include "core/main.h"
+#include "core/scenes/scene_manager_ex.h"
 #include "engine/base/type_name.h"
 #include "lobby/root/ui_lobby_scene.h"
 #include "monetize/iap/iap.h"
@@ -22,6 +23,9 @@
 #include "ui/screens/ui_manager.h"
 
 #include <filesystem>
+#include <unistd.h>
+
+#include <fmt/format.h>
 
 namespace wf {
 namespace {
@@ -47,8 +51,15 @@ protected:
     static bool IsLoaderUp() { return Main::Loader()->CurrentLoadingType() == LoadingType::IAPProcess; }
 
     /// In the lobby, without the offers that greet a player there.
-    void StartAtStage(int stage, DriverOptions options = {}) {
-        options.sets.push_back(R"(GuidePrefs.Guide={"InfiniteTimeTicket": true, "RemoveAds": true, "FreeCash": true})");
+    void StartAtStage(int stage, DriverOptions options = {}) { StartWithOffers(stage, std::move(options), true); }
+    /// In the lobby, with the starter pack not yet offered.
+    void StartBeforeTheStarterOffer(int stage, DriverOptions options = {}) {
+        StartWithOffers(stage, std::move(options), false);
+    }
+    void StartWithOffers(int stage, DriverOptions options, bool isStarterPackSeen) {
+        options.sets.push_back(fmt::format(
+            R"(GuidePrefs.Guide={{"InfiniteTimeTicket": true, "RemoveAds": true, "FreeCash": true, "StarterPack": {}}})",
+            isStarterPackSeen));
         Scenario::StartAtStage(stage, options);
     }
     void OpenStoreTab(bool waitForStore = true) {
@@ -77,7 +88,8 @@ protected:
     /// In the lobby at stage 20, with a purchase of that product paid for at the last start but never confirmed, once
     /// the store has handed it over again. Gives the data folder, for the test to remove.
     std::string StartWithPending(std::string_view storeId) {
-        const std::string data = std::filesystem::temp_directory_path() / "whiskfall-redelivery";
+        const std::string data =
+            std::filesystem::temp_directory_path() / fmt::format("whiskfall-redelivery-{}", ::getpid());
         std::filesystem::remove_all(data);
         Files::WriteAtomic(Files::Join(data, "store/purchases.json"),
                            Json{{"pending", {{"GPA.lost-1", storeId}}}, {"owned", Json::array()}}.dump());
@@ -131,6 +143,29 @@ TEST_F(ShopScenario, ACancelledOrFailedPurchaseChangesNothingAndFreesTheScreen) 
             declined.push_back(call["args"]["reason"]);
     }
     EXPECT_THAT(declined, testing::ElementsAre("UserCancelled", "PaymentDeclined"));
+}
+
+TEST_F(ShopScenario, TheLobbyOffersTheStarterPackOnceFromStage14AndNeverOnceItIsOwned) {
+    const auto isOfferedOnEntry = [this] {
+        Main::Scene().SwitchAsync("LobbyScene");
+        WaitForScene("LobbyScene");
+        Wait(3);
+        return IsOpen("UI_Popup_PurchaseStarterPack");
+    };
+    StartBeforeTheStarterOffer(13);
+    Wait(3);
+    EXPECT_FALSE(IsOpen("UI_Popup_PurchaseStarterPack"));
+
+    Set("PlayPrefs.Stage", 14);
+    ASSERT_TRUE(isOfferedOnEntry());
+    Tap("UI_Popup_PurchaseStarterPack/Popup/btnClose");
+    WaitForScreenToClose("UI_Popup_PurchaseStarterPack");
+    EXPECT_FALSE(isOfferedOnEntry()) << "offered again once shown";
+
+    Set("GuidePrefs.Guide", {{"InfiniteTimeTicket", true}, {"RemoveAds", true}, {"FreeCash", true}});
+    Set("AdditionalPrefs.PurchaseInfoes",
+        Json::array({{{"ProductID", "bpw_starter_pack"}, {"TransactionID", "t"}, {"PurchaseCount", 1}}}));
+    EXPECT_FALSE(isOfferedOnEntry()) << "offered although owned";
 }
 
 TEST_F(ShopScenario, TheNoAdsOfferRemovesTheAdsAndItsIconGoesOnceThePurchaseIsRecorded) {

@@ -120,6 +120,24 @@ TEST_F(UiTest, TheQueuePlaysRewardsThenScreensOneAtATime) {
     EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("Instantiate<PopupWithoutTemplate>(): Failed to load prefab.")));
 }
 
+TEST_F(UiTest, APanelQueuedAgainWhileItShowsOpensAfreshAsItClosesAndTheQueueGoesOn) {
+    AnnoyManager& queue = Main::Annoy();
+    bool isCompleted = false;
+    Scope listener;
+    queue.OnCompleted.Add(&listener, [&] { isCompleted = true; });
+    queue.EnqueuePanel<PanelA>();
+    queue.Annoy();
+    WaitForScreen("PanelA");
+    queue.EnqueuePanel<PanelA>(); // Its step opens it in the frame in which the first begins to close.
+    Wait(1);
+    Tap("btnClose");
+    Wait(1);
+    EXPECT_THAT(OpenScreens(), ElementsAre("PanelA"));
+    Tap("btnClose");
+    WaitForScreenToClose("PanelA");
+    EXPECT_TRUE(isCompleted);
+}
+
 TEST_F(UiTest, TheLoaderStaysForItsMinimumTimeAndATapSkipsTheWaitForAnAd) {
     LoadingOverlay& loader = *Main::Loader();
     int calls = 0;

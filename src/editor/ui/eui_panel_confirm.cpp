@@ -1,5 +1,7 @@
 #include "editor/ui/eui_panel_confirm.h"
 
+#include <cstdlib>
+
 #include <fmt/format.h>
 
 #include "board/box/box_manager.h"
@@ -13,6 +15,16 @@
 #include "ui/base/ui_text.h"
 
 namespace wf {
+namespace {
+
+/// "90 (1:30)": the seconds, then minutes and seconds with two digits. A time below zero, which the checks warn
+/// about, puts its sign on both: -90 (-1:-30), -5 (0:-05).
+std::string TimeLimitText(int seconds) {
+    const int rest = seconds % 60;
+    return fmt::format("{} ({}:{}{:02})", seconds, seconds / 60, rest < 0 ? "-" : "", std::abs(rest));
+}
+
+} // namespace
 
 void EUI_Panel_Confirm::Initialize() {
     _txtIndex = Need<UI_Text>("txtIndex");
@@ -40,7 +52,7 @@ void EUI_Panel_Confirm::SetStageInfo() {
     const StageData& stage = *EditorScene::CurrentStage;
     _txtIndex->SetText(stage.Index);
     _txtDifficulty->SetText(fmt::format("{}", stage.Difficulty));
-    _txtTimeLimit->SetText(fmt::format("{} ({}:{:02})", stage.TimeLimit, stage.TimeLimit / 60, stage.TimeLimit % 60));
+    _txtTimeLimit->SetText(TimeLimitText(stage.TimeLimit));
     _txtCat->SetText(Main::Cat().Count());
     _txtBox->SetText(Main::Box().Count());
 

@@ -29,8 +29,8 @@ void UI_Popup_Settings::CloudButton::ShowBusy(bool busy) {
 
 void UI_Popup_Settings::Initialize() {
     _switches.Bind(*this);
-    _save = {Need<UI_Button>("btnSave"), Need("LoadingSave")};
-    _restore = {Need<UI_Button>("btnRestore"), Need("LoadingRestore")};
+    _save = {Need<UI_Button>("btnSave"), Need("LoadingSave"), "Save"};
+    _restore = {Need<UI_Button>("btnRestore"), Need("LoadingRestore"), "Restore"};
     _save.button->SetEvent(this, &UI_Popup_Settings::OnButtonSave);
     _restore.button->SetEvent(this, &UI_Popup_Settings::OnButtonRestore);
     Need<UI_Button>("btnClose")->SetEvent(this, &UI_Popup_Settings::Close);
@@ -84,10 +84,10 @@ Task<> UI_Popup_Settings::OnButtonRestore() {
 Task<bool> UI_Popup_Settings::RunCloud(CloudButton& cloud, Task<bool> operation, std::string_view doneKey) {
     cloud.ShowBusy(true);
     const bool succeeded = co_await operation;
-    if (succeeded)
-        cloud.button->ContextText()->SetText(Main::Locale().Get("General", doneKey));
-    else
-        cloud.button->SetSprite(LobbyArt::kFailedCloudButton);
+    // The label and the colour go together: a failure after a success must not go on reading "Saved".
+    cloud.button->ContextText()->SetText(succeeded ? Main::Locale().Get("General", doneKey)
+                                                   : Main::Locale().Get("Settings", cloud.key));
+    cloud.button->SetSprite(succeeded ? LobbyArt::kCloudButton : LobbyArt::kFailedCloudButton);
     cloud.ShowBusy(false);
     co_return succeeded;
 }

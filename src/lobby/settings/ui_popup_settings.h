@@ -20,6 +20,8 @@ private:
     struct CloudButton {
         UI_Button* button = nullptr;
         Node* loading = nullptr;
+        /// Its word in the "Settings" table, which it shows again after a failure.
+        std::string_view key;
         bool isBusy = false;
 
         void ShowBusy(bool busy);

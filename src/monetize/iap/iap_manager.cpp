@@ -7,6 +7,7 @@
 #include "core/main.h"
 #include "engine/base/log.h"
 #include "engine/render/screen.h"
+#include "lobby/profile/profile_manager.h"
 #include "monetize/analytics/direct_events.h"
 #include "monetize/analytics/event_manager.h"
 #include "monetize/iap/iap.h"
@@ -62,8 +63,7 @@ void WriteContent(const IAPProductItem& item) {
     case CollectorItemType::LuckyPass:
         // The premium track of this month's pass, and its avatar and frame.
         Prefs::Get<LuckyPassPrefs>().IsPurchased.SetValue(true);
-        return ItemUtil::UnlockAndShowProfile(
-            ParseEnum<ProfileGroup>(NameOf(Main::Lucky().LuckyPassType())).value_or(ProfileGroup::None));
+        return ItemUtil::UnlockAndShowProfile(ProfileExtensions::ToProfileGroup(Main::Lucky().LuckyPassType()));
     default:
         return;
     }

@@ -11,7 +11,7 @@ public:
 
     PrefValue<int> FTW{0, this}; ///< first-try wins
     PrefValue<int> WCW{0, this}; ///< weekly leaderboards finished in first place
-    PrefValue<int> HCW{0, this}; ///< shown, but raised by no event yet
+    PrefValue<int> HCW{0, this}; ///< wins of hard and very hard stages
     PrefValue<int> SBS{0, this}; ///< the sky castle's best streak
     PrefValue<int> URW{0, this}; ///< UFO races won
     PrefValue<int> TotalPlays{0, this};

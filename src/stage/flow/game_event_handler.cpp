@@ -68,6 +68,8 @@ void GameEventHandler::OnGameClear() {
     stats.AddTotalClear();
     if (Prefs::Get<PlayPrefs>().IsFirstClear())
         stats.AddFTW();
+    if (StageState::CurrentStage->Difficulty != Difficulty::Normal)
+        stats.AddHCW();
 
     Main::PiggyBank().OnLevelClear();
     if (!StageState::IsEndlessMode)

@@ -60,7 +60,13 @@ void AnnoyManager::RunNext(std::deque<Step>& queue, std::string_view kind) {
     queue.pop_front();
     Log::Info("[AnnoyManager] Dequeuing & Opening {}: {}", kind, step.name);
     _pendingUITypes.erase(step.name);
-    const Handle<UI_Screen> screen = step.open();
+    Handle<UI_Screen> screen = step.open();
+    // A panel of its kind on its way out comes to the front only to vanish, and would take the queue's OnClosed with
+    // it.
+    if (auto* leaving = dynamic_cast<UI_Panel*>(screen.Get()); leaving && leaving->IsClosing()) {
+        Main::UI().ClosePanel(leaving);
+        screen = step.open();
+    }
     if (screen)
         step.fill(*screen);
     if (!screen)

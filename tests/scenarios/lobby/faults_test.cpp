@@ -3,9 +3,11 @@
 // that has no file.
 #include "core/data/data_manager.h"
 #include "core/main.h"
+#include "drive/inspection.h"
 #include "lobby/develop/dev_mode_flags.h"
 #include "lobby/develop/ui_develop.h"
 #include "lobby/journey/meta_config.h"
+#include "lobby/lobby_art.h"
 #include "lobby/root/ui_lobby_scene.h"
 #include "save/account/account_manager.h"
 #include "save/prefs.h"
@@ -227,6 +229,22 @@ TEST_F(LobbyScenario, SettingsClosedWhileTheCloudIsBusyComeBackReady) {
     WaitForScreen("UI_Popup_Settings");
     EXPECT_FALSE(IsVisible("LoadingSave"));
     EXPECT_EQ(Text("btnSave"), "Save");
+}
+
+TEST_F(LobbyScenario, ACloudSaveButtonSaysWhatItsLastTryDid) {
+    StartInLobby(30);
+    Tap("btnSetting");
+    WaitForScreen("UI_Popup_Settings");
+    const auto saveOnce = [this](std::string_view service, std::string_view word, std::string_view sprite) {
+        Do(fmt::format("service cloud {}", service));
+        Tap("btnSave");
+        Wait(2);
+        EXPECT_EQ(Text("btnSave"), word) << service;
+        EXPECT_EQ(FindWidget("btnSave")->sprite, sprite) << service;
+    };
+    saveOnce("ok", "Saved", LobbyArt::kCloudButton);
+    saveOnce("fail", "Save", LobbyArt::kFailedCloudButton);
+    saveOnce("ok", "Saved", LobbyArt::kCloudButton);
 }
 
 TEST_F(LobbyScenario, ARestoreIsReportedOnlyWhenTheCloudsCopyIsTaken) {

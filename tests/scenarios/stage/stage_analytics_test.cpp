@@ -1,4 +1,5 @@
-// What the analytics services hear of a stage: its start, its clear, and the boosters spent in it.
+// What a stage tells the analytics services and the profile's counters: its start, its clear, and the boosters spent in
+// it.
 #include "scenarios/stage/booster_scenario.h"
 
 namespace wf {
@@ -30,6 +31,26 @@ TEST_F(StageAnalyticsTest, AClearIsToldToEachServiceInItsOwnWords) {
     EXPECT_EQ(finish["stageResult"], "success");
     EXPECT_EQ(finish["totalFinishedStage"], 5);
 }
+
+// The profile's "Hard wins" counts the wins of hard and very hard stages; the first-try wins count every stage.
+class HardWins : public StageAnalyticsTest, public testing::WithParamInterface<std::pair<Difficulty, int>> {};
+
+TEST_P(HardWins, AWinOfAHardOrVeryHardStageCountsAsAHardWin) {
+    const auto [difficulty, hardWins] = GetParam();
+    StageData stage = Draw({"R.r"});
+    stage.Difficulty = difficulty;
+    Play(stage);
+    Drag({{0, 0}, {2, 0}});
+    WaitUntil("the win", [] { return IsWon(); });
+    Wait(1);
+    EXPECT_EQ(Get("StatPrefs.HCW"), hardWins);
+    EXPECT_EQ(Get("StatPrefs.FTW"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stage, HardWins,
+                         testing::Values(std::pair(Difficulty::Normal, 0), std::pair(Difficulty::Hard, 1),
+                                         std::pair(Difficulty::SuperHard, 1)),
+                         [](const auto& info) { return std::string(NameOf(info.param.first)); });
 
 TEST_F(StageAnalyticsTest, ASpentBoosterIsReportedWithTheStageInThreeDigits) {
     PlayWith(Draw({"R.r", "B.b"}), ItemType::Balloon, 1, {0, 0});
