@@ -20,23 +20,24 @@ float DensityOf(const Transform& toScreen, float unitsPerPixel) {
 }
 
 void LoadWardrobes(const DrawOrder& order, Atlas& atlas) {
-    std::vector<std::pair<const Rig*, const RigData*>> rigs;
+    std::vector<const Rig*> rigs;
     std::unordered_map<const RigData*, float> densest;
     for (const DrawItem& item : order.Items()) {
         const auto* rig = dynamic_cast<const Rig*>(item.visual);
         if (!rig || !rig->Data())
             continue;
-        rigs.emplace_back(rig, rig->Data());
+        rigs.push_back(rig);
         float& most = densest[rig->Data()];
         most = std::max(most, DensityOf(order.ToPicture(item), item.onCanvas ? 1 : 1 / kPixelsPerUnit));
     }
-    for (const auto& [rig, data] : rigs) {
-        for (const auto& [sprite, density] : rig->Wardrobe(densest[data]))
+    for (const Rig* rig : rigs) {
+        for (const auto& [sprite, density] : rig->Wardrobe(densest[rig->Data()]))
             atlas.LoadAhead(*sprite, density);
     }
 }
 
-/// A canvas's pictures are left to the screens, which show few of them at a time.
+/// Through the shown nodes, and the hidden ones right under them, but not into canvases: their pictures are left to the
+/// screens, which show few of them at a time.
 void LoadHiddenParts(const Node& node, const Transform& view, Atlas& atlas) {
     const auto loadAhead = [&](const Sprite* sprite) {
         if (sprite)
