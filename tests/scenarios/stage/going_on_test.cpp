@@ -3,6 +3,7 @@
 
 #include "core/main.h"
 #include "core/time/time_manager.h"
+#include "drive/inspection.h"
 #include "engine/widgets/image.h"
 #include "stage/hud/ui_game_scene.h"
 #include "stage/hud/ui_stage_hud.h"
@@ -63,6 +64,22 @@ TEST_F(GoingOn, ARetryDuringPlayStartsTheNextAttemptWithItsWholeTimeShown) {
     EXPECT_EQ(Text("txtTime"), fmt::format("{:02}:{:02}", limit / 60, limit % 60));
 }
 
+TEST_F(GoingOn, TheCompletedPanelsCoinCounterLiesOnTheStagesOwnWhileThePanelComesIn) {
+    PlayWith(Draw({"R.r", "B.b"}), ItemType::Clock, 0, {0, 1});
+    Drag({{0, 0}, {2, 0}});
+    Drag({{0, 1}, {2, 1}});
+    WaitUntil("the completed panel", [this] { return IsOpen("UI_Panel_StageCompleted"); });
+    const Rect stages = FindWidget("UI_GameScene/UI_CurrencyInfo").value().rect;
+    for (int frame = 0; frame < 12; ++frame) {
+        for (const WidgetInfo& widget : ListWidgets()) {
+            if (widget.node->Name() == "UI_CurrencyInfo")
+                EXPECT_LT(glm::distance(widget.rect.min, stages.min) + glm::distance(widget.rect.max, stages.max), 1)
+                    << widget.node->Path() << ", " << frame * 50 << " ms into the panel";
+        }
+        Wait(0.05);
+    }
+}
+
 TEST_F(GoingOn, TheRatingPopupStaysUntilItsCloseButtonAndThenTheResultPanelTakesTheTap) {
     PlayWith(Draw({"R.r", "B.b"}), ItemType::Clock, 0, {0, 1});
     Do("open UI_Panel_StageCompleted");
@@ -121,7 +138,7 @@ TEST_F(GoingOn, TheResultPanelsCoinCounterOpensTheStoreAndTheStoreGivesThePanelB
     PlayWith(Draw({"R.r", "B.b"}), ItemType::Clock, 0, {0, 1});
     Do("open UI_Panel_StageCompleted");
     Wait(3);
-    Tap("UI_Panel_StageCompleted/Panel/UI_CurrencyInfo");
+    Tap("UI_Panel_StageCompleted/UI_CurrencyInfo");
     WaitForScreen("UI_Panel_Store");
     Tap("btnClose");
     WaitForScreenToClose("UI_Panel_Store");
