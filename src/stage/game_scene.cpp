@@ -1,6 +1,7 @@
 #include "stage/game_scene.h"
 
 #include "board/block/block_manager.h"
+#include "board/board_art.h"
 #include "board/board_manager.h"
 #include "board/box/box_manager.h"
 #include "board/input/input_controller.h"
@@ -19,6 +20,7 @@
 #include "core/time/time_manager.h"
 #include "engine/base/frame_clock.h"
 #include "engine/base/log.h"
+#include "engine/render/renderer.h"
 #include "events/competitive/endless_league/endless_league_manager.h"
 #include "lobby/review/ui_popup_review.h"
 #include "lobby/settings/ui_panel_settings.h"
@@ -167,6 +169,9 @@ Task<> GameScene::InitGame(int stage) {
         SceneUI = Main::UI().OpenSceneUI<UI_GameScene>();
     SceneUI->Set(*this);
     Main::Screen().SetCamera();
+    Renderer::LookAhead({std::string(BoardArt::kStarEffect), std::string(BoardArt::kIceCrack),
+                         std::string(BoardArt::kIceShatter), std::string(BoardArt::kScratcherCrack),
+                         std::string(BoardArt::kScratcherShatter)});
     co_await NextFrame();
 
     _inputController = std::make_unique<InputController>();
