@@ -235,8 +235,7 @@ void UI_LobbyPanel_Journey::OnFeedCompleted() {
 }
 
 void UI_LobbyPanel_Journey::ReportCompletion(const struct MetaInfo& country) const {
-    Main::Event().SendFirebaseEvent("bpw_meta_country_complete", {{"country_id", std::to_string(country.Index)}});
-    Main::Event().SendEvent("bpw_meta_country_complete", "country_id", country.Index);
+    Main::Event().SendToBoth("bpw_meta_country_complete", {{"country_id", country.Index}});
 }
 
 void UI_LobbyPanel_Journey::GrantQuietly(const struct MetaInfo& country) {

@@ -4,6 +4,7 @@
 #include "core/main.h"
 #include "core/tolvi_dispatcher.h"
 #include "engine/base/log.h"
+#include "engine/particles/particles.h"
 #include "lobby/root/ui_lobby_scene.h"
 #include "lobby/settings/support_mail.h"
 #include "monetize/analytics/direct_events.h"
@@ -177,6 +178,7 @@ void UI_FreeCashIcon::RefreshRedDot() {
 void UI_Popup_FreeCash::Initialize() {
     _imgGold = Need<UI_Image>("imgGold");
     _imgCat = Need<UI_Image>("imgCat");
+    _uiParticle = Need<Particles>("fxCheer");
     _btnClose = Need<UI_Button>("btnClose");
     _btnCheck = Need<UI_Button>("btnCheck");
     _btnLink = Need<UI_Button>("btnLink");
@@ -220,6 +222,7 @@ void UI_Popup_FreeCash::OnOpenComplete() {
                                 Node& bouncing = _imgCat->GetNode();
                                 _fountainSequence =
                                     Tween::Sequence(this)
+                                        .AppendCallback([this] { _uiParticle->Play(); })
                                         .Append(bouncing.TweenScale(Vec2(1.2f, 0.8f), 0.15f))
                                         .Append(bouncing.TweenScale(Vec2(0.9f, 1.1f), 0.15f))
                                         .Append(bouncing.TweenScale(Vec2(1), 0.1f).SetEase(Ease::OutSine))

@@ -12,6 +12,7 @@
 
 namespace wf {
 
+class Particles;
 class UI_Image;
 class UI_Text;
 
@@ -74,6 +75,8 @@ private:
 
     UI_Image* _imgGold = nullptr;
     UI_Image* _imgCat = nullptr;
+    /// The cheer that each bounce of the cat sets off.
+    Particles* _uiParticle = nullptr;
     UI_Button* _btnClose = nullptr;
     UI_Button* _btnCheck = nullptr;
     UI_Button* _btnLink = nullptr;

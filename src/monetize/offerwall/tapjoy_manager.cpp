@@ -12,6 +12,7 @@
 #include "save/records/currency_prefs.h"
 #include "save/records/guide_prefs.h"
 #include "save/records/play_prefs.h"
+#include "ui/base/ui_canvas.h"
 #include "ui/rewards/ui_panel_reward_page.h"
 #include "ui/screens/ui_manager.h"
 
@@ -124,8 +125,9 @@ void TapjoyManager::OnEarnedCurrency(const std::string& currencyName, int amount
     SetOwed(Owed() + amount * EXCHANGE_RATE);
     Wall().SpendCurrency(amount);
 
-    const bool uiAvailable = Main::Scene().SceneUI.Get() != nullptr;
-    Log::Info("[Tapjoy] uiAvailable={}", uiAvailable);
+    const UI_Scene* sceneUI = Main::Scene().SceneUI.Get();
+    const bool uiAvailable = sceneUI != nullptr;
+    Log::Info("[Tapjoy] uiAvailable={}, sceneUI={}", uiAvailable, uiAvailable ? sceneUI->GetNode().Name() : "null");
     UI_Panel_RewardPage* page = uiAvailable ? Main::UI().OpenPanel<UI_Panel_RewardPage>() : nullptr;
     if (!page) {
         CreditOwed();

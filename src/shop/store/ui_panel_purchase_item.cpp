@@ -105,12 +105,8 @@ void UI_Panel_PurchaseItem::OnButtonPurchase() {
     const int stage = Prefs::Get<PlayPrefs>().Stage.Value();
     EventManager& events = Main::Event();
     events.SendEvent("te_buy_item", {{"product_id", name}, {"currency_type", "coin"}, {"price", _price}});
-    events.SendFirebaseEvent("bpw_item_purchase_gold", {{"level", LevelText(stage)},
-                                                        {"item_id", itemId},
-                                                        {"gold_cost", std::to_string(_price)},
-                                                        {"source", "ingame"}});
-    events.SendEvent("bpw_item_purchase_gold",
-                     {{"level", stage}, {"item_id", itemId}, {"gold_cost", _price}, {"source", "ingame"}});
+    events.SendToBoth("bpw_item_purchase_gold",
+                      {{"level", stage}, {"item_id", itemId}, {"gold_cost", _price}, {"source", "ingame"}});
     SetText();
 }
 

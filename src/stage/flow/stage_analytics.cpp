@@ -90,9 +90,7 @@ void StageFinished(GameResult result) {
 void ItemUsed(ItemType type) {
     const std::string item = fmt::format("{}", type);
     Main::Event().SendEvent("te_item_use", {{"stage_id", StageId()}, {"item_id", item}});
-    Main::Event().SendFirebaseEvent("bpw_item_use",
-                                    {{"level", LevelText(Played())}, {"item_id", Lower(item)}, {"source", "ingame"}});
-    Main::Event().SendEvent("bpw_item_use", {{"level", Played()}, {"item_id", Lower(item)}, {"source", "ingame"}});
+    Main::Event().SendToBoth("bpw_item_use", {{"level", Played()}, {"item_id", Lower(item)}, {"source", "ingame"}});
 }
 
 void TutorialStarted(std::string_view tutorialId) {
