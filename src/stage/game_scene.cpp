@@ -1,6 +1,7 @@
 #include "stage/game_scene.h"
 
 #include "board/block/block_manager.h"
+#include "board/board_art.h"
 #include "board/board_manager.h"
 #include "board/box/box_manager.h"
 #include "board/input/input_controller.h"
@@ -19,13 +20,18 @@
 #include "core/time/time_manager.h"
 #include "engine/base/frame_clock.h"
 #include "engine/base/log.h"
+#include "engine/render/renderer.h"
 #include "events/competitive/endless_league/endless_league_manager.h"
 #include "lobby/review/ui_popup_review.h"
+#include "lobby/settings/ui_panel_settings.h"
 #include "save/prefs.h"
 #include "save/records/meta_prefs.h"
 #include "save/records/play_prefs.h"
+#include "shop/offers/ui_popup_offer.h"
 #include "stage/flow/stage_analytics.h"
 #include "stage/hud/ui_game_scene.h"
+#include "stage/quit/ui_popup_content_confirm.h"
+#include "stage/quit/ui_popup_retry.h"
 #include "stage/results/ui_panel_stage_completed.h"
 #include "stage/results/ui_panel_stage_failed.h"
 #include "ui/screens/annoy_manager.h"
@@ -79,6 +85,21 @@ void CreditStageWin() {
     CreditJourney(cleared);
     if (const StageData* record = Main::Data().GetStageData(cleared))
         Main::Lucky().ValidateLuckyPassProcess(*record);
+}
+
+/// A treat's cats can still be on their way when the clock runs out, and win the stage behind the failed panel, or
+/// behind what it has asked by then; or behind the pause menu, or a question asked in play: to start over, or to
+/// leave. The win answers all of them, and they go without a word to their listeners, which would go on giving up.
+/// A shop stays open: the player may be buying.
+void PutAwayWhatStoppedTheStage() {
+    UIManager& ui = Main::UI();
+    if (auto* failed = ui.GetPanel<UI_Panel_StageFailed>())
+        failed->Close();
+    for (UI_Screen* screen : ui.OpenScreens()) {
+        if (dynamic_cast<UI_Popup_Question*>(screen) || dynamic_cast<UI_Popup_Retry*>(screen) ||
+            dynamic_cast<UI_Popup_PurchaseHardLevelPack*>(screen) || dynamic_cast<UI_Panel_Settings*>(screen))
+            screen->CloseSilently();
+    }
 }
 
 } // namespace
@@ -148,6 +169,9 @@ Task<> GameScene::InitGame(int stage) {
         SceneUI = Main::UI().OpenSceneUI<UI_GameScene>();
     SceneUI->Set(*this);
     Main::Screen().SetCamera();
+    Renderer::LookAhead({std::string(BoardArt::kStarEffect), std::string(BoardArt::kIceCrack),
+                         std::string(BoardArt::kIceShatter), std::string(BoardArt::kScratcherCrack),
+                         std::string(BoardArt::kScratcherShatter)});
     co_await NextFrame();
 
     _inputController = std::make_unique<InputController>();
@@ -193,9 +217,7 @@ void GameScene::SuccessGame() {
     if (Main::PiggyBank().DidAccumulateThisRound())
         Main::Annoy().EnqueueItem(CollectorItemType::PiggyBankGold, kPiggyBankGold);
 
-    // A treat's cats can still be on their way when the clock runs out, and win the stage behind the failed panel.
-    if (auto* failed = Main::UI().GetPanel<UI_Panel_StageFailed>())
-        failed->Close();
+    PutAwayWhatStoppedTheStage();
     _endRoutine.Stop();
     _endRoutine = ShowCompleted();
     if (StageState::IsEndlessMode)

@@ -496,13 +496,17 @@ public:
     }
 
 private:
+    // Pictures that stand in for others, or were asked for ahead, are put on the graphics card between frames, as the
+    // window does when it would sleep, but all of them, so that every run counts the same.
     void Frame(const std::function<void()>& frame) {
         frame();
         _offscreen.renderer.Prepare();
+        _offscreen.renderer.Settle();
     }
 
     void Counted(const std::function<void()>& frame) {
         CountedFrame(_offscreen.renderer, frame);
+        _offscreen.renderer.Settle();
         ++_counted;
     }
 

@@ -6,6 +6,7 @@
 #include "core/main.h"
 #include "core/network/n_connector.h"
 #include "core/scenes/scene_manager_ex.h"
+#include "core/time/time_manager.h"
 #include "engine/base/log.h"
 #include "lobby/alerts/ui_account_alert.h"
 #include "lobby/alerts/ui_apologize_alert.h"
@@ -102,7 +103,8 @@ Task<> MainInitializer::RepairSave() {
 }
 
 void MainInitializer::SetNetworkWarning(bool warning) {
-    InputController::AllowInput = !warning;
+    InputController::IsOffline = warning;
+    Main::Time().IsOffline = warning;
     _networkWarning->SetActive(warning);
 }
 

@@ -15,7 +15,7 @@ public:
     /// Where the pointer is in the world.
     static Vec2 GetWorldPosition();
     /// Neither paused nor waiting for a booster. A drag ends when this stops being so.
-    static bool IsAccepting() { return AllowInput && !UsingItem; }
+    static bool IsAccepting() { return AllowInput && !IsOffline && !UsingItem; }
     /// Whether the box is in hand, alone or in its group.
     static bool IsDragging(const Box& box);
 
@@ -32,6 +32,8 @@ public:
 
     /// False while the stage is paused.
     static inline bool AllowInput = true;
+    /// True while the device is offline. The no-connection warning holds the board, whatever lets go of it meanwhile.
+    static inline bool IsOffline = false;
     /// True while a booster does its work.
     static inline bool UsingItem = false;
     /// The controller of the piece picked last.

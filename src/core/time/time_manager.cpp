@@ -48,7 +48,7 @@ void TimeManager::AddAllTime(float time, std::initializer_list<std::string_view>
 void TimeManager::OnUpdate(float deltaTime) {
     _dropped.clear();
     SetMinuteTimer(_minuteTimer - deltaTime);
-    if (Pause || !StageState::IsPlaying())
+    if (Pause || IsOffline || !StageState::IsPlaying())
         return;
     for (NyoTimer* timer : Snapshot())
         timer->OnUpdate(deltaTime);

@@ -34,6 +34,8 @@ public:
     void SetMinuteTimer(float seconds);
 
     bool Pause = false;
+    /// The device has lost its connection, and with it the board its input: the clock waits for both to come back.
+    bool IsOffline = false;
     /// Extra time is on its way to the stage's clock, so running out of time does not lose the stage yet.
     bool IsTimerFlying = false;
     /// Every minute spent in the game scene, paused or not.

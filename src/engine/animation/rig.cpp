@@ -200,4 +200,18 @@ void Rig::Paint(Painter& painter) const {
     }
 }
 
+std::vector<std::pair<const Sprite*, float>> Rig::Wardrobe(float density) const {
+    std::vector<std::pair<const Sprite*, float>> sprites;
+    const bool isCloseUp = density > kCloseUpDensity;
+    for (const std::vector<Cutout>& cutouts : _cutouts) {
+        for (const Cutout& cutout : cutouts) {
+            if (isCloseUp && cutout.closeUp)
+                sprites.emplace_back(cutout.closeUp, density / _data->closeUpScale);
+            else if (cutout.sprite)
+                sprites.emplace_back(cutout.sprite, density);
+        }
+    }
+    return sprites;
+}
+
 } // namespace wf

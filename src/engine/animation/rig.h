@@ -55,6 +55,9 @@ public:
     void SkipAhead(float seconds);
 
     void Paint(Painter& painter) const override;
+    /// Every sprite that its skins can show, as Paint picks them when the rig is shown at this many window pixels to a
+    /// design pixel, each with the density at which it is then drawn.
+    std::vector<std::pair<const Sprite*, float>> Wardrobe(float density) const;
 
 protected:
     void Configure(const Attributes& attributes) override;

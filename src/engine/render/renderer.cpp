@@ -2,8 +2,15 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/pipeline/batch_painter.h"
+#include "engine/render/pipeline/look_ahead.h"
 
 namespace wf {
+namespace {
+
+bool isLookingAhead = false;
+std::vector<std::string> effectsAhead;
+
+} // namespace
 
 struct Renderer::Pipeline {
     GlDevice device;
@@ -28,6 +35,9 @@ FrameStats Renderer::Prepare() {
         list.Clear();
         BatchPainter(atlas, list).Paint(order);
     }
+    // After painting, so that what this frame shows is not unpacked twice.
+    if (std::exchange(isLookingAhead, false))
+        LoadAhead(order, std::exchange(effectsAhead, {}), atlas);
     return {list.Batches().size(), list.Vertices().size(), atlas.Loaded().pictures, atlas.Loaded().seconds};
 }
 
@@ -45,8 +55,24 @@ void Renderer::Finish() {
     _pipeline->device.Finish();
 }
 
+void Renderer::UseIdleTime(std::chrono::steady_clock::time_point until) {
+    _pipeline->atlas.Stream(until);
+}
+
+bool Renderer::Settle() {
+    return _pipeline->atlas.Settle();
+}
+
+void Renderer::LookAhead(std::vector<std::string> effects) {
+    isLookingAhead = true;
+    effectsAhead = std::move(effects);
+}
+
 Bitmap Renderer::Capture() {
-    Draw();
+    Prepare();
+    if (Settle())
+        Prepare();
+    Submit();
     return _pipeline->device.ReadPixels();
 }
 

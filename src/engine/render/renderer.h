@@ -3,7 +3,10 @@
 
 #include "engine/render/bitmap.h"
 
+#include <chrono>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace wf {
 
@@ -28,7 +31,16 @@ public:
     void Draw();
     /// Waits until the graphics card has drawn everything that was submitted: for measuring a frame whole.
     void Finish();
-    /// Draws the frame and reads it back.
+    /// Puts pictures that were unpacked meanwhile on the graphics card, in time that the loop would sleep through.
+    void UseIdleTime(std::chrono::steady_clock::time_point until);
+    /// Waits until every picture that was asked for is unpacked, and puts them on the graphics card, so that the next
+    /// frame is drawn as it will be when they are all there. False when none was.
+    bool Settle();
+    /// Has the next frame ask for what the scene can show, and for the particles of these effects, so that none of it
+    /// is loaded in the middle of play: for a scene that has just been built.
+    static void LookAhead(std::vector<std::string> effects = {});
+    /// Draws the frame, with every picture as it will be once the pictures that stand in have been replaced, and reads
+    /// it back.
     Bitmap Capture();
 
 private:

@@ -28,6 +28,9 @@ constexpr float kLongestFrame = 0.1f;
 constexpr int kSleepMilliseconds = 500;
 /// Where SDL cannot wait in the window system, it would look for events every millisecond; this looks less often.
 constexpr int kNapMilliseconds = 100;
+/// Of the time until the next frame, what is not spent on putting pictures on the graphics card, in case one takes
+/// longer than its share.
+constexpr auto kWakingMargin = std::chrono::milliseconds(2);
 /// The video drivers of SDL's that sleep until an event comes.
 constexpr std::array kWaitingDrivers = {"x11", "wayland", "windows", "cocoa"};
 
@@ -116,6 +119,7 @@ private:
             Present();
         // Swapping waits for the display only where there is a real one, and that may be faster than we want.
         _nextFrame = std::max(_nextFrame + Clock::duration(std::chrono::seconds(1)) / Runtime::TargetFrameRate(), now);
+        _renderer->UseIdleTime(_nextFrame - kWakingMargin);
         std::this_thread::sleep_until(_nextFrame);
     }
 

@@ -49,5 +49,57 @@ TEST_F(AtlasPages, WhatIsOnShowStaysPutWhileTheRestCyclesThroughFewPages) {
     EXPECT_LE(textures.size(), 3u) << "pages were added where an unused one could be emptied";
 }
 
+TEST_F(AtlasPages, AnotherDensityStandsInUntilTheRightOneHasBeenUnpackedAside) {
+    const Sprite& sprite = *Sprite::Get("Kit_Close");
+    ASSERT_GE(sprite.maxDensity, 1);
+    // At densities of 1, 0.5 and 0.25 a sprite is loaded at its full size, a half and a quarter of it.
+    const struct {
+        float shown, asked;
+        bool standsIn;
+    } cases[] = {
+        {1, 0.25f, true},  // a finer picture, drawn smaller
+        {0.5f, 1, true},   // one a step coarser, soft for a frame or two
+        {0.25f, 1, false}, // two steps would be blurred
+    };
+    for (const auto& [shown, asked, standsIn] : cases) {
+        SCOPED_TRACE(testing::Message() << shown << " then " << asked);
+        Atlas atlas{device};
+        atlas.BeginFrame();
+        const AtlasImage first = atlas.ImageOf(sprite, shown);
+        atlas.BeginFrame();
+        const AtlasImage meanwhile = atlas.ImageOf(sprite, asked);
+        EXPECT_EQ(meanwhile.uv == first.uv, standsIn);
+        EXPECT_EQ(atlas.Loaded().pictures, standsIn ? 0u : 1u);
+
+        EXPECT_EQ(atlas.Settle(), standsIn);
+        atlas.BeginFrame();
+        const AtlasImage right = atlas.ImageOf(sprite, asked);
+        EXPECT_EQ(atlas.Loaded().pictures, 0u);
+        EXPECT_NE(right.uv, first.uv);
+        EXPECT_NEAR(right.uv.Size().x / first.uv.Size().x, asked / shown, 0.02f);
+    }
+}
+
+TEST_F(AtlasPages, APictureLoadedAheadIsThereWhenFirstShownUnlessItNeededAPage) {
+    const Sprite& sprite = *Sprite::Get("Kit_Close");
+    // No page is made before the first frame's pictures, and streaming never makes one.
+    atlas.LoadAhead(sprite, 1);
+    EXPECT_TRUE(atlas.Settle());
+    atlas.BeginFrame();
+    atlas.ImageOf(sprite, 1);
+    EXPECT_EQ(atlas.Loaded().pictures, 1u);
+
+    // Now there is a page with room.
+    atlas.LoadAhead(sprite, 0.5f);
+    atlas.LoadAhead(sprite, 0.5f);
+    atlas.LoadAhead(sprite, 1); // already there
+    EXPECT_TRUE(atlas.Settle());
+    EXPECT_FALSE(atlas.Settle());
+    atlas.BeginFrame();
+    const AtlasImage half = atlas.ImageOf(sprite, 0.5f);
+    EXPECT_EQ(atlas.Loaded().pictures, 0u);
+    EXPECT_NE(half.uv, atlas.ImageOf(sprite, 1).uv);
+}
+
 } // namespace
 } // namespace wf

@@ -1,5 +1,6 @@
 // Pictures taken with the real GL renderer, and read back pixel by pixel.
 
+#include "engine/animation/rig.h"
 #include "engine/engine_components.h"
 #include "engine/render/camera.h"
 #include "engine/render/canvas.h"
@@ -220,6 +221,24 @@ TEST_F(Rendering, PicturesFirstShownTogetherLookAsWhenShownOneByOne) {
         oneByOne.Prepare();
     }
     EXPECT_TRUE(oneByOne.Capture().rgba == together.rgba);
+}
+
+TEST_F(Rendering, LookingAheadLoadsTheFacesThatARigCanMakeAndTheHiddenPartsOfWhatIsShown) {
+    Node& scene = Build(R"(<Rig name="Cat" data="Cat" skin="Red" clip="Breathe"/>
+        <Node pos="0 3"><SpriteRenderer name="Stroke" sprite="Block_stroke_N2" active="false"/>
+            <SpriteRenderer sprite="Block_Red_N2"/></Node>)");
+    Renderer& ahead = GetRenderer();
+    Renderer plain;
+    plain.Capture();
+    Renderer::LookAhead();
+    ahead.Capture(); // which waits for what it asked for
+    EXPECT_EQ(ahead.Prepare().picturesLoaded, 0u);
+
+    scene.Need<Rig>("Cat").Play("Cheer");
+    RunSeconds(0.3f);
+    scene.Need("Stroke").SetActive(true);
+    EXPECT_GE(plain.Prepare().picturesLoaded, 5u) << "the eyes, the mouth, the raised paws and the stroke";
+    EXPECT_EQ(ahead.Prepare().picturesLoaded, 0u);
 }
 
 TEST_F(Rendering, AWideWindowHasBarsAndATallOneALongerScreen) {

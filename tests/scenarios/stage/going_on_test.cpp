@@ -3,7 +3,9 @@
 
 #include "core/main.h"
 #include "core/time/time_manager.h"
+#include "drive/inspection.h"
 #include "engine/widgets/image.h"
+#include "platform/services/services.h"
 #include "stage/hud/ui_game_scene.h"
 #include "stage/hud/ui_stage_hud.h"
 
@@ -28,6 +30,28 @@ TEST_F(GoingOn, ThePauseMenuHoldsTheClockAndItsCloseButtonLetsItRunAgain) {
     WaitForScreenToClose("UI_Panel_Settings");
     Wait(2);
     EXPECT_LT(TimeLeft(), paused - 1);
+}
+
+TEST_F(GoingOn, ALostConnectionHoldsTheBoardAndTheClockUntilItIsBack) {
+    PlayWith(Draw({"R.r", "B.b"}), ItemType::Clock, 0, {0, 1});
+    Services::SetBehaviour("network", {ServiceMode::Fail});
+    Wait(1);
+    const double offline = TimeLeft();
+    Wait(5);
+    EXPECT_EQ(TimeLeft(), offline);
+
+    // A stage begun under the warning lets go of the board as it starts, and must not take the first move.
+    PlayUntouched(Draw({"R.r", "B.b"}), ItemType::Clock, 0);
+    Drag({{0, 1}});
+    EXPECT_EQ(StageState::State(), GameState::Ready);
+
+    Services::SetBehaviour("network", {ServiceMode::Ok});
+    Wait(1);
+    Drag({{0, 1}});
+    EXPECT_EQ(StageState::State(), GameState::Playing);
+    const double online = TimeLeft();
+    Wait(2);
+    EXPECT_LT(TimeLeft(), online - 1);
 }
 
 TEST_F(GoingOn, HomeDuringPlayAsksBeforeLeavingAndTheLifeSpentStaysSpent) {
@@ -61,6 +85,23 @@ TEST_F(GoingOn, ARetryDuringPlayStartsTheNextAttemptWithItsWholeTimeShown) {
     const int limit = StageState::CurrentStage->TimeLimit;
     EXPECT_EQ(TimeLeft(), limit);
     EXPECT_EQ(Text("txtTime"), fmt::format("{:02}:{:02}", limit / 60, limit % 60));
+}
+
+TEST_F(GoingOn, TheCompletedPanelsCoinCounterLiesOnTheStagesOwnWhileThePanelComesIn) {
+    PlayWith(Draw({"R.r", "B.b"}), ItemType::Clock, 0, {0, 1});
+    Drag({{0, 0}, {2, 0}});
+    Drag({{0, 1}, {2, 1}});
+    WaitUntil("the completed panel", [this] { return IsOpen("UI_Panel_StageCompleted"); });
+    const Rect stages = FindWidget("UI_GameScene/UI_CurrencyInfo").value().rect;
+    for (int frame = 0; frame < 12; ++frame) {
+        for (const WidgetInfo& widget : ListWidgets()) {
+            if (widget.node->Name() == "UI_CurrencyInfo") {
+                EXPECT_LT(glm::distance(widget.rect.min, stages.min) + glm::distance(widget.rect.max, stages.max), 1)
+                    << widget.node->Path() << ", " << frame * 50 << " ms into the panel";
+            }
+        }
+        Wait(0.05);
+    }
 }
 
 TEST_F(GoingOn, TheRatingPopupStaysUntilItsCloseButtonAndThenTheResultPanelTakesTheTap) {
@@ -121,7 +162,7 @@ TEST_F(GoingOn, TheResultPanelsCoinCounterOpensTheStoreAndTheStoreGivesThePanelB
     PlayWith(Draw({"R.r", "B.b"}), ItemType::Clock, 0, {0, 1});
     Do("open UI_Panel_StageCompleted");
     Wait(3);
-    Tap("UI_Panel_StageCompleted/Panel/UI_CurrencyInfo");
+    Tap("UI_Panel_StageCompleted/UI_CurrencyInfo");
     WaitForScreen("UI_Panel_Store");
     Tap("btnClose");
     WaitForScreenToClose("UI_Panel_Store");

@@ -183,6 +183,53 @@ TEST_F(Losses, AStageWonWhileTheStoreIsOpenOverTheFailedPanelEndsOnTheCompletedP
     EXPECT_EQ(OpenScreens(), std::vector<std::string>{"UI_Panel_StageCompleted"});
 }
 
+struct LateWin {
+    const char* name;
+    Difficulty difficulty;
+    /// Tapped in play. Without one, the stage is lost and given up on the failed panel.
+    const char* tapInPlay;
+    const char* stop;
+
+    friend void PrintTo(const LateWin& win, std::ostream* out) { *out << win.name; }
+};
+
+const LateWin kLateWins[] = {
+    {"BehindTheRetryAfterALoss", Difficulty::Normal, nullptr, "UI_Popup_Retry"},
+    {"BehindTheHardStagePack", Difficulty::Hard, nullptr, "UI_Popup_PurchaseHardLevelPack"},
+    {"BehindAStartOverAskedInPlay", Difficulty::Normal, "btnRetry", "UI_Popup_Retry"},
+    {"BehindThePauseMenu", Difficulty::Normal, "btnPause", "UI_Panel_Settings"},
+};
+
+class LateWins : public Losses, public testing::WithParamInterface<LateWin> {};
+
+TEST_P(LateWins, PutWhatStoppedTheStageAwayAndLeaveAWorkingCompletedPanel) {
+    const LateWin& win = GetParam();
+    StageData stage = Quick(10);
+    stage.Difficulty = win.difficulty;
+    PlayWith(stage, ItemType::Clock, 0, {0, 1});
+    if (win.tapInPlay) {
+        Tap(win.tapInPlay);
+    } else {
+        Wait(11);
+        WaitForFailedPanel();
+        Tap("btnClose");
+        Wait(0.3);
+        Tap("btnClose");
+    }
+    WaitForScreen(win.stop);
+    const int coins = Get("CurrencyPrefs.Currency").get<int>();
+    StageState::SetState(GameState::Success); // as a cat that a treat was still bringing wins it
+    WaitForScreen("UI_Panel_StageCompleted");
+    Wait(3);
+    EXPECT_EQ(OpenScreens(), std::vector<std::string>{"UI_Panel_StageCompleted"});
+    Tap("btnContinue");
+    WaitForScreenToClose("UI_Panel_StageCompleted");
+    EXPECT_EQ(Get("CurrencyPrefs.Currency"), coins + 40);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stage, LateWins, testing::ValuesIn(kLateWins),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Losses, TheFreeCoinsButtonOpensTheOfferWallAndItsDotFollowsTheLink) {
     PlayWith(Quick(10), ItemType::Clock, 0, {0, 1});
     Set("PlayPrefs.Stage", kLateStage); // the wall is offered from the lobby's stages on

@@ -3,6 +3,9 @@
 #include "engine/render/screen.h"
 
 #include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <thread>
 
 namespace wf {
@@ -25,6 +28,8 @@ constexpr float kMostStretch = 1.2f;
 /// As powers of two. Below the least that is baked, pictures are halved here.
 constexpr int kLeastBakedLevel = -1;
 constexpr int kLeastLevel = -3;
+/// Of the finest that is baked, at a density of 2.
+constexpr int kMostLevel = 1;
 
 int LevelFor(const Sprite& sprite, float density) {
     int level = kLeastLevel;
@@ -71,6 +76,60 @@ Bitmap OnePixel(uint8_t coverage) {
 
 } // namespace
 
+/// One thread that unpacks sprites in the order in which they were asked for.
+class Atlas::Unpacker {
+public:
+    struct Unpacked {
+        Key key;
+        Bitmap pixels;
+    };
+
+    void Ask(Key key, const Sprite& sprite) {
+        {
+            const std::scoped_lock lock(_mutex);
+            _wanted.push_back({key, &sprite});
+        }
+        _changed.notify_all();
+    }
+
+    std::optional<Unpacked> Take() {
+        const std::scoped_lock lock(_mutex);
+        if (_unpacked.empty())
+            return std::nullopt;
+        Unpacked unpacked = std::move(_unpacked.front());
+        _unpacked.pop_front();
+        return unpacked;
+    }
+
+    void WaitUntilIdle() {
+        std::unique_lock lock(_mutex);
+        _changed.wait(lock, [this] { return _wanted.empty() && !_isBusy; });
+    }
+
+private:
+    void Run(const std::stop_token& stop) {
+        std::unique_lock lock(_mutex);
+        while (_changed.wait(lock, stop, [this] { return !_wanted.empty(); })) {
+            const Wanted wanted = _wanted.front();
+            _wanted.pop_front();
+            _isBusy = true;
+            lock.unlock();
+            Bitmap pixels = LoadAtLevel(*wanted.sprite, wanted.key.second);
+            lock.lock();
+            _unpacked.push_back({wanted.key, std::move(pixels)});
+            _isBusy = false;
+            _changed.notify_all();
+        }
+    }
+
+    std::mutex _mutex;
+    std::condition_variable_any _changed;
+    std::deque<Wanted> _wanted;
+    std::deque<Unpacked> _unpacked;
+    bool _isBusy = false;
+    std::jthread _thread{[this](const std::stop_token& stop) { Run(stop); }};
+};
+
 Atlas::Atlas(GlDevice& device)
     : _device(device),
       _pageSide(std::min(Screen::Density() > kDenseScreen ? 2 * kPageSide : kPageSide, device.MaxTextureSize())) {}
@@ -101,6 +160,10 @@ template <class Load>
 const AtlasImage& Atlas::FindOrAdd(Key key, const Sprite* sprite, Load load) {
     if (Entry* entry = Find(key))
         return Use(*entry);
+    if (Entry* standIn = sprite ? StandInFor(*sprite, key.second) : nullptr) {
+        Ask(key, *sprite);
+        return Use(*standIn);
+    }
     // Once a large sprite is noted, whatever comes after it waits behind it, to keep the order of the pages.
     if (_isNoting && (!_noted.empty() || (sprite && IsWorthUnpackingAside(*sprite, key.second)))) {
         if (std::ranges::find(_noted, key, &Wanted::key) == _noted.end())
@@ -108,7 +171,7 @@ const AtlasImage& Atlas::FindOrAdd(Key key, const Sprite* sprite, Load load) {
         return White(0);
     }
     const Clock::time_point started = Clock::now();
-    Entry& entry = Add(key, load());
+    Entry& entry = *Add(key, load());
     Count(1, started);
     return Use(entry);
 }
@@ -124,14 +187,33 @@ Atlas::Entry* Atlas::Find(Key key) {
     return &found->second;
 }
 
-Atlas::Entry& Atlas::Add(Key key, const Bitmap& pixels) {
+Atlas::Entry* Atlas::StandInFor(const Sprite& sprite, int level) {
+    for (int finer = level + 1; finer <= kMostLevel; ++finer) {
+        if (Entry* entry = Find({&sprite, finer}))
+            return entry;
+    }
+    return Find({&sprite, level - 1});
+}
+
+void Atlas::Ask(Key key, const Sprite& sprite) {
+    if (!_asked.insert(key).second)
+        return;
+    if (!_unpacker)
+        _unpacker = std::make_unique<Unpacker>();
+    _unpacker->Ask(key, sprite);
+}
+
+Atlas::Entry* Atlas::Add(Key key, const Bitmap& pixels, bool mayOpenPage) {
     const bool isLarge = std::max(pixels.width, pixels.height) > _pageSide / kLargestSideShare ||
                          pixels.width * pixels.height > _pageSide * _pageSide / kLargestAreaShare;
     // Placed before it goes in the map, since making room may take entries out of it.
-    const Entry added = isLarge ? AddAlone(pixels) : AddToPage(pixels.IsEmpty() ? OnePixel(0) : pixels);
-    Entry& entry = _entries.emplace(key, added).first->second;
+    const std::optional<Entry> added =
+        isLarge ? AddAlone(pixels) : AddToPage(pixels.IsEmpty() ? OnePixel(0) : pixels, mayOpenPage);
+    if (!added)
+        return nullptr;
+    Entry& entry = _entries.emplace(key, *added).first->second;
     RecentSlot(key) = {key, &entry};
-    return entry;
+    return &entry;
 }
 
 void Atlas::Count(size_t pictures, Clock::time_point started) {
@@ -188,10 +270,39 @@ bool Atlas::LoadNoted() {
     // In the order in which they were asked for, so that they find the same places as they would have one by one.
     for (size_t i = 0; i < _noted.size(); ++i) {
         const Wanted& wanted = _noted[i];
-        Use(Add(wanted.key, wanted.sprite ? pixels[i] : *static_cast<const Bitmap*>(wanted.key.first)));
+        Use(*Add(wanted.key, wanted.sprite ? pixels[i] : *static_cast<const Bitmap*>(wanted.key.first)));
     }
     Count(_noted.size(), started);
     _noted.clear();
+    return true;
+}
+
+void Atlas::LoadAhead(const Sprite& sprite, float density) {
+    const Key key{&sprite, LevelFor(sprite, density)};
+    if (!_entries.contains(key))
+        Ask(key, sprite);
+}
+
+void Atlas::Stream(Clock::time_point until) {
+    if (!_unpacker)
+        return;
+    do {
+        std::optional<Unpacker::Unpacked> unpacked = _unpacker->Take();
+        if (!unpacked)
+            return;
+        _asked.erase(unpacked->key);
+        if (_entries.contains(unpacked->key))
+            continue;
+        if (Entry* entry = Add(unpacked->key, unpacked->pixels, false))
+            entry->lastUsed = _frame;
+    } while (Clock::now() < until);
+}
+
+bool Atlas::Settle() {
+    if (_asked.empty())
+        return false;
+    _unpacker->WaitUntilIdle();
+    Stream(Clock::time_point::max());
     return true;
 }
 
@@ -214,19 +325,21 @@ Atlas::Entry Atlas::AddAlone(const Bitmap& pixels) {
     return {{texture, {{0, 1}, {1, 0}}, pixels.IsOpaque()}, pixels.rgba.size()};
 }
 
-Atlas::Entry Atlas::AddToPage(const Bitmap& pixels) {
+std::optional<Atlas::Entry> Atlas::AddToPage(const Bitmap& pixels, bool mayOpenPage) {
     const Bitmap padded = Padded(pixels);
     for (size_t page = 0; page < _pages.size(); ++page) {
         if (const std::optional<AtlasImage> image = TryPage(_pages[page], padded))
-            return {.image = *image, .page = page};
+            return Entry{.image = *image, .page = page};
     }
     const std::optional<size_t> idle = IdlePage();
+    if (!idle && !mayOpenPage)
+        return std::nullopt;
     const size_t page = idle.value_or(_pages.size());
     if (idle)
         EmptyPage(page);
     else
         OpenPage();
-    return {.image = *TryPage(_pages[page], padded), .page = page};
+    return Entry{.image = *TryPage(_pages[page], padded), .page = page};
 }
 
 std::optional<AtlasImage> Atlas::TryPage(Page& page, const Bitmap& padded) {

@@ -7,6 +7,11 @@
 // and filled again. A frame that shows more than that gets another page, and beyond a few pages the one that has gone
 // longest unused is given up. Large pictures get textures of their own, which are dropped once they have gone out of
 // sight.
+//
+// A sprite that is on the graphics card at another density stands in while the right one is unpacked on another thread
+// and put on the card in time that the loop would otherwise sleep through: a finer one drawn smaller looks as it
+// should, and one a level coarser looks soft for only the frame or two that this takes. Sprites can be asked for ahead
+// of their showing in the same way.
 #pragma once
 
 #include "engine/assets/sprite.h"
@@ -15,7 +20,9 @@
 
 #include <array>
 #include <chrono>
+#include <memory>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace wf {
 
@@ -58,6 +65,15 @@ public:
     /// Since BeginFrame.
     const AtlasLoads& Loaded() const { return _loaded; }
 
+    /// Has the sprite unpacked on another thread, to be put on the graphics card by Stream before it is first shown.
+    void LoadAhead(const Sprite& sprite, float density);
+    /// Puts what has been unpacked meanwhile on the graphics card, until the time is up, and at least one picture.
+    /// Never makes a page, which is a long frame's work: what finds no room is unpacked again when it is next asked
+    /// for.
+    void Stream(std::chrono::steady_clock::time_point until);
+    /// Waits until everything that was asked for is unpacked, and streams it. False when nothing was.
+    bool Settle();
+
 private:
     /// A picture, and for a sprite the power of two of its density.
     using Key = std::pair<const void*, int>;
@@ -87,17 +103,24 @@ private:
         Key key;
         const Sprite* sprite = nullptr;
     };
+    class Unpacker;
     using Clock = std::chrono::steady_clock;
 
     /// `sprite` is the key's, or null for a bitmap.
     template <class Load>
     const AtlasImage& FindOrAdd(Key key, const Sprite* sprite, Load load);
     Entry* Find(Key key);
-    Entry& Add(Key key, const Bitmap& pixels);
+    /// The same sprite at another density, if one is on the graphics card that may be shown meanwhile.
+    Entry* StandInFor(const Sprite& sprite, int level);
+    /// Has it unpacked on another thread, unless that is under way.
+    void Ask(Key key, const Sprite& sprite);
+    /// Null only when it would need a new page and `mayOpenPage` is false.
+    Entry* Add(Key key, const Bitmap& pixels, bool mayOpenPage = true);
     const AtlasImage& Use(Entry& entry);
     void Count(size_t pictures, Clock::time_point started);
     Entry AddAlone(const Bitmap& pixels);
-    Entry AddToPage(const Bitmap& pixels);
+    /// Empty when there is no room and `mayOpenPage` is false.
+    std::optional<Entry> AddToPage(const Bitmap& pixels, bool mayOpenPage = true);
     std::optional<AtlasImage> TryPage(Page& page, const Bitmap& padded);
     size_t LeastRecentlyUsedPage() const;
     /// One that was not used in this frame.
@@ -120,6 +143,10 @@ private:
     AtlasLoads _loaded;
     bool _isNoting = false;
     std::vector<Wanted> _noted;
+    /// What has been asked of the unpacker and is not back yet.
+    std::unordered_set<Key, KeyHash> _asked;
+    /// Made at the first need, and last, so that its thread stops before what it reads goes.
+    std::unique_ptr<Unpacker> _unpacker;
 };
 
 } // namespace wf
