@@ -42,6 +42,16 @@ protected:
         Wait(0.5);
     }
 
+    /// Loses on time with a coin short of the first continue, and taps it: the store opens over the failed panel.
+    void LoseShortOfTheContinuesPrice() {
+        PlayWith(Quick(10), ItemType::Clock, 0, {0, 1});
+        Set("CurrencyPrefs.Currency", 899);
+        Wait(11);
+        WaitForFailedPanel();
+        Tap("btnContinue");
+        WaitForScreen("UI_Panel_Store");
+    }
+
     /// Two quick taps where the widget is: the second is taken by whatever has come there by then.
     void DoubleTap(std::string_view widget) {
         const std::optional<WidgetInfo> found = FindWidget(widget);
@@ -155,12 +165,7 @@ TEST_F(Losses, ADoubleTapOnTheFailedPanelPaysOnceAndGivesUpOnce) {
 }
 
 TEST_F(Losses, WithoutEnoughCoinsAContinueOpensTheStoreInstead) {
-    PlayWith(Quick(10), ItemType::Clock, 0, {0, 1});
-    Set("CurrencyPrefs.Currency", 899);
-    Wait(11);
-    WaitForFailedPanel();
-    Tap("btnContinue");
-    WaitForScreen("UI_Panel_Store");
+    LoseShortOfTheContinuesPrice();
     EXPECT_EQ(Get("CurrencyPrefs.Currency"), 899);
     EXPECT_EQ(StageState::State(), GameState::Failed);
     Tap("btnClose");
@@ -170,12 +175,7 @@ TEST_F(Losses, WithoutEnoughCoinsAContinueOpensTheStoreInstead) {
 }
 
 TEST_F(Losses, AStageWonWhileTheStoreIsOpenOverTheFailedPanelEndsOnTheCompletedPanelAlone) {
-    PlayWith(Quick(10), ItemType::Clock, 0, {0, 1});
-    Set("CurrencyPrefs.Currency", 899);
-    Wait(11);
-    WaitForFailedPanel();
-    Tap("btnContinue");
-    WaitForScreen("UI_Panel_Store");
+    LoseShortOfTheContinuesPrice();
     StageState::SetState(GameState::Success); // as a cat that a treat was still bringing wins it
     Tap("btnClose");
     WaitForScreen("UI_Panel_StageCompleted");
