@@ -51,6 +51,17 @@ Role RoleOf(const Component& component) {
     return FindRole(&component);
 }
 
+/// Each of the node's components that matters to the drawing, with its role: those that run, and a canvas whether it
+/// runs or not, since a disabled canvas hides what is on it.
+template <class Visit>
+void ForEachPart(const Node& node, Visit visit) {
+    for (const std::unique_ptr<Component>& component : node.Components()) {
+        const Role role = RoleOf(*component);
+        if (role == Role::Canvas || component->IsRunning())
+            visit(role, *component);
+    }
+}
+
 /// What one node brings to the drawing, apart from its visuals.
 struct Parts {
     /// A disabled canvas hides what is on it.
@@ -61,21 +72,18 @@ struct Parts {
     bool clips = false;
 
     explicit Parts(const Node& node) {
-        for (const std::unique_ptr<Component>& component : node.Components()) {
-            const Role role = RoleOf(*component);
+        ForEachPart(node, [this](Role role, const Component& component) {
             if (role == Role::Canvas)
-                canvas = static_cast<const Canvas*>(component.get());
-            else if (!component->IsRunning())
-                continue;
+                canvas = static_cast<const Canvas*>(&component);
             else if (role == Role::Group)
-                group = static_cast<const SortingGroup*>(component.get());
+                group = static_cast<const SortingGroup*>(&component);
             else if (role == Role::SpriteMask)
-                mask = static_cast<const SpriteMask*>(component.get());
+                mask = static_cast<const SpriteMask*>(&component);
             else if (role == Role::RectMask)
                 clips = true;
             else if (role == Role::Dent)
-                dent = static_cast<const Dent*>(component.get());
-        }
+                dent = static_cast<const Dent*>(&component);
+        });
     }
 };
 
@@ -214,19 +222,16 @@ void DrawOrder::Collect(Node& node, float opacity, Level& level) {
     const SortingGroup* group = nullptr;
     for (const std::unique_ptr<Component>& component : node.Components())
         __builtin_prefetch(component.get());
-    for (const std::unique_ptr<Component>& component : node.Components()) {
-        const Role role = RoleOf(*component);
+    ForEachPart(node, [&](Role role, const Component& component) {
         if (role == Role::Canvas)
-            canvas = static_cast<const Canvas*>(component.get());
-        else if (!component->IsRunning())
-            continue;
+            canvas = static_cast<const Canvas*>(&component);
         else if (role == Role::Visual)
-            level.entries.push_back({static_cast<const Visual*>(component.get()), role, opacity});
+            level.entries.push_back({static_cast<const Visual*>(&component), role, opacity});
         else if (role == Role::SpriteMask)
-            level.masks.push_back(static_cast<const SpriteMask*>(component.get()));
+            level.masks.push_back(static_cast<const SpriteMask*>(&component));
         else if (role == Role::Group)
-            group = static_cast<const SortingGroup*>(component.get());
-    }
+            group = static_cast<const SortingGroup*>(&component);
+    });
     if (!canvas && !group) {
         for (const Node* child : node.Children())
             Prefetch(child);
