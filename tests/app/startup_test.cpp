@@ -144,6 +144,7 @@ int CoinsOnDisk() {
     return static_cast<CurrencyPrefs&>(*record).Currency.Value();
 }
 int BonusOnDisk() {
+    Prefs::WaitForWrites();
     return Json::parse(Files::Read(Files::DataPath("settings.json"))).value("AppUpdateBonusCoin", 0);
 }
 

@@ -145,7 +145,8 @@ int TapjoyManager::Owed() const {
 
 void TapjoyManager::SetOwed(int coins) {
     Settings::SetInt(kOwedSetting, coins);
-    Settings::Save();
+    // On the disk before the service is told, which then forgets what it has handed over.
+    Settings::SaveAndWait();
 }
 
 void TapjoyManager::CreditOwed() {
