@@ -8,7 +8,6 @@
 #include "save/prefs.h"
 #include "save/records/currency_prefs.h"
 #include "save/records/guide_prefs.h"
-#include "save/storage/pref_io.h"
 
 #include <filesystem>
 
@@ -69,11 +68,6 @@ TEST_F(TheOfferWall, AScreenThatGoesBeforeTheClaimTakesNothingWithIt) {
     EXPECT_EQ(Coins(), before + 80);
 }
 
-/// What the next start would find.
-int CoinsOnDisk() {
-    const std::unique_ptr<PrefData> record = PrefIO().Deserialize(*FindRecordType(CurrencyPrefs::kKey));
-    return static_cast<CurrencyPrefs&>(*record).Currency.Value();
-}
 int OwedOnDisk() {
     Prefs::WaitForWrites();
     return Json::parse(Files::Read(Files::DataPath("settings.json"))).value("TapjoyOwedCoins", 0);
@@ -99,7 +93,7 @@ TEST_F(TheOfferWall, WhatIsOwedIsCrossedOffOnlyOnceItsCoinsAreOnTheDisk) {
     Main::Scene().SwitchAsync("LobbyScene");
     WaitForScene("LobbyScene");
     EXPECT_EQ(Coins(), before + 80);
-    EXPECT_EQ(CoinsOnDisk(), before + 80);
+    EXPECT_EQ(OnDisk<CurrencyPrefs>()->Currency.Value(), before + 80);
     EXPECT_EQ(OwedOnDisk(), 0);
 }
 
