@@ -23,12 +23,11 @@ void SpawnerCollider::Set(CatSpawner* spawner, Direction side) {
 }
 
 void SpawnerCollider::OnFixedUpdate() {
-    // In most steps no box is over the cell, which is the cheapest to ask.
-    BoxPart* part = _servedCell ? _servedCell->TargetedBoxPart() : nullptr;
-    if (!part || !_spawner || _spawner->IsSpawning())
+    if (!_spawner || _spawner->IsSpawning())
         return;
     const Cat* cat = _spawner->CurrentCat();
-    if (!cat || cat->IsChurued || !part->Collider() || !_trigger->Overlaps(*part->Collider()))
+    BoxPart* part = _servedCell->TargetedBoxPart();
+    if (!cat || cat->IsChurued || !part || !part->Collider() || !_trigger->Overlaps(*part->Collider()))
         return;
     if (part->Box->Takes(*cat) && !part->IsBarred(_entrySide))
         _spawner->SayonaraCat(part);
