@@ -12,18 +12,6 @@ constexpr float kLeastVisibleAlpha = 0.5f / 255;
 constexpr float kSmallestTile = 2;
 /// How many items ahead painting asks for their visuals and nodes: the kept order leaves them out of the cache.
 constexpr size_t kLookAhead = 4;
-constexpr size_t kCacheLine = 64;
-
-/// Painting reads three lines of a visual (its type; its colour and material; the first of what its kind adds) and of
-/// a node where it is placed, its size and its pivot, which lie from its second line to its fourth.
-void Prefetch(const DrawItem& item) {
-    if (item.visual) {
-        for (size_t line = 0; line < 3; ++line)
-            __builtin_prefetch(reinterpret_cast<const char*>(item.visual) + line * kCacheLine);
-    }
-    for (size_t line = 1; line < 4; ++line)
-        __builtin_prefetch(reinterpret_cast<const char*>(item.node) + line * kCacheLine);
-}
 
 Transform ScreenToWindow() {
     return Transform::Of(Screen::Viewport().min, 0, Vec2(Screen::Density()));
@@ -85,8 +73,10 @@ void BatchPainter::Paint(const DrawOrder& order) {
     const std::vector<DrawItem>& items = order.Items();
     for (size_t i = 0; i < items.size(); ++i) {
         const DrawItem& item = items[i];
-        if (i + kLookAhead < items.size())
-            Prefetch(items[i + kLookAhead]);
+        if (i + kLookAhead < items.size()) {
+            __builtin_prefetch(items[i + kLookAhead].visual);
+            __builtin_prefetch(items[i + kLookAhead].node);
+        }
         if (!item.visual || item.opacity * item.visual->GetColor().a < kLeastVisibleAlpha || item.clip.IsEmpty())
             continue;
         if (!PrepareStencil(order, item))
