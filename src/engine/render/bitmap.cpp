@@ -2,9 +2,47 @@
 
 #include <SDL_image.h>
 
+#include <array>
+#include <atomic>
 #include <memory>
 
 namespace wf {
+namespace {
+
+using Rgba = std::array<float, Bitmap::kChannels>;
+
+/// Premultiplied, and kept within what a vertex colour can hold.
+Rgba Premultiplied(Color color) {
+    const float alpha = Clamp01(color.a);
+    return {Clamp01(color.r) * alpha, Clamp01(color.g) * alpha, Clamp01(color.b) * alpha, alpha};
+}
+
+/// Filtered between the four nearest pixels, as a texture is; the edge repeats beyond the outermost ones.
+Rgba Sample(const Bitmap& bitmap, float x, float y) {
+    x = std::clamp(x, 0.0f, static_cast<float>(bitmap.width - 1));
+    y = std::clamp(y, 0.0f, static_cast<float>(bitmap.height - 1));
+    const int left = static_cast<int>(x), top = static_cast<int>(y);
+    const int right = std::min(left + 1, bitmap.width - 1), bottom = std::min(top + 1, bitmap.height - 1);
+    const float across = x - static_cast<float>(left), down = y - static_cast<float>(top);
+    const uint8_t *upperLeft = bitmap.At(left, top), *upperRight = bitmap.At(right, top);
+    const uint8_t *lowerLeft = bitmap.At(left, bottom), *lowerRight = bitmap.At(right, bottom);
+    Rgba sample;
+    for (int c = 0; c < Bitmap::kChannels; ++c) {
+        const float upper = Lerp<float>(upperLeft[c], upperRight[c], across);
+        const float lower = Lerp<float>(lowerLeft[c], lowerRight[c], across);
+        sample[c] = Lerp(upper, lower, down) / 255;
+    }
+    return sample;
+}
+
+/// The pixels, counted from `from`, whose centres lie from `low` up to short of `high`.
+std::pair<int, int> CentresWithin(float low, float high, float from, float pixelsPerUnit, int count) {
+    const auto first = static_cast<int>(std::ceil((low - from) * pixelsPerUnit - 0.5f));
+    const auto end = static_cast<int>(std::ceil((high - from) * pixelsPerUnit - 0.5f));
+    return {std::max(first, 0), std::min(end, count)};
+}
+
+} // namespace
 
 bool Bitmap::IsOpaque() const {
     for (size_t alpha = kChannels - 1; alpha < rgba.size(); alpha += kChannels) {
@@ -35,6 +73,56 @@ Bitmap WhiteBitmap(int width, int height, std::span<const uint8_t> coverage) {
     for (size_t i = 0; i < bitmap.rgba.size(); ++i)
         bitmap.rgba[i] = coverage[i / Bitmap::kChannels];
     return bitmap;
+}
+
+FlatPicture Flatten(std::span<const BitmapLayer> layers, float pixelsPerUnit) {
+    std::optional<Rect> covered;
+    for (const BitmapLayer& layer : layers) {
+        if (!layer.bitmap->IsEmpty())
+            covered = covered ? covered->Union(layer.rect) : layer.rect;
+    }
+    if (!covered)
+        return {};
+    static std::atomic<uint32_t> lastStamp = 0;
+    const Vec2i size = glm::ceil(covered->Size() * pixelsPerUnit);
+    FlatPicture flat{{size.x, size.y, {}, ++lastStamp}, {covered->min, covered->min + Vec2(size) / pixelsPerUnit}};
+    const Rect& whole = flat.rect;
+
+    std::vector<Rgba> sum(static_cast<size_t>(size.x) * size.y);
+    for (const BitmapLayer& layer : layers) {
+        const Bitmap& source = *layer.bitmap;
+        if (source.IsEmpty())
+            continue;
+        const Vec2 sourcePerUnit = Vec2(source.width, source.height) / layer.rect.Size();
+        const Rgba top = Premultiplied(layer.top), bottom = Premultiplied(layer.bottom);
+        const auto [firstColumn, endColumn] =
+            CentresWithin(layer.rect.min.x, layer.rect.max.x, whole.min.x, pixelsPerUnit, size.x);
+        // Rows run down from the top.
+        const auto [firstRow, endRow] =
+            CentresWithin(-layer.rect.max.y, -layer.rect.min.y, -whole.max.y, pixelsPerUnit, size.y);
+        for (int row = firstRow; row < endRow; ++row) {
+            const float y = whole.max.y - (static_cast<float>(row) + 0.5f) / pixelsPerUnit;
+            const float up = (y - layer.rect.min.y) / layer.rect.Height();
+            const float sourceY = (1 - up) * static_cast<float>(source.height) - 0.5f;
+            Rgba shade;
+            for (int c = 0; c < Bitmap::kChannels; ++c)
+                shade[c] = Lerp(bottom[c], top[c], up);
+            for (int column = firstColumn; column < endColumn; ++column) {
+                const float x = whole.min.x + (static_cast<float>(column) + 0.5f) / pixelsPerUnit;
+                const Rgba texel = Sample(source, (x - layer.rect.min.x) * sourcePerUnit.x - 0.5f, sourceY);
+                Rgba& pixel = sum[static_cast<size_t>(row) * size.x + column];
+                const float cover = 1 - texel[3] * shade[3];
+                for (int c = 0; c < Bitmap::kChannels; ++c)
+                    pixel[c] = texel[c] * shade[c] + pixel[c] * cover;
+            }
+        }
+    }
+    flat.pixels.rgba.reserve(sum.size() * Bitmap::kChannels);
+    for (const Rgba& pixel : sum) {
+        for (const float channel : pixel)
+            flat.pixels.rgba.push_back(static_cast<uint8_t>(Clamp01(channel) * 255 + 0.5f));
+    }
+    return flat;
 }
 
 bool SavePng(const Bitmap& bitmap, const std::string& path) {

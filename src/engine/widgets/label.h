@@ -80,14 +80,22 @@ private:
         TextLayout layout;
     };
     class Brush;
+    struct FadedPicture {
+        FlatPicture flat;
+        std::vector<BitmapLayer> glyphs;
+    };
 
     void ConfigureStyle(const Attributes& attributes);
     float UnitsPerPixel() const;
+    void PaintLayers(const Brush& brush) const;
+    void PaintFaded(Painter& painter) const;
 
     std::string _text;
     std::vector<Vec2> _offsets;
     mutable CachedLayout _shown;
     mutable std::array<CachedLayout, 2> _measured;
+    /// Kept only while it is faded.
+    mutable std::unique_ptr<FadedPicture> _faded;
 };
 
 } // namespace wf
