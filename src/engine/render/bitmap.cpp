@@ -17,23 +17,20 @@ Rgba Premultiplied(Color color) {
     return {Clamp01(color.r) * alpha, Clamp01(color.g) * alpha, Clamp01(color.b) * alpha, alpha};
 }
 
-/// Filtered between the four nearest pixels, as a texture is; the edge repeats beyond the outermost ones.
-Rgba Sample(const Bitmap& bitmap, float x, float y) {
-    x = std::clamp(x, 0.0f, static_cast<float>(bitmap.width - 1));
-    y = std::clamp(y, 0.0f, static_cast<float>(bitmap.height - 1));
-    const int left = static_cast<int>(x), top = static_cast<int>(y);
-    const int right = std::min(left + 1, bitmap.width - 1), bottom = std::min(top + 1, bitmap.height - 1);
-    const float across = x - static_cast<float>(left), down = y - static_cast<float>(top);
-    const uint8_t *upperLeft = bitmap.At(left, top), *upperRight = bitmap.At(right, top);
-    const uint8_t *lowerLeft = bitmap.At(left, bottom), *lowerRight = bitmap.At(right, bottom);
-    Rgba sample;
-    for (int c = 0; c < Bitmap::kChannels; ++c) {
-        const float upper = Lerp<float>(upperLeft[c], upperRight[c], across);
-        const float lower = Lerp<float>(lowerLeft[c], lowerRight[c], across);
-        sample[c] = Lerp(upper, lower, down) / 255;
+/// Where a point falls between the pixels of one row or column, which are filtered as a texture's are: between the two
+/// nearest, the outermost repeating beyond the edge.
+struct Tap {
+    int near = 0;
+    int far = 0;
+    float towardsFar = 0;
+
+    /// `at` is in pixels from the first one's centre.
+    static Tap At(float at, int count) {
+        at = std::clamp(at, 0.0f, static_cast<float>(count - 1));
+        const int near = static_cast<int>(at);
+        return {near, std::min(near + 1, count - 1), at - static_cast<float>(near)};
     }
-    return sample;
-}
+};
 
 /// The pixels, counted from `from`, whose centres lie from `low` up to short of `high`.
 std::pair<int, int> CentresWithin(float low, float high, float from, float pixelsPerUnit, int count) {
@@ -89,6 +86,7 @@ FlatPicture Flatten(std::span<const BitmapLayer> layers, float pixelsPerUnit) {
     const Rect& whole = flat.rect;
 
     std::vector<Rgba> sum(static_cast<size_t>(size.x) * size.y);
+    std::vector<Tap> columns;
     for (const BitmapLayer& layer : layers) {
         const Bitmap& source = *layer.bitmap;
         if (source.IsEmpty())
@@ -100,20 +98,35 @@ FlatPicture Flatten(std::span<const BitmapLayer> layers, float pixelsPerUnit) {
         // Rows run down from the top.
         const auto [firstRow, endRow] =
             CentresWithin(-layer.rect.max.y, -layer.rect.min.y, -whole.max.y, pixelsPerUnit, size.y);
+        columns.clear();
+        for (int column = firstColumn; column < endColumn; ++column) {
+            const float x = whole.min.x + (static_cast<float>(column) + 0.5f) / pixelsPerUnit;
+            columns.push_back(Tap::At((x - layer.rect.min.x) * sourcePerUnit.x - 0.5f, source.width));
+        }
         for (int row = firstRow; row < endRow; ++row) {
             const float y = whole.max.y - (static_cast<float>(row) + 0.5f) / pixelsPerUnit;
             const float up = (y - layer.rect.min.y) / layer.rect.Height();
-            const float sourceY = (1 - up) * static_cast<float>(source.height) - 0.5f;
-            Rgba shade;
+            const Tap down = Tap::At((1 - up) * static_cast<float>(source.height) - 0.5f, source.height);
+            const uint8_t* upper = source.At(0, down.near);
+            const uint8_t* lower = source.At(0, down.far);
+            Rgba shade; // and from bytes to fractions
             for (int c = 0; c < Bitmap::kChannels; ++c)
-                shade[c] = Lerp(bottom[c], top[c], up);
-            for (int column = firstColumn; column < endColumn; ++column) {
-                const float x = whole.min.x + (static_cast<float>(column) + 0.5f) / pixelsPerUnit;
-                const Rgba texel = Sample(source, (x - layer.rect.min.x) * sourcePerUnit.x - 0.5f, sourceY);
-                Rgba& pixel = sum[static_cast<size_t>(row) * size.x + column];
-                const float cover = 1 - texel[3] * shade[3];
+                shade[c] = Lerp(bottom[c], top[c], up) / 255;
+            Rgba* pixel = &sum[static_cast<size_t>(row) * size.x + firstColumn];
+            for (const Tap& across : columns) {
+                const uint8_t* upperLeft = upper + across.near * Bitmap::kChannels;
+                const uint8_t* upperRight = upper + across.far * Bitmap::kChannels;
+                const uint8_t* lowerLeft = lower + across.near * Bitmap::kChannels;
+                const uint8_t* lowerRight = lower + across.far * Bitmap::kChannels;
+                Rgba texel;
+                for (int c = 0; c < Bitmap::kChannels; ++c) {
+                    const float above = Lerp<float>(upperLeft[c], upperRight[c], across.towardsFar);
+                    const float below = Lerp<float>(lowerLeft[c], lowerRight[c], across.towardsFar);
+                    texel[c] = Lerp(above, below, down.towardsFar) * shade[c];
+                }
                 for (int c = 0; c < Bitmap::kChannels; ++c)
-                    pixel[c] = texel[c] * shade[c] + pixel[c] * cover;
+                    (*pixel)[c] = texel[c] + (*pixel)[c] * (1 - texel[3]);
+                ++pixel;
             }
         }
     }
