@@ -21,6 +21,10 @@
 
 #include <csignal>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace wf {
 namespace {
 
@@ -28,6 +32,12 @@ namespace {
 constexpr char kRealProbesSetting[] = "Network.RealProbes";
 
 void SetUpPlatform(const AppOptions& options) {
+#ifdef __GLIBC__
+    // Large blocks go to the system and back. Left to itself, the allocator raises this bar whenever a large block is
+    // given back (a faded title's picture, say), and then keeps blocks below it in its heap, which fragments and grows
+    // stage after stage.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     // Past a file size limit a write fails as on a full disk, and is handled as such, instead of ending the game.
     std::signal(SIGXFSZ, SIG_IGN);
     if (!options.dataDir.empty())
