@@ -94,6 +94,10 @@ void Prefetch(const Node* node) {
     __builtin_prefetch(reinterpret_cast<const char*>(node) + 64);
 }
 
+/// Which order last kept in the nodes where their parts of its list are.
+uint64_t keeper = 0;
+uint64_t orders = 0;
+
 template <class Visit>
 void ForEachVisual(const Node& node, Visit visit) {
     for (const std::unique_ptr<Component>& component : node.Components()) {
@@ -152,14 +156,31 @@ bool DrawOrder::Gather() {
 #endif
         return false;
     }
+    // The last list of the world stands for whatever did not change since, if no other order has kept its own parts
+    // in the nodes in the meantime.
+    const bool drawsOnEarlier = _keeps && _arrangement && keeper == _id;
+    _listedAt = drawsOnEarlier ? *_arrangement : 0;
     _arrangement = Node::Arrangement();
     _screen = Screen::Bounds();
     _items.clear();
     _masks.clear();
     _clippers.clear();
+    if (_levels.empty())
+        _levels.push_back(std::make_unique<Level>());
+    std::swap(_levels[0]->entries, _earlierEntries);
+    std::swap(_levels[0]->masks, _earlierMasks);
     Level& world = LevelAt(0);
-    Collect(World::Root(), 1, world);
+    const Earlier whole{0, 0};
+    _isKeeping = _keeps;
+    if (_keeps)
+        keeper = _id;
+    CollectPart(World::Root(), 1, world, 0, 0, drawsOnEarlier ? &whole : nullptr);
+    _isKeeping = false;
     List(world, 0);
+#ifndef NDEBUG
+    if (drawsOnEarlier)
+        CheckKept();
+#endif
     return true;
 }
 
@@ -182,8 +203,7 @@ DrawOrder::Clipper DrawOrder::ClipperOf(const Node& node, bool onOverlay, const 
 }
 
 void DrawOrder::CheckKept() const {
-    DrawOrder fresh;
-    fresh.Gather();
+    const DrawOrder fresh = Fresh();
     const auto masks = [](const DrawOrder& order) {
         std::vector<const SpriteMask*> each;
         for (const DrawItem& item : order.Items())
@@ -199,7 +219,16 @@ DrawOrder& DrawOrder::OfScene() {
     return order;
 }
 
-DrawOrder::DrawOrder() = default;
+DrawOrder DrawOrder::Fresh() {
+    DrawOrder order;
+    order._keeps = false;
+    order.Gather();
+    return order;
+}
+
+DrawOrder::DrawOrder() : _id(++orders) {}
+
+DrawOrder::DrawOrder(DrawOrder&&) = default;
 
 DrawOrder::~DrawOrder() = default;
 
@@ -210,8 +239,36 @@ DrawOrder::Level& DrawOrder::LevelAt(size_t depth) {
     return *_levels[depth];
 }
 
+void DrawOrder::CollectPart(Node& node, float opacity, Level& level, size_t entry, size_t mask,
+                            const Earlier* earlier) {
+    const size_t entries = level.entries.size();
+    const size_t masks = level.masks.size();
+    Node::Listed& listed = node._listed;
+    if (earlier) {
+        const Earlier part{earlier->entry + listed.entry, earlier->mask + listed.mask};
+        if (node._rearrangedAt > _listedAt) {
+            Collect(node, opacity, level);
+        } else if (node._rearrangedBelowAt > _listedAt) {
+            Collect(node, opacity, level, &part);
+        } else {
+            level.entries.insert(level.entries.end(), _earlierEntries.begin() + part.entry,
+                                 _earlierEntries.begin() + part.entry + listed.entries);
+            level.masks.insert(level.masks.end(), _earlierMasks.begin() + part.mask,
+                               _earlierMasks.begin() + part.mask + listed.masks);
+        }
+    } else {
+        Collect(node, opacity, level);
+    }
+    if (_isKeeping) {
+        listed = {.entry = static_cast<uint32_t>(entries - entry),
+                  .entries = static_cast<uint32_t>(level.entries.size() - entries),
+                  .mask = static_cast<uint32_t>(masks - mask),
+                  .masks = static_cast<uint32_t>(level.masks.size() - masks)};
+    }
+}
+
 /// Goes through the node's components once: for most nodes, what they show is all there is.
-void DrawOrder::Collect(Node& node, float opacity, Level& level) {
+void DrawOrder::Collect(Node& node, float opacity, Level& level, const Earlier* earlier) {
     if (!node.IsActive())
         return;
     __builtin_prefetch(node.Children().data());
@@ -235,8 +292,12 @@ void DrawOrder::Collect(Node& node, float opacity, Level& level) {
     if (!canvas && !group) {
         for (const Node* child : node.Children())
             Prefetch(child);
-        for (Node* child : node.Children())
-            Collect(*child, opacity, level);
+        for (Node* child : node.Children()) {
+            if (_isKeeping)
+                CollectPart(*child, opacity, level, entries, masks, earlier);
+            else
+                Collect(*child, opacity, level);
+        }
         return;
     }
     // A canvas or a group takes its node's place, and lists what it holds itself.

@@ -37,6 +37,13 @@ protected:
             </Canvas>
             <Canvas name="Board" space="World"><RectMask name="Tray" size="200 200"/></Canvas>
             <Camera name="Eye"/>
+            <Node name="Shelf">
+              <Node name="Left">
+                <SpriteRenderer name="Cup" style="red" layer="Box" order="4"/>
+                <SpriteMask name="Stencil" layer="Box" back="3" front="6"/>
+              </Node>
+              <Node name="Right"><SpriteRenderer name="Plate" style="red" layer="Box" order="5"/></Node>
+            </Node>
           </Node></Templates>)",
                         "test.xml");
         _scene = Templates::Instantiate("Scene");
@@ -46,8 +53,7 @@ protected:
     /// Lists the scene again, in both orders, and says whether the kept one did so afresh.
     bool Regather() {
         const bool listed = _kept.Gather();
-        DrawOrder fresh;
-        fresh.Gather();
+        const DrawOrder fresh = DrawOrder::Fresh();
         EXPECT_EQ(_kept.Items(), fresh.Items());
         EXPECT_EQ(Masks(_kept), Masks(fresh));
         return listed;
@@ -101,6 +107,24 @@ TEST_F(KeptOrder, StandsThroughPosesAndLooksAndFollowsEveryChangeToWhatItIsMadeO
         {"a new node", true, [](Node& scene) { Node::Create("Added", &scene.Need("Clip")).Add<SpriteRenderer>(); }},
         {"a new component", true, [](Node& scene) { scene.Need("Added").Add<SpriteRenderer>(); }},
         {"a node destroyed", true, [](Node& scene) { scene.Need("Added").Destroy(), RunFrames(1); }},
+        // What did not change is taken from the last list, each part from where it was then.
+        {"deep in one part, beside parts that did not change", true,
+         [](Node& scene) { scene.Need("Cup").Need<SpriteRenderer>().SetSortingOrder(7); }},
+        {"in the part beside it, taken whole the last time", true,
+         [](Node& scene) { scene.Need("Plate").Need<SpriteRenderer>().SetSortingOrder(2); }},
+        {"a part that did not change goes after its sibling", true,
+         [](Node& scene) { scene.Need("Left").SetAsLastSibling(); }},
+        {"what a mask in an unchanged part reaches", true,
+         [](Node& scene) {
+             scene.Need("Plate").Need<SpriteRenderer>().SetMaskInteraction(MaskInteraction::VisibleInsideMask);
+         }},
+        {"opacity above parts that did not change", true, [](Node& scene) { scene.Need("Shelf").SetOpacity(0.5f); }},
+        {"a node from one part into another", true,
+         [](Node& scene) { scene.Need("Cup").SetParent(&scene.Need("Right")); }},
+        {"a part goes out", true, [](Node& scene) { scene.Need("Shelf").SetActive(false); }},
+        {"something in it changes while it is out", true,
+         [](Node& scene) { scene.Need("Plate").Need<SpriteRenderer>().SetSortingOrder(6); }},
+        {"and it comes back", true, [](Node& scene) { scene.Need("Shelf").SetActive(true); }},
         {"a canvas that no longer sorts itself", true,
          [](Node& scene) { scene.Need("Nested").Need<Canvas>().SetOverrideSorting(false); }},
         {"the clip moves", true,
