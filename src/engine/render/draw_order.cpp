@@ -8,6 +8,7 @@
 #include "engine/scene/world.h"
 
 #include <array>
+#include <span>
 #include <typeinfo>
 
 namespace wf {
@@ -115,6 +116,17 @@ struct DrawOrder::Entry {
     float opacity;
     bool onOverlay = false;
     SortKey key = sorted->GetSortKey();
+    Node* node = &sorted->GetNode();
+    MaskInteraction masking =
+        role == Role::Visual ? static_cast<const Visual*>(sorted)->GetMaskInteraction() : MaskInteraction::None;
+    /// The arrangement when it was made; and what a canvas's part of the last list was, to be taken again while nothing
+    /// of the canvas changes.
+    uint64_t madeAt = Node::Arrangement();
+    struct {
+        uint32_t item = 0, items = 0;
+        uint32_t mask = 0, masks = 0;
+        uint32_t clipper = 0, clippers = 0;
+    } listed;
 
     /// The world comes first, by layer and then by order; the overlays follow, by their order alone.
     uint64_t Rank() const {
@@ -161,14 +173,18 @@ bool DrawOrder::Gather() {
     const bool drawsOnEarlier = _keeps && _arrangement && keeper == _id;
     _listedAt = drawsOnEarlier ? *_arrangement : 0;
     _arrangement = Node::Arrangement();
-    _screen = Screen::Bounds();
+    const bool isSameScreen = std::exchange(_screen, Screen::Bounds()) == Screen::Bounds();
+    _takesCanvases = drawsOnEarlier && isSameScreen;
+    std::swap(_items, _earlierItems);
+    std::swap(_masks, _earlierMasks);
+    std::swap(_clippers, _earlierClippers);
     _items.clear();
     _masks.clear();
     _clippers.clear();
     if (_levels.empty())
         _levels.push_back(std::make_unique<Level>());
     std::swap(_levels[0]->entries, _earlierEntries);
-    std::swap(_levels[0]->masks, _earlierMasks);
+    std::swap(_levels[0]->masks, _earlierWorldMasks);
     Level& world = LevelAt(0);
     const Earlier whole{0, 0};
     _isKeeping = _keeps;
@@ -253,8 +269,8 @@ void DrawOrder::CollectPart(Node& node, float opacity, Level& level, size_t entr
         } else {
             level.entries.insert(level.entries.end(), _earlierEntries.begin() + part.entry,
                                  _earlierEntries.begin() + part.entry + listed.entries);
-            level.masks.insert(level.masks.end(), _earlierMasks.begin() + part.mask,
-                               _earlierMasks.begin() + part.mask + listed.masks);
+            level.masks.insert(level.masks.end(), _earlierWorldMasks.begin() + part.mask,
+                               _earlierWorldMasks.begin() + part.mask + listed.masks);
         }
     } else {
         Collect(node, opacity, level);
@@ -344,15 +360,21 @@ void DrawOrder::List(Level& level, size_t depth) {
         level.sorted.emplace_back(level.entries[i].Rank(), static_cast<uint32_t>(i));
     std::ranges::sort(level.sorted);
     for (const auto& [rank, index] : level.sorted) {
-        const Entry& entry = level.entries[index];
-        Node& node = entry.sorted->GetNode();
+        Entry& entry = level.entries[index];
+        Node& node = *entry.node;
         if (entry.role == Role::Canvas) {
-            ListCanvas(node, {entry.onOverlay, entry.opacity});
+            const auto item = static_cast<uint32_t>(_items.size());
+            const auto mask = static_cast<uint32_t>(_masks.size());
+            const auto clipper = static_cast<uint32_t>(_clippers.size());
+            if (!TakeCanvas(entry))
+                ListCanvas(node, {entry.onOverlay, entry.opacity});
+            entry.listed = {item,    static_cast<uint32_t>(_items.size()) - item,
+                            mask,    static_cast<uint32_t>(_masks.size()) - mask,
+                            clipper, static_cast<uint32_t>(_clippers.size()) - clipper};
             continue;
         }
         const size_t outerMasks = _reaching.size();
-        if (entry.role == Role::Group ||
-            static_cast<const Visual*>(entry.sorted)->GetMaskInteraction() != MaskInteraction::None) {
+        if (entry.role == Role::Group || entry.masking != MaskInteraction::None) {
             std::ranges::copy_if(level.masks, std::back_inserter(_reaching),
                                  [&](const SpriteMask* mask) { return mask->Reaches(entry.key); });
         }
@@ -368,17 +390,40 @@ void DrawOrder::List(Level& level, size_t depth) {
 }
 
 void DrawOrder::ListVisual(const Entry& entry) {
-    const auto* visual = static_cast<const Visual*>(entry.sorted);
     const auto firstMask = static_cast<uint32_t>(_masks.size());
-    if (visual->GetMaskInteraction() != MaskInteraction::None)
+    if (entry.masking != MaskInteraction::None)
         _masks.insert(_masks.end(), _reaching.begin(), _reaching.end());
-    _items.push_back({.node = &visual->GetNode(),
-                      .visual = visual,
+    _items.push_back({.node = entry.node,
+                      .visual = static_cast<const Visual*>(entry.sorted),
                       .opacity = entry.opacity,
                       .clip = Screen::Bounds(),
-                      .masking = visual->GetMaskInteraction(),
+                      .masking = entry.masking,
                       .firstMask = firstMask,
                       .maskCount = static_cast<uint32_t>(_masks.size()) - firstMask});
+}
+
+/// A canvas lists the same as the last time while nothing of it changed, the screen included, and none of its nodes
+/// that clip or dent moved.
+bool DrawOrder::TakeCanvas(const Entry& entry) {
+    if (!_takesCanvases || entry.madeAt > _listedAt)
+        return false;
+    const auto& listed = entry.listed;
+    const std::span clippers = std::span(_earlierClippers).subspan(listed.clipper, listed.clippers);
+    if (!std::ranges::all_of(clippers, [this](const Clipper& clipper) {
+            return clipper == ClipperOf(*clipper.node, clipper.onOverlay, clipper.dent);
+        })) {
+        return false;
+    }
+    _clippers.insert(_clippers.end(), clippers.begin(), clippers.end());
+    const uint32_t mask = static_cast<uint32_t>(_masks.size());
+    _masks.insert(_masks.end(), _earlierMasks.begin() + listed.mask,
+                  _earlierMasks.begin() + listed.mask + listed.masks);
+    for (DrawItem item : std::span(_earlierItems).subspan(listed.item, listed.items)) {
+        if (item.maskCount)
+            item.firstMask = item.firstMask - listed.mask + mask;
+        _items.push_back(item);
+    }
+    return true;
 }
 
 void DrawOrder::ListCanvas(Node& node, Sheet sheet) {

@@ -105,6 +105,8 @@ private:
     Level& LevelAt(size_t depth);
     void List(Level& level, size_t depth);
     void ListVisual(const Entry& entry);
+    /// Takes a canvas's part from the last list, if it stands.
+    bool TakeCanvas(const Entry& entry);
     void ListCanvas(Node& node, Sheet sheet);
 
     Transform _view;
@@ -113,12 +115,17 @@ private:
     /// While listing: the masks that reach the present place in the order.
     std::vector<const SpriteMask*> _reaching;
     std::vector<std::unique_ptr<Level>> _levels;
-    /// The last list of the world, before its sorting, while the next is made.
-    std::vector<Entry> _earlierEntries;
+    /// The last list, and that of the world before its sorting, while the next is made.
+    std::vector<DrawItem> _earlierItems;
     std::vector<const SpriteMask*> _earlierMasks;
+    std::vector<Clipper> _earlierClippers;
+    std::vector<Entry> _earlierEntries;
+    std::vector<const SpriteMask*> _earlierWorldMasks;
     /// Whether it keeps in the nodes where their parts of its list of the world are; while it lists the world.
     bool _keeps = true;
     bool _isKeeping = false;
+    /// Whether the canvases of the last list may stand: the screen is the same.
+    bool _takesCanvases = false;
     /// Tells it from the other orders, of which only the last to keep its parts in the nodes may use them.
     uint64_t _id;
     /// The arrangement of its last list, when that list can be drawn on: a node that noted a change since is listed

@@ -32,6 +32,7 @@ protected:
             <Canvas name="Sheet">
               <RectMask name="Clip" size="200 200">
                 <SpriteRenderer name="Widget" style="red" size="100 100"/>
+                <SpriteMask name="Pane"><SpriteRenderer name="Glass" style="red" size="50 50"/></SpriteMask>
                 <Canvas name="Nested" order="1"><SpriteRenderer name="Aside" style="red" size="50 50"/></Canvas>
               </RectMask>
             </Canvas>
