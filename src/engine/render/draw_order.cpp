@@ -119,13 +119,14 @@ struct DrawOrder::Entry {
     Node* node = &sorted->GetNode();
     MaskInteraction masking =
         role == Role::Visual ? static_cast<const Visual*>(sorted)->GetMaskInteraction() : MaskInteraction::None;
-    /// The arrangement when it was made; and what a canvas's part of the last list was, to be taken again while nothing
-    /// of the canvas changes.
+    /// The arrangement when it was made; and what a canvas's or a group's part of the last list was, to be taken again
+    /// while nothing of it changes.
     uint64_t madeAt = Node::Arrangement();
     struct {
         uint32_t item = 0, items = 0;
         uint32_t mask = 0, masks = 0;
         uint32_t clipper = 0, clippers = 0;
+        uint32_t reach = 0, reaches = 0;
     } listed;
 
     /// The world comes first, by layer and then by order; the overlays follow, by their order alone.
@@ -174,13 +175,15 @@ bool DrawOrder::Gather() {
     _listedAt = drawsOnEarlier ? *_arrangement : 0;
     _arrangement = Node::Arrangement();
     const bool isSameScreen = std::exchange(_screen, Screen::Bounds()) == Screen::Bounds();
-    _takesCanvases = drawsOnEarlier && isSameScreen;
+    _takesParts = drawsOnEarlier && isSameScreen;
     std::swap(_items, _earlierItems);
     std::swap(_masks, _earlierMasks);
     std::swap(_clippers, _earlierClippers);
+    std::swap(_reached, _earlierReached);
     _items.clear();
     _masks.clear();
     _clippers.clear();
+    _reached.clear();
     if (_levels.empty())
         _levels.push_back(std::make_unique<Level>());
     std::swap(_levels[0]->entries, _earlierEntries);
@@ -361,31 +364,44 @@ void DrawOrder::List(Level& level, size_t depth) {
     std::ranges::sort(level.sorted);
     for (const auto& [rank, index] : level.sorted) {
         Entry& entry = level.entries[index];
-        Node& node = *entry.node;
-        if (entry.role == Role::Canvas) {
-            const auto item = static_cast<uint32_t>(_items.size());
-            const auto mask = static_cast<uint32_t>(_masks.size());
-            const auto clipper = static_cast<uint32_t>(_clippers.size());
-            if (!TakeCanvas(entry))
-                ListCanvas(node, {entry.onOverlay, entry.opacity});
-            entry.listed = {item,    static_cast<uint32_t>(_items.size()) - item,
-                            mask,    static_cast<uint32_t>(_masks.size()) - mask,
-                            clipper, static_cast<uint32_t>(_clippers.size()) - clipper};
-            continue;
-        }
         const size_t outerMasks = _reaching.size();
         if (entry.role == Role::Group || entry.masking != MaskInteraction::None) {
             std::ranges::copy_if(level.masks, std::back_inserter(_reaching),
                                  [&](const SpriteMask* mask) { return mask->Reaches(entry.key); });
         }
-        if (entry.role == Role::Group) {
-            Level& inside = LevelAt(depth + 1);
-            CollectContents(node, entry.opacity, inside);
-            List(inside, depth + 1);
-        } else {
+        if (entry.role == Role::Visual)
             ListVisual(entry);
-        }
+        else
+            ListPart(entry, depth);
         _reaching.resize(outerMasks);
+    }
+}
+
+void DrawOrder::ListPart(Entry& entry, size_t depth) {
+    // Only the world's entries are kept from list to list.
+    const bool isKept = depth == 0;
+    auto& listed = entry.listed;
+    const auto item = static_cast<uint32_t>(_items.size());
+    const auto mask = static_cast<uint32_t>(_masks.size());
+    const auto clipper = static_cast<uint32_t>(_clippers.size());
+    const auto reach = static_cast<uint32_t>(_reached.size());
+    // The masks that reach into a group are those of what it holds.
+    if (isKept && entry.role == Role::Group)
+        _reached.insert(_reached.end(), _reaching.begin(), _reaching.end());
+    if (!isKept || !TakePart(entry)) {
+        if (entry.role == Role::Canvas) {
+            ListCanvas(*entry.node, {entry.onOverlay, entry.opacity});
+        } else {
+            Level& inside = LevelAt(depth + 1);
+            CollectContents(*entry.node, entry.opacity, inside);
+            List(inside, depth + 1);
+        }
+    }
+    if (isKept) {
+        listed = {item,    static_cast<uint32_t>(_items.size()) - item,
+                  mask,    static_cast<uint32_t>(_masks.size()) - mask,
+                  clipper, static_cast<uint32_t>(_clippers.size()) - clipper,
+                  reach,   static_cast<uint32_t>(_reached.size()) - reach};
     }
 }
 
@@ -393,23 +409,25 @@ void DrawOrder::ListVisual(const Entry& entry) {
     const auto firstMask = static_cast<uint32_t>(_masks.size());
     if (entry.masking != MaskInteraction::None)
         _masks.insert(_masks.end(), _reaching.begin(), _reaching.end());
+    const auto maskCount = static_cast<uint32_t>(_masks.size()) - firstMask;
     _items.push_back({.node = entry.node,
                       .visual = static_cast<const Visual*>(entry.sorted),
                       .opacity = entry.opacity,
                       .clip = Screen::Bounds(),
                       .masking = entry.masking,
-                      .firstMask = firstMask,
-                      .maskCount = static_cast<uint32_t>(_masks.size()) - firstMask});
+                      .firstMask = maskCount ? firstMask : 0,
+                      .maskCount = maskCount});
 }
 
-/// A canvas lists the same as the last time while nothing of it changed, the screen included, and none of its nodes
-/// that clip or dent moved.
-bool DrawOrder::TakeCanvas(const Entry& entry) {
-    if (!_takesCanvases || entry.madeAt > _listedAt)
+/// A canvas or a group lists the same as the last time while nothing of it changed, nor the screen, and none of its
+/// nodes that clip or dent moved; a group, while the same masks reach into it.
+bool DrawOrder::TakePart(const Entry& entry) {
+    if (!_takesParts || entry.madeAt > _listedAt)
         return false;
     const auto& listed = entry.listed;
+    const std::span reached = std::span(_earlierReached).subspan(listed.reach, listed.reaches);
     const std::span clippers = std::span(_earlierClippers).subspan(listed.clipper, listed.clippers);
-    if (!std::ranges::all_of(clippers, [this](const Clipper& clipper) {
+    if (!std::ranges::equal(reached, _reaching) || !std::ranges::all_of(clippers, [this](const Clipper& clipper) {
             return clipper == ClipperOf(*clipper.node, clipper.onOverlay, clipper.dent);
         })) {
         return false;

@@ -24,7 +24,7 @@ struct DrawItem {
     /// In screen space.
     Rect clip;
     MaskInteraction masking;
-    /// A stretch of the order's masks.
+    /// A stretch of the order's masks; with none, it starts at 0.
     uint32_t firstMask;
     uint32_t maskCount;
     /// What the dents on and above its node do to it; the transform is in screen space.
@@ -105,8 +105,10 @@ private:
     Level& LevelAt(size_t depth);
     void List(Level& level, size_t depth);
     void ListVisual(const Entry& entry);
-    /// Takes a canvas's part from the last list, if it stands.
-    bool TakeCanvas(const Entry& entry);
+    /// A canvas or a group of the world, listed or taken from the last list.
+    void ListPart(Entry& entry, size_t depth);
+    /// Takes its part from the last list, if that stands.
+    bool TakePart(const Entry& entry);
     void ListCanvas(Node& node, Sheet sheet);
 
     Transform _view;
@@ -119,13 +121,16 @@ private:
     std::vector<DrawItem> _earlierItems;
     std::vector<const SpriteMask*> _earlierMasks;
     std::vector<Clipper> _earlierClippers;
+    /// The masks that reach into each group of the world, one group after another, and the last list's.
+    std::vector<const SpriteMask*> _reached;
+    std::vector<const SpriteMask*> _earlierReached;
     std::vector<Entry> _earlierEntries;
     std::vector<const SpriteMask*> _earlierWorldMasks;
     /// Whether it keeps in the nodes where their parts of its list of the world are; while it lists the world.
     bool _keeps = true;
     bool _isKeeping = false;
-    /// Whether the canvases of the last list may stand: the screen is the same.
-    bool _takesCanvases = false;
+    /// Whether the canvases and groups of the last list may stand: the screen is the same.
+    bool _takesParts = false;
     /// Tells it from the other orders, of which only the last to keep its parts in the nodes may use them.
     uint64_t _id;
     /// The arrangement of its last list, when that list can be drawn on: a node that noted a change since is listed

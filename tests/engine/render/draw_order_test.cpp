@@ -28,7 +28,12 @@ protected:
             <SpriteRenderer name="Back" style="red" layer="Box" order="1"/>
             <SpriteRenderer name="Front" style="red" layer="Box" order="2" masking="VisibleInsideMask"/>
             <SpriteMask name="Mask" layer="Box" back="0" front="2"/>
-            <SortingGroup name="Group" layer="Cat"><SpriteRenderer name="Inside" style="red"/></SortingGroup>
+            <SpriteRenderer name="Floor" style="red" layer="Box" order="0" masking="VisibleInsideMask"/>
+            <SpriteMask name="Rug" layer="Box" back="-1" front="-1"/>
+            <SortingGroup name="Group" layer="Cat" order="1">
+              <SpriteRenderer name="Inside" style="red" masking="VisibleInsideMask"/>
+              <SpriteRenderer name="Beside" style="red"/>
+            </SortingGroup>
             <Canvas name="Sheet">
               <RectMask name="Clip" size="200 200">
                 <SpriteRenderer name="Widget" style="red" size="100 100"/>
@@ -122,6 +127,8 @@ TEST_F(KeptOrder, StandsThroughPosesAndLooksAndFollowsEveryChangeToWhatItIsMadeO
         {"opacity above parts that did not change", true, [](Node& scene) { scene.Need("Shelf").SetOpacity(0.5f); }},
         {"a node from one part into another", true,
          [](Node& scene) { scene.Need("Cup").SetParent(&scene.Need("Right")); }},
+        {"a mask comes to reach what is drawn just before a group that did not change", true,
+         [](Node& scene) { scene.Need("Rug").Need<SpriteMask>().SetFrontSortingOrder(0); }},
         {"a part goes out", true, [](Node& scene) { scene.Need("Shelf").SetActive(false); }},
         {"something in it changes while it is out", true,
          [](Node& scene) { scene.Need("Plate").Need<SpriteRenderer>().SetSortingOrder(6); }},
