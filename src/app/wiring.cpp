@@ -60,6 +60,7 @@ void ConnectCore() {
     Main::Screen().CurrentBoard = ExtentOfBoard;
     ResourceUtil::CurrentPassType = [] { return Main::Lucky().LuckyPassType(); };
     VersionUpdateChecker::OnBonus.Add(PayUpdateBonus);
+    VersionUpdateChecker::SaveAndWait = Prefs::SaveAllAndWait;
     VersionUpdateChecker::OnAlert.Add(ShowUpdateAlert);
 }
 

@@ -5,7 +5,9 @@
 #include "platform/files.h"
 #include "platform/untrusted_json.h"
 
+#include <atomic>
 #include <limits>
+#include <memory>
 
 namespace wf::Settings {
 namespace {
@@ -16,7 +18,19 @@ struct Store {
     std::string path;
     Json values = Json::object();
     bool isDirty = false;
+    /// Whether the latest write failed. Set by the writer, which may be on another thread.
+    std::shared_ptr<std::atomic<bool>> hasFailed = std::make_shared<std::atomic<bool>>(false);
 };
+
+struct Writer {
+    std::function<void(std::function<void()>)> post;
+    std::function<void()> wait;
+};
+
+Writer& TheWriter() {
+    static Writer writer;
+    return writer;
+}
 
 Json ReadValues(const std::string& path) {
     if (!Files::Exists(path))
@@ -108,14 +122,34 @@ void DeleteAll() {
 
 void Save() {
     Store& store = Current();
-    if (!store.isDirty)
+    if (!store.isDirty && !*store.hasFailed)
         return;
-    try {
-        Files::WriteAtomic(store.path, store.values.dump(2, ' ', false, Json::error_handler_t::replace) + "\n");
-        store.isDirty = false;
-    } catch (const FileError& error) {
-        Log::Error("[Settings] {}", error.what());
-    }
+    store.isDirty = false;
+    auto write = [path = store.path, hasFailed = store.hasFailed,
+                  content = store.values.dump(2, ' ', false, Json::error_handler_t::replace) + "\n"] {
+        try {
+            Files::WriteAtomic(path, content);
+            *hasFailed = false;
+        } catch (const FileError& error) {
+            Log::Error("[Settings] {}", error.what());
+            *hasFailed = true;
+        }
+    };
+    if (const Writer& writer = TheWriter(); writer.post)
+        writer.post(std::move(write));
+    else
+        write();
+}
+
+bool SaveAndWait() {
+    Save();
+    if (const Writer& writer = TheWriter(); writer.wait)
+        writer.wait();
+    return !*Current().hasFailed;
+}
+
+void WriteOn(std::function<void(std::function<void()>)> post, std::function<void()> wait) {
+    TheWriter() = {std::move(post), std::move(wait)};
 }
 
 } // namespace wf::Settings

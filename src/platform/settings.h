@@ -5,6 +5,7 @@
 
 #include "engine/base/json_fwd.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -28,7 +29,15 @@ bool HasKey(std::string_view key);
 void DeleteKey(std::string_view key);
 void DeleteAll();
 
-// Writes the file if anything has changed. A failure is logged, and the next call tries again.
+// Writes the file if anything has changed: at once, or on the thread given to `WriteOn`. A failure is logged, and the
+// next call tries again.
 void Save();
+// Saves, and waits until the file is written. True when all is on the disk.
+bool SaveAndWait();
+
+// From here on the file is written by `post`, which runs a job after those that it was given before, on a thread of its
+// own; `wait` waits for all of them. The game gives it the thread that writes its records, so that no frame waits for
+// the disk and every file is written in the order that it was asked for.
+void WriteOn(std::function<void(std::function<void()>)> post, std::function<void()> wait);
 
 } // namespace wf::Settings

@@ -20,7 +20,7 @@ PrefSystem& System() {
 void SaveOnFocusLoss() {
     Prefs::OnBeforeSave.Raise();
     Prefs::SaveAllAndWait();
-    Settings::Save();
+    Settings::SaveAndWait();
 }
 
 } // namespace
@@ -38,6 +38,9 @@ void Prefs::Initialize() {
     if (std::exchange(isInitialized, true))
         return;
     LoadAll();
+    // The settings are written on the same thread as the records, so that each lands in the order asked for.
+    Settings::WriteOn([](std::function<void()> job) { System().Post(std::move(job)); },
+                      [] { System().WaitForWrites(); });
     if (PrefSystem::ClearOnSaves)
         System().ClearAll();
     SaveCallbackReceiver::Create(SaveOnFocusLoss).StartAutoSave(PrefSystem::AutoSaveInterval, [] { SaveAll(); });

@@ -18,7 +18,9 @@
 #include "save/pref_tools.h"
 #include "save/prefs.h"
 #include "save/records/additional_prefs.h"
+#include "save/records/currency_prefs.h"
 #include "save/records/play_prefs.h"
+#include "save/storage/pref_io.h"
 #include "ui/base/ui_button.h"
 #include "ui/screens/ui_manager.h"
 
@@ -134,6 +136,36 @@ TEST_F(AppStartup, AnOptionalUpdateIsOfferedOnceAndPaysOnce) {
     VersionUpdateChecker::OpenUpdatePanel();
     EXPECT_FALSE(Main::UI().UIOpened());
     EXPECT_EQ(PrefTools::Get("CurrencyPrefs.Currency"), 410);
+}
+
+/// What the next start would find.
+int CoinsOnDisk() {
+    const std::unique_ptr<PrefData> record = PrefIO().Deserialize(*FindRecordType(CurrencyPrefs::kKey));
+    return static_cast<CurrencyPrefs&>(*record).Currency.Value();
+}
+int BonusOnDisk() {
+    Prefs::WaitForWrites();
+    return Json::parse(Files::Read(Files::DataPath("settings.json"))).value("AppUpdateBonusCoin", 0);
+}
+
+TEST_F(AppStartup, TheUpdateBonusIsCrossedOffOnlyOnceItsCoinsAreOnTheDisk) {
+    Start(1);
+    Settings::SetInt("AppUpdateBonusCoin", 10);
+    Settings::Save();
+    const std::string blocked = Files::DataPath("CurrencyPrefs.dat.tmp");
+    std::filesystem::create_directory(blocked); // the coins cannot be written
+    VersionUpdateChecker::OpenUpdatePanel();
+    VersionUpdateChecker::OpenUpdatePanel();
+    Settings::Save(); // as any change of a setting does
+    EXPECT_EQ(PrefTools::Get("CurrencyPrefs.Currency"), 410);
+    EXPECT_EQ(CoinsOnDisk(), 400);
+    EXPECT_EQ(BonusOnDisk(), 10); // so a kill here costs nothing: the next start pays it
+
+    std::filesystem::remove(blocked);
+    VersionUpdateChecker::OpenUpdatePanel();
+    EXPECT_EQ(PrefTools::Get("CurrencyPrefs.Currency"), 410);
+    EXPECT_EQ(CoinsOnDisk(), 410);
+    EXPECT_EQ(BonusOnDisk(), 0);
 }
 
 TEST_F(AppStartup, VersionsCompareAsNumbers) {

@@ -64,6 +64,18 @@ TEST_F(PhysicsTest, AColliderJoinsAndLeavesABodyWithItsNode) {
     EXPECT_NEAR(X(), 3, 2 * kSkin);
 }
 
+TEST_F(PhysicsTest, ABodyTakesItsCollidersAlongAfterAnotherHasMoved) {
+    Square({5, 0});
+    Node& other = Node::Create("Other");
+    Rigidbody& otherBody = other.Add<Rigidbody>();
+    Square({-5, 0}, &other);
+    otherBody.SetDynamic(true);
+    RunSeconds(0.1f);
+    otherBody.SetDynamic(false);
+    Push({9, 0});
+    EXPECT_NEAR(X(), 4, kSkin);
+}
+
 TEST_F(PhysicsTest, TheNodeMovesEvenlyBetweenStepsAndMayBeMovedByHand) {
     Push({6, 0}, 0.1f);
     for (int frame = 0; frame < 12; ++frame) {

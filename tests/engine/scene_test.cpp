@@ -39,6 +39,13 @@ struct Sleeper : Component {
     void OnStart() override { Ticker::entries += GetNode().Name() + "s "; }
 };
 
+/// Activates `wakes` as it stops.
+struct Alarm : Component {
+    Node* wakes = nullptr;
+
+    void OnDisable() override { wakes->SetActive(true); }
+};
+
 class SceneTest : public WorldTest {
 protected:
     static Node* Build(std::string xml) {
@@ -75,6 +82,24 @@ TEST_F(SceneTest, UpdatesComeInTheOrderOfEnablingEachAfterItsStart) {
     a.SetActive(true);
     RunFrames(1);
     EXPECT_EQ(Ticker::entries, "Cu Du Au Cl Dl Al ");
+}
+
+TEST_F(SceneTest, WhatWakesAsAFrameEndsStartsInTheNext) {
+    Ticker::entries.clear();
+    Node::Create("A").Add<Ticker>();
+    Node& b = Node::Create("B");
+    b.Add<Ticker>();
+    Node& c = Node::Create("C");
+    c.SetActive(false);
+    c.Add<Ticker>();
+    b.Add<Alarm>().wakes = &c;
+    RunFrames(1);
+    // B's going leaves gaps before C among the running, which the end of the frame closes.
+    b.Destroy();
+    RunFrames(1);
+    EXPECT_EQ(std::exchange(Ticker::entries, ""), "As Au Bs Bu Al Bl Au Bu Al Bl ");
+    RunFrames(1);
+    EXPECT_EQ(Ticker::entries, "Cs Au Cu Al Cl ");
 }
 
 TEST_F(SceneTest, RectanglesFollowTheirAnchorsAndReparentingCanKeepTheWorldPose) {

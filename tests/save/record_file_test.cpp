@@ -217,6 +217,19 @@ TEST_F(RecordFile, APurchaseIsNotRecordedWhileItsGoodsCannotBeSaved) {
     EXPECT_EQ(OnDisk<AdditionalPrefs>()->GetPurchaseCount("coins"), 1);
 }
 
+TEST_F(RecordFile, SettingsThatCouldNotBeWrittenAreWrittenAtTheNextSave) {
+    Prefs::Initialize(); // from here on the settings are written on the records' thread
+    const std::string blocked = Files::DataPath("settings.json.tmp");
+    std::filesystem::create_directory(blocked);
+    Settings::SetInt("Sound", 0);
+    EXPECT_FALSE(Settings::SaveAndWait());
+    EXPECT_THAT(TakeProblemText(), HasSubstr("[Settings] "));
+
+    std::filesystem::remove(blocked);
+    EXPECT_TRUE(Settings::SaveAndWait()); // with nothing changed since
+    EXPECT_EQ(Json::parse(Files::Read(Files::DataPath("settings.json")))["Sound"], 0);
+}
+
 /// A record of the given kind as a save would write it, detached from the live ones.
 template <class Record>
 PrefIO::Journaled FileOf(const std::function<void(Record&)>& change) {
@@ -324,6 +337,44 @@ TEST_F(RecordFile, AKillAtAnyMomentLosesNoConfirmedPurchase) {
         ASSERT_GE(recorded, confirmed);
         ASSERT_EQ(OnDisk<PiggyBankPrefs>()->PurchaseCount.Value(), recorded);
         confirmed = recorded;
+    }
+}
+
+/// Saves for ever: the coins, then a setting, each with the number of the save.
+[[noreturn]] void KeepSaving(int started) {
+    Prefs::Initialize();
+    if (write(started, "!", 1) != 1)
+        _exit(1);
+    for (int save = 1;; ++save) {
+        Prefs::Get<CurrencyPrefs>().Currency.SetValue(save);
+        Prefs::SaveAll();
+        Settings::SetInt("Save", save);
+        Settings::Save();
+    }
+}
+
+TEST_F(RecordFile, AKillNeverFindsTheSettingsAheadOfTheRecordsSavedBeforeThem) {
+    Random random(static_cast<uint64_t>(getpid()));
+    for (int round = 0; round < 25; ++round) {
+        for (const std::string& file : SavedFiles())
+            Files::Remove(Files::DataPath(file));
+        int channel[2];
+        ASSERT_EQ(pipe(channel), 0);
+        const pid_t game = fork();
+        ASSERT_GE(game, 0);
+        if (game == 0)
+            KeepSaving(channel[1]);
+        close(channel[1]);
+        char mark;
+        ASSERT_EQ(read(channel[0], &mark, 1), 1);
+        close(channel[0]);
+        usleep(random.Range(1'000, 20'000));
+        kill(game, SIGKILL);
+        waitpid(game, nullptr, 0);
+
+        const std::string settings = Files::DataPath("settings.json");
+        const int setting = Files::Exists(settings) ? Json::parse(Files::Read(settings)).value("Save", 0) : 0;
+        ASSERT_LE(setting, OnDisk<CurrencyPrefs>()->Currency.Value()) << "round " << round;
     }
 }
 

@@ -144,12 +144,6 @@ protected:
         return static_cast<int>(
             std::ranges::count_if(Calls("store"), [](const Json& call) { return call["call"] == "InitiatePurchase"; }));
     }
-    /// What the next start would read.
-    template <class Record>
-    static std::unique_ptr<Record> OnDisk() {
-        return std::unique_ptr<Record>(
-            static_cast<Record*>(PrefIO().Deserialize(*FindRecordType(Record::kKey)).release()));
-    }
     /// The goods of the first paid step, "endless01", are on the disk once, with its purchase.
     static void ExpectTheFirstPaidStepSavedOnce() {
         const auto wallet = OnDisk<CurrencyPrefs>();

@@ -3,9 +3,13 @@
 
 #include "core/main.h"
 #include "core/scenes/scene_manager_ex.h"
+#include "platform/files.h"
 #include "platform/offerwall/offer_wall.h"
 #include "save/prefs.h"
+#include "save/records/currency_prefs.h"
 #include "save/records/guide_prefs.h"
+
+#include <filesystem>
 
 namespace wf {
 namespace {
@@ -62,6 +66,35 @@ TEST_F(TheOfferWall, AScreenThatGoesBeforeTheClaimTakesNothingWithIt) {
     Main::Scene().SwitchAsync("LobbyScene");
     WaitForScene("LobbyScene");
     EXPECT_EQ(Coins(), before + 80);
+}
+
+int OwedOnDisk() {
+    Prefs::WaitForWrites();
+    return Json::parse(Files::Read(Files::DataPath("settings.json"))).value("TapjoyOwedCoins", 0);
+}
+
+TEST_F(TheOfferWall, WhatIsOwedIsCrossedOffOnlyOnceItsCoinsAreOnTheDisk) {
+    StartInLobby();
+    const int before = Coins();
+    const std::string blocked = Files::DataPath("CurrencyPrefs.dat.tmp");
+    std::filesystem::create_directory(blocked); // the coins cannot be written
+    Earn(80);
+    WaitForScreen("UI_Panel_RewardPage");
+    Tap("UI_Panel_RewardPage/Background");
+    Wait(2);
+    EXPECT_EQ(Coins(), before + 80);
+    EXPECT_EQ(OwedOnDisk(), 80); // so a kill here costs nothing: the next start pays them
+    Main::Scene().SwitchAsync("GameScene");
+    WaitForScene("GameScene");
+    EXPECT_EQ(Coins(), before + 80);
+    TakeProblems();
+
+    std::filesystem::remove(blocked);
+    Main::Scene().SwitchAsync("LobbyScene");
+    WaitForScene("LobbyScene");
+    EXPECT_EQ(Coins(), before + 80);
+    EXPECT_EQ(OnDisk<CurrencyPrefs>()->Currency.Value(), before + 80);
+    EXPECT_EQ(OwedOnDisk(), 0);
 }
 
 TEST_F(TheOfferWall, NothingEarnedIsNothingSpent) {

@@ -13,6 +13,7 @@
 
 #include "drive/driver.h"
 #include "engine/base/json.h"
+#include "save/storage/pref_io.h"
 
 #include <gmock/gmock.h>
 
@@ -63,6 +64,12 @@ protected:
     std::vector<Json> Calls(std::string_view service);
     /// For a test that provokes problems: takes them, so that they do not fail it.
     std::vector<std::string> TakeProblems();
+    /// What the next start would read.
+    template <class Record>
+    static std::unique_ptr<Record> OnDisk() {
+        return std::unique_ptr<Record>(
+            static_cast<Record*>(PrefIO().Deserialize(*FindRecordType(Record::kKey)).release()));
+    }
 
     void TearDown() override;
 

@@ -32,12 +32,6 @@ namespace {
 
 class ShopScenario : public Scenario {
 protected:
-    /// What the next start would read.
-    template <class Record>
-    static std::unique_ptr<Record> OnDisk() {
-        return std::unique_ptr<Record>(
-            static_cast<Record*>(PrefIO().Deserialize(*FindRecordType(Record::kKey)).release()));
-    }
     static int PurchasesOnDisk(std::string_view storeId) {
         const PurchaseInfo* info = OnDisk<AdditionalPrefs>()->GetPurchaseInfo(storeId);
         return info ? info->PurchaseCount : 0;

@@ -3,6 +3,7 @@
 
 #include "engine/base/event.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -24,12 +25,18 @@ public:
     /// optional one once for each version.
     static void OpenUpdatePanel();
 
-    // The app connects these to the player's coins and to the alert's panel.
+    // The app connects these to the player's coins, to the saving of them (true when they are all on the disk), and
+    // to the alert's panel.
     static inline Event<int> OnBonus;
+    static inline std::function<bool()> SaveAndWait;
     static inline Event<UpdateType> OnAlert;
 
 private:
+    static void PayPendingBonus();
+
     static inline std::optional<UpdateType> _type;
+    /// Paid in this run, but not yet crossed off in the settings.
+    static inline bool _isBonusPaid = false;
 };
 
 } // namespace wf

@@ -75,6 +75,7 @@ void Simulation::Add(Rigidbody& body) {
     definition.allowSleep = false;
     body._body = _world.CreateBody(&definition);
     _bodies.push_back(&body);
+    _haveBodiesChanged = true;
 }
 
 void Simulation::Remove(Rigidbody& body) {
@@ -82,6 +83,7 @@ void Simulation::Remove(Rigidbody& body) {
         Drop(ColliderOf(fixture));
     _world.DestroyBody(std::exchange(body._body, nullptr));
     std::erase(_bodies, &body);
+    _haveBodiesChanged = true;
     std::erase_if(_touches, [&](const Touch& touch) { return touch.body == &body; });
 }
 
@@ -96,9 +98,15 @@ void Simulation::Step() {
         body->FollowNodeIfMoved();
         body->_previous = FromBox2D(body->_body->GetPosition());
     }
+    // Until a node is reparented, activated or deactivated, or a component is enabled or disabled, each collider
+    // stays with the body that carries it.
+    const uint64_t arrangement = Node::Arrangement();
+    const bool isSameHierarchy = arrangement == _arrangement && !_haveBodiesChanged;
+    _arrangement = arrangement;
+    _haveBodiesChanged = false;
     for (Collider* collider : _colliders) {
         if (!collider->IsTrigger())
-            Place(*collider);
+            Place(*collider, isSameHierarchy);
     }
     _world.Step(FrameClock::kFixedDelta, kVelocityIterations, kPositionIterations);
     ShowBodies(1);
@@ -112,8 +120,8 @@ void Simulation::ShowBodies(float alpha) const {
     }
 }
 
-void Simulation::Place(Collider& collider) {
-    const Rigidbody* mover = MoverOf(collider);
+void Simulation::Place(Collider& collider, bool isSameHierarchy) {
+    const Rigidbody* mover = isSameHierarchy && collider._fixture ? collider._mover : MoverOf(collider);
     Rect bounds = collider.Bounds();
     if (mover)
         bounds = {bounds.min - mover->_shown, bounds.max - mover->_shown};

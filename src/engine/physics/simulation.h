@@ -49,7 +49,8 @@ private:
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
     void Step();
     void ShowBodies(float alpha) const;
-    void Place(Collider& collider);
+    /// Brings the collider's fixture up to date. The same hierarchy as at the last step keeps the body it is on.
+    void Place(Collider& collider, bool isSameHierarchy);
     const Rigidbody* MoverOf(const Collider& collider) const;
     std::vector<Touch> FindTouches() const;
     void AnnounceTouches();
@@ -59,6 +60,9 @@ private:
     std::vector<Collider*> _colliders;
     std::vector<Rigidbody*> _bodies;
     std::vector<Touch> _touches;
+    /// Node::Arrangement() at the last step, and whether a body has come or gone since.
+    uint64_t _arrangement = 0;
+    bool _haveBodiesChanged = true;
 };
 
 } // namespace wf

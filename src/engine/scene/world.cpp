@@ -19,8 +19,10 @@ struct State {
     std::array<std::vector<Component*>, kHooks> hooked;
     /// In any of the lists.
     bool runningHasGaps = false;
-    /// Until every running component has started, a hook's pass goes through all of them, starting each in its turn.
+    /// Until every running component has started, a hook's pass starts each in its turn among those it calls.
     bool hasUnstarted = false;
+    /// Where in `running` the unstarted begin: those enabled since the last pass that started them.
+    size_t firstUnstarted = 0;
     Handle<Node> root, persistent, activeScene;
     std::optional<std::string> nextScene;
 };
@@ -95,17 +97,27 @@ void World::Run(Hook hook) {
         &Component::OnFixedUpdate, &Component::OnUpdate, &Component::OnLateUpdate};
     const auto call = kCalls[static_cast<size_t>(hook)];
     State& world = TheWorld();
-    // Components that start now may enable others, which set this again.
-    const bool mayStart = std::exchange(world.hasUnstarted, false);
-    const std::vector<Component*>& components = mayStart ? world.running : world.hooked[static_cast<size_t>(hook)];
-    for (size_t i = 0, count = components.size(); i < count; ++i) {
-        if (mayStart && components[i] && !components[i]->_hasStarted) {
-            components[i]->_hasStarted = true;
-            components[i]->OnStart();
+    const std::vector<Component*>& components = world.hooked[static_cast<size_t>(hook)];
+    // Each unstarted component starts where its update would come in the order of enabling, whether or not it takes
+    // this hook. Those that their starts enable, which set the flag again, are left to the next pass.
+    size_t unstarted = std::exchange(world.hasUnstarted, false) ? world.firstUnstarted : world.running.size();
+    const size_t enabled = world.running.size();
+    const auto startUntil = [&](size_t end) {
+        for (; unstarted < end; ++unstarted) {
+            if (Component* component = world.running[unstarted]; component && !component->_hasStarted) {
+                component->_hasStarted = true;
+                component->OnStart();
+            }
         }
+    };
+    for (size_t i = 0, count = components.size(); i < count; ++i) {
+        if (!components[i])
+            continue;
+        startUntil(components[i]->_runningIndex + 1);
         if (components[i])
             (components[i]->*call)();
     }
+    startUntil(enabled);
 }
 
 void World::EndFrame() {
@@ -118,6 +130,9 @@ void World::EndFrame() {
         AddScene(*next);
     }
     if (std::exchange(world.runningHasGaps, false)) {
+        if (world.hasUnstarted)
+            world.firstUnstarted -=
+                std::count(world.running.begin(), world.running.begin() + world.firstUnstarted, nullptr);
         std::erase(world.running, nullptr);
         for (size_t i = 0; i < world.running.size(); ++i)
             world.running[i]->_runningIndex = static_cast<int>(i);
@@ -181,7 +196,8 @@ void World::AddRunning(Component& component) {
             world.hooked[hook].push_back(&component);
         }
     }
-    world.hasUnstarted |= !component._hasStarted;
+    if (!component._hasStarted && !std::exchange(world.hasUnstarted, true))
+        world.firstUnstarted = world.running.size() - 1;
 }
 
 void World::RemoveRunning(Component& component) {

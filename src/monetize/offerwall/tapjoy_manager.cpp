@@ -16,6 +16,9 @@
 #include "ui/rewards/ui_panel_reward_page.h"
 #include "ui/screens/ui_manager.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace wf {
 namespace {
 
@@ -135,7 +138,8 @@ void TapjoyManager::OnEarnedCurrency(const std::string& currencyName, int amount
         return;
     }
     // A second report while the page is up shows the sum of both; the page pays it once.
-    page->Set([this] { SetOwed(0); }, {{CollectorItemType::Currency, Owed()}});
+    const int unpaid = Unpaid();
+    page->Set([this, unpaid] { Settle(unpaid); }, {{CollectorItemType::Currency, unpaid}});
     Log::Info("[Tapjoy] RewardPage opened");
 }
 
@@ -145,17 +149,27 @@ int TapjoyManager::Owed() const {
 
 void TapjoyManager::SetOwed(int coins) {
     Settings::SetInt(kOwedSetting, coins);
-    Settings::Save();
+    // On the disk before the service is told, which then forgets what it has handed over.
+    Settings::SaveAndWait();
 }
 
 void TapjoyManager::CreditOwed() {
-    const int owed = Owed();
-    if (owed <= 0)
+    const int unpaid = Unpaid();
+    if (unpaid > 0) {
+        CurrencyPrefs& currency = Prefs::Get<CurrencyPrefs>();
+        currency.AddCurrency(unpaid);
+        currency.Currency.DisplayValueSync();
+    }
+    Settle(std::max(unpaid, 0));
+}
+
+// A kill between the coins and the crossing off pays them twice, never not at all. Coins that the disk would not take
+// stay owed there, and are crossed off at the next credit that finds them written.
+void TapjoyManager::Settle(int paid) {
+    _paidUnsettled += paid;
+    if (_paidUnsettled <= 0 || !Prefs::SaveAllAndWait())
         return;
-    CurrencyPrefs& currency = Prefs::Get<CurrencyPrefs>();
-    currency.AddCurrency(owed);
-    currency.Currency.DisplayValueSync();
-    SetOwed(0);
+    SetOwed(Owed() - std::exchange(_paidUnsettled, 0));
 }
 
 bool UI_TapjoyIcon::ShouldShow() const {

@@ -2,8 +2,8 @@
 // in the service's currency is taken out of its balance and paid as coins, one coin a unit, with the reward page
 // where there is a screen for it.
 //
-// What has been taken out of the service is owed to the player until it is in the coins: a second report adds to it,
-// and a page that a scene switch closes unclaimed, or a game that is closed before the claim, pays it at once.
+// What has been taken out of the service is owed to the player until its coins are on the disk: a second report adds to
+// it, and a page that a scene switch closes unclaimed, or a game that is closed before the claim, pays it at once.
 #pragma once
 
 #include "core/manager.h"
@@ -41,11 +41,17 @@ private:
 
     int Owed() const;
     void SetOwed(int coins);
+    /// What is owed and not yet paid in this run.
+    int Unpaid() const { return Owed() - _paidUnsettled; }
     /// Pays what is owed straight into the coins.
     void CreditOwed();
+    /// Crosses coins that have been paid off what is owed, once they are on the disk.
+    void Settle(int paid);
 
     std::optional<int> _offerwallPlacement;
     bool _isOfferwallReady = false;
+    /// Paid in this run, but still owed on the disk: the disk has not taken the coins yet.
+    int _paidUnsettled = 0;
 };
 
 /// The lobby's way to the offer wall, from stage 19 on.

@@ -38,6 +38,8 @@ public:
     void SaveAll(bool forceSave);
     bool SaveAllAndWait();
     void WaitForWrites() { _writer.WaitUntilIdle(); }
+    /// Runs a job on the records' writer, after the writes asked for so far.
+    void Post(std::function<void()> job) { _writer.Post(std::move(job)); }
     void DeleteAll();
 
 private:

@@ -76,10 +76,12 @@ void UI_Panel_RevealItem::OnButtonClose() {
         return;
     const ItemType type = _type;
     const Reveal& reveal = *RevealAt(ItemManager::GetUnlockLevel(type));
-    // Marked as shown only with the gift in hand: a game closed over the panel shows it again.
+    // Marked as shown only after the gift is saved, which the settings file follows onto the disk: a game closed over
+    // the panel, or killed before the mark is written, shows it again.
+    Main::Item().SetCount(type, Main::Item().Count(type) + kGift);
+    Prefs::SaveAll();
     Settings::SetInt(reveal.settingsKey, kShown);
     Settings::Save();
-    Main::Item().SetCount(type, Main::Item().Count(type) + kGift);
     if (type != ItemType::Clock) {
         OnClosed.Add(this, [type] {
             if (UI_GameScene* sceneUI = UI_GameScene::Current())

@@ -9,6 +9,8 @@
 #include "engine/base/asset_files.h"
 #include "engine/scene/templates.h"
 #include "gimmicks/cat/cat_manager.h"
+#include "save/prefs.h"
+#include "save/records/currency_prefs.h"
 #include "stage/boosters/item_manager.h"
 #include "stage/boosters/ui_item_description.h"
 #include "stage/boosters/ui_items.h"
@@ -92,6 +94,8 @@ TEST_F(Guides, ABoosterIsRevealedOnceAndTaughtWithItsOwnButtonAlone) {
     Wait(0.5);
     EXPECT_EQ(CountOf(ItemType::Balloon), 2) << "two presses give two once";
     EXPECT_EQ(Do("setting GuideBalloon")["value"], 6262);
+    Prefs::WaitForWrites();
+    EXPECT_EQ(OnDisk<CurrencyPrefs>()->Balloon.Value(), 2) << "a kill after the mark finds the gift";
     EXPECT_EQ(StageState::State(), GameState::InTutorial);
     EXPECT_TRUE(IsVisible("UI_Guide/Pointer"));
 
