@@ -54,15 +54,14 @@ void Pose::MixWith(const Pose& earlier, float weight) {
         slots[i].tint = Lerp(slots[i].tint, earlier.slots[i].tint, weight);
 }
 
-std::vector<Transform> Pose::Place(const RigData& rig) const {
-    std::vector<Transform> placed(bones.size());
+void Pose::Place(const RigData& rig, std::vector<Transform>& placed) const {
+    placed.resize(bones.size());
     for (size_t i = 0; i < bones.size(); ++i) {
         const RigData::Bone& rest = rig.bones[i];
         Transform local = Transform::Of(rest.pivot + bones[i].move, bones[i].rotation, bones[i].scale);
         local.origin -= local.Vector(rest.pivot);
         placed[i] = rest.parent == RigData::kNone ? local : placed[rest.parent] * local;
     }
-    return placed;
 }
 
 } // namespace wf

@@ -24,8 +24,8 @@ struct Pose {
     void Apply(const RigData::Clip& clip, float time);
     /// Goes back towards an earlier pose: all the way at weight 1.
     void MixWith(const Pose& earlier, float weight);
-    /// Where each bone takes the sprites that hang on it.
-    std::vector<Transform> Place(const RigData& rig) const;
+    /// Where each bone takes the sprites that hang on it, into `placed`.
+    void Place(const RigData& rig, std::vector<Transform>& placed) const;
 };
 
 } // namespace wf

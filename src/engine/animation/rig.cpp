@@ -47,9 +47,8 @@ void Rig::SetSkins(const std::vector<std::string_view>& skins) {
             _skins.push_back(skin);
     }
     for (const RigData::Slot& slot : _data->slots) {
-        std::vector<Cutout>& cutouts = _cutouts.emplace_back();
         for (const RigData::Attachment& attachment : slot.attachments)
-            cutouts.push_back(Dress(attachment));
+            _cutouts.push_back(Dress(attachment));
     }
 }
 
@@ -170,13 +169,17 @@ void Rig::Complete() {
         StartQueued();
 }
 
-Pose Rig::PresentPose() const {
-    Pose pose;
+void Rig::PoseNow(Pose& pose) const {
     pose.Rest(*_data);
     if (_current.clip)
         pose.Apply(*_current.clip, _time);
     if (_mixFrom)
         pose.MixWith(*_mixFrom, 1 - InverseLerp(0, _data->mix, _elapsed));
+}
+
+Pose Rig::PresentPose() const {
+    Pose pose;
+    PoseNow(pose);
     return pose;
 }
 
@@ -187,29 +190,30 @@ void Rig::Paint(Painter& painter) const {
     const bool isCloseUp = painter.WindowPixelsPerUnit() * unit > kCloseUpDensity;
     const Transform toNode = Transform::Of(Vec2(0), 0, {_isMirrored ? -unit : unit, unit});
     const Transform shrink = Transform::Of(Vec2(0), 0, Vec2(1 / _data->closeUpScale));
-    const Pose pose = PresentPose();
-    const std::vector<Transform> bones = pose.Place(*_data);
+    PoseNow(_pose);
+    _pose.Place(*_data, _bones);
 
-    for (size_t i = 0; i < pose.slots.size(); ++i) {
-        const Cutout& cutout = _cutouts[i][pose.slots[i].attachment];
-        const Transform placement = toNode * bones[_data->slots[i].bone];
+    size_t slotCutouts = 0;
+    for (size_t i = 0; i < _pose.slots.size(); ++i) {
+        const RigData::Slot& slot = _data->slots[i];
+        const Cutout& cutout = _cutouts[slotCutouts + _pose.slots[i].attachment];
+        slotCutouts += slot.attachments.size();
+        const Transform placement = toNode * _bones[slot.bone];
         if (isCloseUp && cutout.closeUp)
-            painter.Draw(*cutout.closeUp, placement * shrink, pose.slots[i].tint);
+            painter.Draw(*cutout.closeUp, placement * shrink, _pose.slots[i].tint);
         else if (cutout.sprite)
-            painter.Draw(*cutout.sprite, placement, pose.slots[i].tint);
+            painter.Draw(*cutout.sprite, placement, _pose.slots[i].tint);
     }
 }
 
 std::vector<std::pair<const Sprite*, float>> Rig::Wardrobe(float density) const {
     std::vector<std::pair<const Sprite*, float>> sprites;
     const bool isCloseUp = density > kCloseUpDensity;
-    for (const std::vector<Cutout>& cutouts : _cutouts) {
-        for (const Cutout& cutout : cutouts) {
-            if (isCloseUp && cutout.closeUp)
-                sprites.emplace_back(cutout.closeUp, density / _data->closeUpScale);
-            else if (cutout.sprite)
-                sprites.emplace_back(cutout.sprite, density);
-        }
+    for (const Cutout& cutout : _cutouts) {
+        if (isCloseUp && cutout.closeUp)
+            sprites.emplace_back(cutout.closeUp, density / _data->closeUpScale);
+        else if (cutout.sprite)
+            sprites.emplace_back(cutout.sprite, density);
     }
     return sprites;
 }

@@ -80,12 +80,14 @@ private:
     void Advance(float seconds);
     void RaiseEvents(float from, float to);
     void Complete();
+    /// Into `pose`, whose lists keep their room from one call to the next.
+    void PoseNow(Pose& pose) const;
     Pose PresentPose() const;
 
     const RigData* _data = nullptr;
     std::vector<const RigData::Skin*> _skins;
-    /// By slot and attachment.
-    std::vector<std::vector<Cutout>> _cutouts;
+    /// By slot and, within a slot, by attachment, in one list: painting reads them in that order.
+    std::vector<Cutout> _cutouts;
     bool _isMirrored = false;
 
     Entry _current;
@@ -98,6 +100,9 @@ private:
     /// Counts changes of clip: a listener may make one in the middle of an update.
     int _changes = 0;
     std::optional<Pose> _mixFrom;
+    /// What painting works in, kept so that it allocates nothing.
+    mutable Pose _pose;
+    mutable std::vector<Transform> _bones;
 };
 
 } // namespace wf

@@ -4,6 +4,7 @@
 
 #include "engine/base/math.h"
 #include "engine/render/bitmap.h"
+#include "engine/render/pipeline/atlas_image.h"
 
 #include <string_view>
 #include <vector>
@@ -22,6 +23,8 @@ struct Sprite {
     Rect trim;
     /// The most pixels to a design pixel that it was baked with: 1 or 2, or 0.5 for a blur.
     float maxDensity = 1;
+    /// The atlas's alone to read and write. Beside what painting reads of the sprite, so that it costs no extra miss.
+    mutable AtlasNote atlasNote;
 
     /// Null when there is none.
     static const Sprite* Find(std::string_view name);

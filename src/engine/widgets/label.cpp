@@ -18,8 +18,8 @@ constexpr float kPictureSize = 1.15f;
 class Label::Brush {
 public:
     Brush(const Label& label, Painter& painter)
-        : _label(label), _painter(painter), _layout(label.GetLayout()), _unit(painter.UnitsPerPixel()),
-          _em(_layout.size * _unit), _corner(label.GetNode().LocalRect().min),
+        : _label(label), _painter(painter), _layout(label.LayoutIn(painter.UnitsPerPixel())),
+          _unit(painter.UnitsPerPixel()), _em(_layout.size * _unit), _corner(label.GetNode().LocalRect().min),
           _rasterSize(RasterSizeFor(_em * painter.WindowPixelsPerUnit())) {}
 
     /// `drop` is in ems.
@@ -138,7 +138,11 @@ float Label::UnitsPerPixel() const {
 }
 
 const TextLayout& Label::GetLayout() const {
-    return _shown.Get(_text, format, GetNode().Size() / UnitsPerPixel());
+    return LayoutIn(UnitsPerPixel());
+}
+
+const TextLayout& Label::LayoutIn(float unitsPerPixel) const {
+    return _shown.Get(_text, format, GetNode().Size() / unitsPerPixel);
 }
 
 void Label::SetCharacterOffset(size_t index, Vec2 offset) {

@@ -83,6 +83,8 @@ private:
 
     void ConfigureStyle(const Attributes& attributes);
     float UnitsPerPixel() const;
+    /// GetLayout() where the units are known, as they are to a painter, without looking up the tree for a canvas.
+    const TextLayout& LayoutIn(float unitsPerPixel) const;
 
     std::string _text;
     std::vector<Vec2> _offsets;

@@ -49,6 +49,28 @@ TEST_F(AtlasPages, WhatIsOnShowStaysPutWhileTheRestCyclesThroughFewPages) {
     EXPECT_LE(textures.size(), 3u) << "pages were added where an unused one could be emptied";
 }
 
+TEST_F(AtlasPages, ASpriteIsSoughtAfreshByAnotherAtlasAndOnceItsPageIsEmptied) {
+    const std::vector<const Sprite*> sprites = LargeSprites();
+    const Sprite& first = *sprites.front();
+    // Where it is drawn from, and how many pictures that frame loaded.
+    const auto show = [&](Atlas& on, const Sprite& sprite) {
+        on.BeginFrame();
+        const Rect uv = on.ImageOf(sprite, 1).uv;
+        return std::pair(uv, on.Loaded().pictures);
+    };
+    const Rect placed = show(atlas, first).first;
+    EXPECT_EQ(show(atlas, first), std::pair(placed, size_t{0}));
+    {
+        Atlas other{device};
+        EXPECT_EQ(show(other, first).second, 1u) << "found where the first atlas had put it";
+    }
+    EXPECT_EQ(show(atlas, first), std::pair(placed, size_t{0}));
+    // Each page is filled and emptied again, the first one's as well.
+    for (const Sprite* sprite : sprites)
+        show(atlas, *sprite);
+    EXPECT_EQ(show(atlas, first).second, 1u) << "drawn from a page that was emptied";
+}
+
 TEST_F(AtlasPages, AnotherDensityStandsInUntilTheRightOneHasBeenUnpackedAside) {
     const Sprite& sprite = *Sprite::Get("Kit_Close");
     ASSERT_GE(sprite.maxDensity, 1);

@@ -74,6 +74,11 @@ Bitmap OnePixel(uint8_t coverage) {
     return WhiteBitmap(1, 1, {&coverage, 1});
 }
 
+uint64_t NewGeneration() {
+    static std::atomic<uint64_t> last = 0;
+    return ++last;
+}
+
 } // namespace
 
 /// One thread that unpacks sprites in the order in which they were asked for.
@@ -132,7 +137,8 @@ private:
 
 Atlas::Atlas(GlDevice& device)
     : _device(device),
-      _pageSide(std::min(Screen::Density() > kDenseScreen ? 2 * kPageSide : kPageSide, device.MaxTextureSize())) {}
+      _pageSide(std::min(Screen::Density() > kDenseScreen ? 2 * kPageSide : kPageSide, device.MaxTextureSize())),
+      _generation(NewGeneration()) {}
 
 Atlas::~Atlas() {
     for (const Page& page : _pages)
@@ -222,10 +228,19 @@ void Atlas::Count(size_t pictures, Clock::time_point started) {
 }
 
 const AtlasImage& Atlas::Use(Entry& entry) {
-    entry.lastUsed = _frame;
+    Touch(entry);
     if (entry.bytes == 0)
         _latestPage = entry.page;
     return entry.image;
+}
+
+void Atlas::Touch(Entry& entry) {
+    (entry.bytes > 0 ? entry.lastUsed : _pages[entry.page].lastUsed) = _frame;
+}
+
+void Atlas::Forget() {
+    _recent.fill({});
+    _generation = NewGeneration();
 }
 
 Atlas::Recent& Atlas::RecentSlot(Key key) {
@@ -236,6 +251,14 @@ Atlas::Recent& Atlas::RecentSlot(Key key) {
 
 const AtlasImage& Atlas::ImageOf(const Sprite& sprite, float density) {
     const int level = LevelFor(sprite, density);
+    AtlasNote& note = sprite.atlasNote;
+    if (note.generation == _generation && note.level == level) {
+        _pages[note.page].lastUsed = _frame;
+        _latestPage = note.page;
+        return note.image;
+    }
+    if (const Entry* entry = Find({&sprite, level}); entry && entry->bytes == 0)
+        note = {_generation, level, entry->page, entry->image};
     return FindOrAdd({&sprite, level}, &sprite, [&] { return LoadAtLevel(sprite, level); });
 }
 
@@ -294,7 +317,7 @@ void Atlas::Stream(Clock::time_point until) {
         if (_entries.contains(unpacked->key))
             continue;
         if (Entry* entry = Add(unpacked->key, unpacked->pixels, false))
-            entry->lastUsed = _frame;
+            Touch(*entry);
     } while (Clock::now() < until);
 }
 
@@ -354,22 +377,14 @@ std::optional<AtlasImage> Atlas::TryPage(Page& page, const Bitmap& padded) {
 }
 
 size_t Atlas::LeastRecentlyUsedPage() const {
-    std::vector<int64_t> lastUsed(_pages.size(), -1);
-    for (const auto& [key, entry] : _entries) {
-        if (entry.bytes == 0)
-            lastUsed[entry.page] = std::max(lastUsed[entry.page], entry.lastUsed);
-    }
-    return std::ranges::min_element(lastUsed) - lastUsed.begin();
+    return std::ranges::min_element(_pages, {}, &Page::lastUsed) - _pages.begin();
 }
 
 std::optional<size_t> Atlas::IdlePage() const {
     if (_pages.empty())
         return std::nullopt;
     const size_t page = LeastRecentlyUsedPage();
-    const bool isInUse = std::ranges::any_of(_entries, [&](const auto& each) {
-        return each.second.bytes == 0 && each.second.page == page && each.second.lastUsed == _frame;
-    });
-    return isInUse ? std::nullopt : std::optional(page);
+    return _pages[page].lastUsed == _frame ? std::nullopt : std::optional(page);
 }
 
 Atlas::Page& Atlas::OpenPage() {
@@ -379,7 +394,8 @@ Atlas::Page& Atlas::OpenPage() {
 }
 
 void Atlas::ForgetPicturesOn(size_t page) {
-    _recent.fill({});
+    Forget();
+    _pages[page].lastUsed = -1;
     std::erase_if(_entries, [page](const auto& each) { return each.second.bytes == 0 && each.second.page == page; });
 }
 
@@ -402,7 +418,7 @@ void Atlas::DropPage(size_t index) {
 }
 
 void Atlas::DropIdleTextures() {
-    _recent.fill({});
+    Forget();
     std::erase_if(_entries, [this](const auto& each) {
         const Entry& entry = each.second;
         if (entry.bytes == 0 || entry.lastUsed == _frame)

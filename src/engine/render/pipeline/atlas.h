@@ -15,6 +15,7 @@
 #pragma once
 
 #include "engine/assets/sprite.h"
+#include "engine/render/pipeline/atlas_image.h"
 #include "engine/render/pipeline/gl_device.h"
 #include "engine/render/pipeline/shelf_packer.h"
 
@@ -25,14 +26,6 @@
 #include <unordered_set>
 
 namespace wf {
-
-struct AtlasImage {
-    TextureId texture = 0;
-    /// From the picture's lower left to its upper right.
-    Rect uv;
-    /// Known only of large pictures: for a small one, a batch of its own would cost more than blending does.
-    bool isOpaque = false;
-};
 
 /// What a frame had to load.
 struct AtlasLoads {
@@ -84,6 +77,7 @@ private:
         AtlasImage image;
         /// Of its own texture; zero on a page.
         size_t bytes = 0;
+        /// Of its own texture: a page keeps this for all of its pictures.
         int64_t lastUsed = 0;
         /// Where it is on a page.
         size_t page = 0;
@@ -91,6 +85,8 @@ private:
     struct Page {
         ShelfPacker packer;
         AtlasImage white;
+        /// The last frame that used a picture on it; -1 while it holds none.
+        int64_t lastUsed = -1;
     };
     /// A frame asks for the same few hundred pictures as the last one did, and this finds them without the map.
     struct Recent {
@@ -117,6 +113,9 @@ private:
     /// Null only when it would need a new page and `mayOpenPage` is false.
     Entry* Add(Key key, const Bitmap& pixels, bool mayOpenPage = true);
     const AtlasImage& Use(Entry& entry);
+    void Touch(Entry& entry);
+    /// After taking pictures off a page: what was found before is void, and so are the notes on sprites.
+    void Forget();
     void Count(size_t pictures, Clock::time_point started);
     Entry AddAlone(const Bitmap& pixels);
     /// Empty when there is no room and `mayOpenPage` is false.
@@ -136,6 +135,8 @@ private:
     int _pageSide;
     std::unordered_map<Key, Entry, KeyHash> _entries;
     std::array<Recent, 1024> _recent{};
+    /// Stamps the notes on sprites, and is new after each Forget: no two atlases share one.
+    uint64_t _generation;
     std::vector<Page> _pages;
     size_t _latestPage = 0;
     size_t _aloneBytes = 0;
