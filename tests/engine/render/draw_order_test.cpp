@@ -8,6 +8,7 @@
 #include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/templates.h"
+#include "engine/scene/world.h"
 #include "engine/world_test.h"
 
 #include <functional>
@@ -150,9 +151,27 @@ TEST_F(KeptOrder, StandsThroughPosesAndLooksAndFollowsEveryChangeToWhatItIsMadeO
         {"a dent", true, [](Node& scene) { scene.Need("Widget").Add<Dent>(); }},
         {"the dent deepens", true, [](Node& scene) { scene.Need("Widget").Need<Dent>().scale = 0.9f; }},
         {"and darkens", true, [](Node& scene) { scene.Need("Widget").Need<Dent>().brightness = 0.8f; }},
+        // A part whose nodes noted nothing still lists again when a clip or a dent in it moved.
+        {"the clip moves as something beside it changes", true,
+         [](Node& scene) {
+             scene.Need("Clip").SetPosition({10, 5});
+             scene.Need("Back").Need<SpriteRenderer>().SetSortingOrder(8);
+         }},
+        {"the dent deepens as something beside it changes", true,
+         [](Node& scene) {
+             scene.Need("Widget").Need<Dent>().scale = 0.8f;
+             scene.Need("Back").Need<SpriteRenderer>().SetSortingOrder(9);
+         }},
         {"the camera, which a clip in the world is seen through", true,
          [](Node& scene) {
              scene.Need("Eye").SetPosition({2, 1});
+         }},
+        {"another scene in place of this one", true,
+         [](Node& scene) {
+             Node& other = Node::Create("Other", &World::Root());
+             Node::Create("Far", &other).Add<SpriteRenderer>();
+             World::SetActiveScene(other);
+             scene.Destroy(), RunFrames(1);
          }},
         {"the screen", true,
          [](Node&) {
