@@ -15,6 +15,7 @@ inline std::vector<PaintedSprite> Painted(const Visual& visual, float density = 
     struct Recorder final : Painter {
         float UnitsPerPixel() const override { return 1; }
         float WindowPixelsPerUnit() const override { return density; }
+        float Opacity() const override { return 1; }
         void Draw(const Sprite& sprite, const Transform& placement, Color color, Blend) override {
             painted.push_back({sprite.name, placement, color});
         }

@@ -2,9 +2,44 @@
 
 #include <SDL_image.h>
 
+#include <array>
+#include <atomic>
 #include <memory>
 
 namespace wf {
+namespace {
+
+using Rgba = std::array<float, Bitmap::kChannels>;
+
+/// Premultiplied, and kept within what a vertex colour can hold.
+Rgba Premultiplied(Color color) {
+    const float alpha = Clamp01(color.a);
+    return {Clamp01(color.r) * alpha, Clamp01(color.g) * alpha, Clamp01(color.b) * alpha, alpha};
+}
+
+/// Where a point falls between the pixels of one row or column, which are filtered as a texture's are: between the two
+/// nearest, the outermost repeating beyond the edge.
+struct Tap {
+    int near = 0;
+    int far = 0;
+    float towardsFar = 0;
+
+    /// `at` is in pixels from the first one's centre.
+    static Tap At(float at, int count) {
+        at = std::clamp(at, 0.0f, static_cast<float>(count - 1));
+        const int near = static_cast<int>(at);
+        return {near, std::min(near + 1, count - 1), at - static_cast<float>(near)};
+    }
+};
+
+/// The pixels, counted from `from`, whose centres lie from `low` up to short of `high`.
+std::pair<int, int> CentresWithin(float low, float high, float from, float pixelsPerUnit, int count) {
+    const auto first = static_cast<int>(std::ceil((low - from) * pixelsPerUnit - 0.5f));
+    const auto end = static_cast<int>(std::ceil((high - from) * pixelsPerUnit - 0.5f));
+    return {std::max(first, 0), std::min(end, count)};
+}
+
+} // namespace
 
 bool Bitmap::IsOpaque() const {
     for (size_t alpha = kChannels - 1; alpha < rgba.size(); alpha += kChannels) {
@@ -35,6 +70,72 @@ Bitmap WhiteBitmap(int width, int height, std::span<const uint8_t> coverage) {
     for (size_t i = 0; i < bitmap.rgba.size(); ++i)
         bitmap.rgba[i] = coverage[i / Bitmap::kChannels];
     return bitmap;
+}
+
+FlatPicture Flatten(std::span<const BitmapLayer> layers, float pixelsPerUnit) {
+    std::optional<Rect> covered;
+    for (const BitmapLayer& layer : layers) {
+        if (!layer.bitmap->IsEmpty())
+            covered = covered ? covered->Union(layer.rect) : layer.rect;
+    }
+    if (!covered)
+        return {};
+    static std::atomic<uint32_t> lastStamp = 0;
+    const Vec2i size = glm::ceil(covered->Size() * pixelsPerUnit);
+    FlatPicture flat{{size.x, size.y, {}, ++lastStamp}, {covered->min, covered->min + Vec2(size) / pixelsPerUnit}};
+    const Rect& whole = flat.rect;
+
+    std::vector<Rgba> sum(static_cast<size_t>(size.x) * size.y);
+    std::vector<Tap> columns;
+    for (const BitmapLayer& layer : layers) {
+        const Bitmap& source = *layer.bitmap;
+        if (source.IsEmpty())
+            continue;
+        const Vec2 sourcePerUnit = Vec2(source.width, source.height) / layer.rect.Size();
+        const Rgba top = Premultiplied(layer.top), bottom = Premultiplied(layer.bottom);
+        const auto [firstColumn, endColumn] =
+            CentresWithin(layer.rect.min.x, layer.rect.max.x, whole.min.x, pixelsPerUnit, size.x);
+        // Rows run down from the top.
+        const auto [firstRow, endRow] =
+            CentresWithin(-layer.rect.max.y, -layer.rect.min.y, -whole.max.y, pixelsPerUnit, size.y);
+        columns.clear();
+        for (int column = firstColumn; column < endColumn; ++column) {
+            const float x = whole.min.x + (static_cast<float>(column) + 0.5f) / pixelsPerUnit;
+            columns.push_back(Tap::At((x - layer.rect.min.x) * sourcePerUnit.x - 0.5f, source.width));
+        }
+        for (int row = firstRow; row < endRow; ++row) {
+            const float y = whole.max.y - (static_cast<float>(row) + 0.5f) / pixelsPerUnit;
+            const float up = (y - layer.rect.min.y) / layer.rect.Height();
+            const Tap down = Tap::At((1 - up) * static_cast<float>(source.height) - 0.5f, source.height);
+            const uint8_t* upper = source.At(0, down.near);
+            const uint8_t* lower = source.At(0, down.far);
+            Rgba shade; // and from bytes to fractions
+            for (int c = 0; c < Bitmap::kChannels; ++c)
+                shade[c] = Lerp(bottom[c], top[c], up) / 255;
+            Rgba* pixel = &sum[static_cast<size_t>(row) * size.x + firstColumn];
+            for (const Tap& across : columns) {
+                const uint8_t* upperLeft = upper + across.near * Bitmap::kChannels;
+                const uint8_t* upperRight = upper + across.far * Bitmap::kChannels;
+                const uint8_t* lowerLeft = lower + across.near * Bitmap::kChannels;
+                const uint8_t* lowerRight = lower + across.far * Bitmap::kChannels;
+                Rgba texel;
+                for (int c = 0; c < Bitmap::kChannels; ++c) {
+                    const float above = Lerp<float>(upperLeft[c], upperRight[c], across.towardsFar);
+                    const float below = Lerp<float>(lowerLeft[c], lowerRight[c], across.towardsFar);
+                    texel[c] = Lerp(above, below, down.towardsFar) * shade[c];
+                }
+                for (int c = 0; c < Bitmap::kChannels; ++c)
+                    (*pixel)[c] = texel[c] + (*pixel)[c] * (1 - texel[3]);
+                ++pixel;
+            }
+        }
+    }
+    flat.pixels.rgba.reserve(sum.size() * Bitmap::kChannels);
+    for (const Rgba& pixel : sum) {
+        for (const float channel : pixel)
+            flat.pixels.rgba.push_back(static_cast<uint8_t>(Clamp01(channel) * 255 + 0.5f));
+    }
+    return flat;
 }
 
 bool SavePng(const Bitmap& bitmap, const std::string& path) {

@@ -1,6 +1,8 @@
 // A picture in memory, ready to go to the graphics card.
 #pragma once
 
+#include "engine/base/math.h"
+
 #include <cstdint>
 #include <span>
 #include <string>
@@ -15,6 +17,9 @@ struct Bitmap {
     int width = 0;
     int height = 0;
     std::vector<uint8_t> rgba;
+    /// The graphics card knows pixels made at run time by their address and this, so pixels that are made anew where
+    /// others were must bring a stamp that no others had.
+    uint32_t stamp = 0;
 
     bool IsEmpty() const { return rgba.empty(); }
     bool IsOpaque() const;
@@ -25,6 +30,27 @@ struct Bitmap {
 
 /// White wherever it is covered, from one byte a pixel.
 Bitmap WhiteBitmap(int width, int height, std::span<const uint8_t> coverage);
+
+/// A picture stretched over a rectangle and shaded from its top to its bottom, as the graphics card draws it.
+struct BitmapLayer {
+    const Bitmap* bitmap = nullptr;
+    Rect rect;
+    Color top;
+    Color bottom;
+
+    bool operator==(const BitmapLayer&) const = default;
+};
+
+struct FlatPicture {
+    /// With a new stamp.
+    Bitmap pixels;
+    Rect rect;
+};
+
+/// The layers blended over one another in their order, as the graphics card would blend them onto a clear picture,
+/// at `pixelsPerUnit` pixels to a unit of their rectangles. The picture covers all of them and a little more, up to
+/// whole pixels.
+FlatPicture Flatten(std::span<const BitmapLayer> layers, float pixelsPerUnit);
 
 /// Writes an opaque picture. False when the file cannot be written.
 bool SavePng(const Bitmap& bitmap, const std::string& path);

@@ -25,6 +25,8 @@ public:
     virtual float UnitsPerPixel() const = 0;
     /// How many pixels of the window one unit of the node covers at present.
     virtual float WindowPixelsPerUnit() const = 0;
+    /// What the alpha of everything that it paints is multiplied by: the visual's own and its nodes' opacity.
+    virtual float Opacity() const = 0;
 
     /// Mirrors what this visual paints from here on, about its node's origin.
     virtual void Mirror(bool x, bool y) = 0;
@@ -40,7 +42,8 @@ public:
     virtual void DrawTiled(const Sprite& sprite, const Rect& rect, Color color = {}, float tileScale = 1) = 0;
     /// A convex polygon cut from a sprite, or with no sprite a coloured one.
     virtual void DrawPolygon(const Sprite* sprite, std::span<const PaintVertex> corners) = 0;
-    /// Pixels made at run time, shaded from top to bottom. They are known by their address: keep them, unchanged.
+    /// Pixels made at run time, shaded from top to bottom. They are known by their address and stamp: keep them,
+    /// unchanged.
     virtual void DrawBitmap(const Bitmap& bitmap, const Rect& rect, Color top, Color bottom) = 0;
 
 protected:

@@ -11,16 +11,22 @@ namespace {
 constexpr float kGradientBottom = 0;
 constexpr float kGradientTop = 0.75f;
 constexpr float kPictureSize = 1.15f;
+/// Below this a label is faded: its alpha no longer rounds to full.
+constexpr float kOpaque = 1 - 0.5f / 255;
 
 } // namespace
 
-/// Paints one label's characters, a layer at a time, so that no outline covers the letter before it.
+/// Paints one label's characters, a layer at a time, so that no outline covers the letter before it. Given a list of
+/// layers, it puts the glyphs there in that order instead, and leaves out the pictures.
 class Label::Brush {
 public:
-    Brush(const Label& label, Painter& painter)
-        : _label(label), _painter(painter), _layout(label.LayoutIn(painter.UnitsPerPixel())),
+    Brush(const Label& label, Painter& painter, std::vector<BitmapLayer>* glyphs = nullptr)
+        : _label(label), _painter(painter), _glyphs(glyphs), _layout(label.LayoutIn(painter.UnitsPerPixel())),
           _unit(painter.UnitsPerPixel()), _em(_layout.size * _unit), _corner(label.GetNode().LocalRect().min),
           _rasterSize(RasterSizeFor(_em * painter.WindowPixelsPerUnit())) {}
+
+    /// How finely the glyphs are drawn, in pixels to a unit of the node.
+    float PixelsPerUnit() const { return static_cast<float>(_rasterSize) / _em; }
 
     /// `drop` is in ems.
     void PaintOutlines(float drop) const {
@@ -37,7 +43,14 @@ public:
             const Color color = character.tint.value_or(_label.GetColor().WithAlpha(1));
             if (character.sprite.empty())
                 PaintGlyph(character.shape, pen, 0, color * _label.style.top, color * _label.style.bottom);
-            else
+            else if (!_glyphs)
+                PaintPicture(character, pen);
+        });
+    }
+
+    void PaintPictures() const {
+        ForEachVisible([&](const PlacedCharacter& character, Vec2 pen) {
+            if (!character.sprite.empty())
                 PaintPicture(character, pen);
         });
     }
@@ -55,8 +68,14 @@ private:
         if (image.pixels.IsEmpty())
             return;
         const auto shadeAt = [&](float y) { return Lerp(bottom, top, InverseLerp(kGradientBottom, kGradientTop, y)); };
-        _painter.DrawBitmap(image.pixels, {pen + image.bounds.min * _em, pen + image.bounds.max * _em},
-                            shadeAt(image.bounds.max.y), shadeAt(image.bounds.min.y));
+        const BitmapLayer layer{&image.pixels,
+                                {pen + image.bounds.min * _em, pen + image.bounds.max * _em},
+                                shadeAt(image.bounds.max.y),
+                                shadeAt(image.bounds.min.y)};
+        if (_glyphs)
+            _glyphs->push_back(layer);
+        else
+            _painter.DrawBitmap(*layer.bitmap, layer.rect, layer.top, layer.bottom);
     }
 
     void PaintPicture(const PlacedCharacter& character, Vec2 pen) const {
@@ -70,6 +89,7 @@ private:
 
     const Label& _label;
     Painter& _painter;
+    std::vector<BitmapLayer>* _glyphs;
     const TextLayout& _layout;
     float _unit;
     float _em;
@@ -158,13 +178,31 @@ LayoutRequest Label::MeasureContent(int axis) const {
 }
 
 void Label::Paint(Painter& painter) const {
-    const Brush brush(*this, painter);
+    if (style.outline.a > 0 && painter.Opacity() < kOpaque)
+        return PaintFaded(painter);
+    _faded.reset();
+    PaintLayers(Brush(*this, painter));
+}
+
+void Label::PaintLayers(const Brush& brush) const {
     if (style.outline.a > 0) {
         if (style.drop != 0)
             brush.PaintOutlines(style.drop);
         brush.PaintOutlines(0);
     }
     brush.PaintLetters();
+}
+
+// Faded layer by layer, the outline would show through the letters and grey them. The glyphs are blended into one
+// picture instead, which is faded as a whole; it is made again only when a glyph has changed or moved.
+void Label::PaintFaded(Painter& painter) const {
+    std::vector<BitmapLayer> glyphs;
+    const Brush brush(*this, painter, &glyphs);
+    PaintLayers(brush);
+    if (!_faded || _faded->glyphs != glyphs)
+        _faded = std::make_unique<FadedPicture>(Flatten(glyphs, brush.PixelsPerUnit()), std::move(glyphs));
+    painter.DrawBitmap(_faded->flat.pixels, _faded->flat.rect, Color::White(), Color::White());
+    brush.PaintPictures();
 }
 
 } // namespace wf

@@ -80,16 +80,24 @@ private:
         TextLayout layout;
     };
     class Brush;
+    struct FadedPicture {
+        FlatPicture flat;
+        std::vector<BitmapLayer> glyphs;
+    };
 
     void ConfigureStyle(const Attributes& attributes);
     float UnitsPerPixel() const;
     /// GetLayout() where the units are known, as they are to a painter, without looking up the tree for a canvas.
     const TextLayout& LayoutIn(float unitsPerPixel) const;
+    void PaintLayers(const Brush& brush) const;
+    void PaintFaded(Painter& painter) const;
 
     std::string _text;
     std::vector<Vec2> _offsets;
     mutable CachedLayout _shown;
     mutable std::array<CachedLayout, 2> _measured;
+    /// Kept only while it is faded.
+    mutable std::unique_ptr<FadedPicture> _faded;
 };
 
 } // namespace wf

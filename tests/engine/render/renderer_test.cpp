@@ -7,6 +7,7 @@
 #include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/templates.h"
+#include "engine/widgets/label.h"
 #include "engine/window/offscreen.h"
 #include "engine/world_test.h"
 
@@ -160,6 +161,32 @@ TEST_F(Rendering, AWidgetAtRestShowsItsBakedPixelsExactlyEvenOffThePixelGrid) {
             worst = std::max(worst, std::abs(picture.At(corner.x + x, corner.y + y)[0] - baked.At(x, y)[0]));
     }
     EXPECT_LE(worst, 1);
+}
+
+TEST_F(Rendering, AFadedTitleFadesAsOnePictureSoItsOutlineDoesNotShowThroughItsLetters) {
+    Node& scene = Build(R"(<Canvas><Node name="Title">
+        <Label text="Hi" fontSize="160" color="#FF0000" outline="#0000FF" size="1000 500"/></Node></Canvas>)");
+    const Vec2 stem = Screen::Size() / 2.0f + Vec2(-67, 9); // inside the H's left stem
+    const Bitmap opaque = GetRenderer().Capture();
+    ASSERT_EQ(OnScreen(stem), kRed);
+    scene.Need("Title").SetOpacity(0.5f);
+    EXPECT_EQ(OnScreen(stem), 0x800000u);
+
+    // Over black, the whole label at half its strength is every pixel of the opaque one halved, but for the edges: laid
+    // into one picture and then drawn, the glyphs are filtered twice.
+    const Bitmap faded = GetRenderer().Capture();
+    int worst = 0;
+    for (size_t i = 0; i < faded.rgba.size(); ++i) {
+        if (i % Bitmap::kChannels != 3)
+            worst = std::max(worst, std::abs(2 * faded.rgba[i] - opaque.rgba[i]));
+    }
+    EXPECT_LE(worst, 64);
+
+    // As the text changes, the picture is made anew, and no older one that the graphics card has stands in for it.
+    for (const char* text : {"Hey", "Ho", "Ha"}) {
+        scene.Need<Label>().SetText(text);
+        EXPECT_TRUE(GetRenderer().Capture().rgba == Renderer().Capture().rgba) << text;
+    }
 }
 
 TEST_F(Rendering, SlicingKeepsTheCornersAndFlippingMirrors) {

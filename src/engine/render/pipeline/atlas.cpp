@@ -330,7 +330,7 @@ bool Atlas::Settle() {
 }
 
 const AtlasImage& Atlas::ImageOf(const Bitmap& bitmap) {
-    return FindOrAdd({&bitmap, 0}, nullptr, [&]() -> const Bitmap& { return bitmap; });
+    return FindOrAdd({&bitmap, static_cast<int>(bitmap.stamp)}, nullptr, [&]() -> const Bitmap& { return bitmap; });
 }
 
 const AtlasImage& Atlas::White(TextureId preferred) {

@@ -68,7 +68,7 @@ public:
     bool Settle();
 
 private:
-    /// A picture, and for a sprite the power of two of its density.
+    /// A picture, and for a sprite the power of two of its density, for a bitmap its stamp.
     using Key = std::pair<const void*, int>;
     struct KeyHash {
         size_t operator()(const Key& key) const { return std::hash<const void*>()(key.first) + key.second; }

@@ -24,6 +24,7 @@ private:
 
     float UnitsPerPixel() const override { return _unitsPerPixel; }
     float WindowPixelsPerUnit() const override;
+    float Opacity() const override { return _tint.a; }
     void Mirror(bool x, bool y) override;
     void Draw(const Sprite* sprite, const Rect& rect, Color color) override;
     void Draw(const Sprite& sprite, const Transform& placement, Color color, Blend blend) override;
