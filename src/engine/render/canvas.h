@@ -28,7 +28,7 @@ public:
     bool OverridesSorting() const { return _overridesSorting; }
     void SetOverrideSorting(bool overrides) {
         if (std::exchange(_overridesSorting, overrides) != overrides)
-            Node::NoteRearranged();
+            GetNode().NoteRearranged();
     }
 
 private:

@@ -8,6 +8,7 @@
 #include "engine/scene/world.h"
 
 #include <array>
+#include <span>
 #include <typeinfo>
 
 namespace wf {
@@ -94,6 +95,10 @@ void Prefetch(const Node* node) {
     __builtin_prefetch(reinterpret_cast<const char*>(node) + 64);
 }
 
+/// Which order last kept in the nodes where their parts of its list are.
+uint64_t keeper = 0;
+uint64_t orders = 0;
+
 template <class Visit>
 void ForEachVisual(const Node& node, Visit visit) {
     for (const std::unique_ptr<Component>& component : node.Components()) {
@@ -111,6 +116,18 @@ struct DrawOrder::Entry {
     float opacity;
     bool onOverlay = false;
     SortKey key = sorted->GetSortKey();
+    Node* node = &sorted->GetNode();
+    MaskInteraction masking =
+        role == Role::Visual ? static_cast<const Visual*>(sorted)->GetMaskInteraction() : MaskInteraction::None;
+    /// The arrangement when it was made; and what a canvas's or a group's part of the last list was, to be taken again
+    /// while nothing of it changes.
+    uint64_t madeAt = Node::Arrangement();
+    struct {
+        uint32_t item = 0, items = 0;
+        uint32_t mask = 0, masks = 0;
+        uint32_t clipper = 0, clippers = 0;
+        uint32_t reach = 0, reaches = 0;
+    } listed;
 
     /// The world comes first, by layer and then by order; the overlays follow, by their order alone.
     uint64_t Rank() const {
@@ -152,14 +169,37 @@ bool DrawOrder::Gather() {
 #endif
         return false;
     }
+    // The last list of the world stands for whatever did not change since, if no other order has kept its own parts
+    // in the nodes in the meantime.
+    const bool drawsOnEarlier = _keeps && _arrangement && keeper == _id;
+    _listedAt = drawsOnEarlier ? *_arrangement : 0;
     _arrangement = Node::Arrangement();
-    _screen = Screen::Bounds();
+    const bool isSameScreen = std::exchange(_screen, Screen::Bounds()) == Screen::Bounds();
+    _takesParts = drawsOnEarlier && isSameScreen;
+    std::swap(_items, _earlierItems);
+    std::swap(_masks, _earlierMasks);
+    std::swap(_clippers, _earlierClippers);
+    std::swap(_reached, _earlierReached);
     _items.clear();
     _masks.clear();
     _clippers.clear();
+    _reached.clear();
+    if (_levels.empty())
+        _levels.push_back(std::make_unique<Level>());
+    std::swap(_levels[0]->entries, _earlierEntries);
+    std::swap(_levels[0]->masks, _earlierWorldMasks);
     Level& world = LevelAt(0);
-    Collect(World::Root(), 1, world);
+    const Earlier whole{0, 0};
+    _isKeeping = _keeps;
+    if (_keeps)
+        keeper = _id;
+    CollectPart(World::Root(), 1, world, 0, 0, drawsOnEarlier ? &whole : nullptr);
+    _isKeeping = false;
     List(world, 0);
+#ifndef NDEBUG
+    if (drawsOnEarlier)
+        CheckKept();
+#endif
     return true;
 }
 
@@ -182,8 +222,7 @@ DrawOrder::Clipper DrawOrder::ClipperOf(const Node& node, bool onOverlay, const 
 }
 
 void DrawOrder::CheckKept() const {
-    DrawOrder fresh;
-    fresh.Gather();
+    const DrawOrder fresh = Fresh();
     const auto masks = [](const DrawOrder& order) {
         std::vector<const SpriteMask*> each;
         for (const DrawItem& item : order.Items())
@@ -199,7 +238,16 @@ DrawOrder& DrawOrder::OfScene() {
     return order;
 }
 
-DrawOrder::DrawOrder() = default;
+DrawOrder DrawOrder::Fresh() {
+    DrawOrder order;
+    order._keeps = false;
+    order.Gather();
+    return order;
+}
+
+DrawOrder::DrawOrder() : _id(++orders) {}
+
+DrawOrder::DrawOrder(DrawOrder&&) = default;
 
 DrawOrder::~DrawOrder() = default;
 
@@ -210,8 +258,36 @@ DrawOrder::Level& DrawOrder::LevelAt(size_t depth) {
     return *_levels[depth];
 }
 
+void DrawOrder::CollectPart(Node& node, float opacity, Level& level, size_t entry, size_t mask,
+                            const Earlier* earlier) {
+    const size_t entries = level.entries.size();
+    const size_t masks = level.masks.size();
+    Node::Listed& listed = node._listed;
+    if (earlier) {
+        const Earlier part{earlier->entry + listed.entry, earlier->mask + listed.mask};
+        if (node._rearrangedAt > _listedAt) {
+            Collect(node, opacity, level);
+        } else if (node._rearrangedBelowAt > _listedAt) {
+            Collect(node, opacity, level, &part);
+        } else {
+            level.entries.insert(level.entries.end(), _earlierEntries.begin() + part.entry,
+                                 _earlierEntries.begin() + part.entry + listed.entries);
+            level.masks.insert(level.masks.end(), _earlierWorldMasks.begin() + part.mask,
+                               _earlierWorldMasks.begin() + part.mask + listed.masks);
+        }
+    } else {
+        Collect(node, opacity, level);
+    }
+    if (_isKeeping) {
+        listed = {.entry = static_cast<uint32_t>(entries - entry),
+                  .entries = static_cast<uint32_t>(level.entries.size() - entries),
+                  .mask = static_cast<uint32_t>(masks - mask),
+                  .masks = static_cast<uint32_t>(level.masks.size() - masks)};
+    }
+}
+
 /// Goes through the node's components once: for most nodes, what they show is all there is.
-void DrawOrder::Collect(Node& node, float opacity, Level& level) {
+void DrawOrder::Collect(Node& node, float opacity, Level& level, const Earlier* earlier) {
     if (!node.IsActive())
         return;
     __builtin_prefetch(node.Children().data());
@@ -235,8 +311,12 @@ void DrawOrder::Collect(Node& node, float opacity, Level& level) {
     if (!canvas && !group) {
         for (const Node* child : node.Children())
             Prefetch(child);
-        for (Node* child : node.Children())
-            Collect(*child, opacity, level);
+        for (Node* child : node.Children()) {
+            if (_isKeeping)
+                CollectPart(*child, opacity, level, entries, masks, earlier);
+            else
+                Collect(*child, opacity, level);
+        }
         return;
     }
     // A canvas or a group takes its node's place, and lists what it holds itself.
@@ -283,41 +363,85 @@ void DrawOrder::List(Level& level, size_t depth) {
         level.sorted.emplace_back(level.entries[i].Rank(), static_cast<uint32_t>(i));
     std::ranges::sort(level.sorted);
     for (const auto& [rank, index] : level.sorted) {
-        const Entry& entry = level.entries[index];
-        Node& node = entry.sorted->GetNode();
-        if (entry.role == Role::Canvas) {
-            ListCanvas(node, {entry.onOverlay, entry.opacity});
-            continue;
-        }
+        Entry& entry = level.entries[index];
         const size_t outerMasks = _reaching.size();
-        if (entry.role == Role::Group ||
-            static_cast<const Visual*>(entry.sorted)->GetMaskInteraction() != MaskInteraction::None) {
+        if (entry.role == Role::Group || entry.masking != MaskInteraction::None) {
             std::ranges::copy_if(level.masks, std::back_inserter(_reaching),
                                  [&](const SpriteMask* mask) { return mask->Reaches(entry.key); });
         }
-        if (entry.role == Role::Group) {
-            Level& inside = LevelAt(depth + 1);
-            CollectContents(node, entry.opacity, inside);
-            List(inside, depth + 1);
-        } else {
+        if (entry.role == Role::Visual)
             ListVisual(entry);
-        }
+        else
+            ListPart(entry, depth);
         _reaching.resize(outerMasks);
     }
 }
 
+void DrawOrder::ListPart(Entry& entry, size_t depth) {
+    // Only the world's entries are kept from list to list.
+    const bool isKept = depth == 0;
+    auto& listed = entry.listed;
+    const auto item = static_cast<uint32_t>(_items.size());
+    const auto mask = static_cast<uint32_t>(_masks.size());
+    const auto clipper = static_cast<uint32_t>(_clippers.size());
+    const auto reach = static_cast<uint32_t>(_reached.size());
+    // The masks that reach into a group are those of what it holds.
+    if (isKept && entry.role == Role::Group)
+        _reached.insert(_reached.end(), _reaching.begin(), _reaching.end());
+    if (!isKept || !TakePart(entry)) {
+        if (entry.role == Role::Canvas) {
+            ListCanvas(*entry.node, {entry.onOverlay, entry.opacity});
+        } else {
+            Level& inside = LevelAt(depth + 1);
+            CollectContents(*entry.node, entry.opacity, inside);
+            List(inside, depth + 1);
+        }
+    }
+    if (isKept) {
+        listed = {item,    static_cast<uint32_t>(_items.size()) - item,
+                  mask,    static_cast<uint32_t>(_masks.size()) - mask,
+                  clipper, static_cast<uint32_t>(_clippers.size()) - clipper,
+                  reach,   static_cast<uint32_t>(_reached.size()) - reach};
+    }
+}
+
 void DrawOrder::ListVisual(const Entry& entry) {
-    const auto* visual = static_cast<const Visual*>(entry.sorted);
     const auto firstMask = static_cast<uint32_t>(_masks.size());
-    if (visual->GetMaskInteraction() != MaskInteraction::None)
+    if (entry.masking != MaskInteraction::None)
         _masks.insert(_masks.end(), _reaching.begin(), _reaching.end());
-    _items.push_back({.node = &visual->GetNode(),
-                      .visual = visual,
+    const auto maskCount = static_cast<uint32_t>(_masks.size()) - firstMask;
+    _items.push_back({.node = entry.node,
+                      .visual = static_cast<const Visual*>(entry.sorted),
                       .opacity = entry.opacity,
                       .clip = Screen::Bounds(),
-                      .masking = visual->GetMaskInteraction(),
-                      .firstMask = firstMask,
-                      .maskCount = static_cast<uint32_t>(_masks.size()) - firstMask});
+                      .masking = entry.masking,
+                      .firstMask = maskCount ? firstMask : 0,
+                      .maskCount = maskCount});
+}
+
+/// A canvas or a group lists the same as the last time while nothing of it changed, nor the screen, and none of its
+/// nodes that clip or dent moved; a group, while the same masks reach into it.
+bool DrawOrder::TakePart(const Entry& entry) {
+    if (!_takesParts || entry.madeAt > _listedAt)
+        return false;
+    const auto& listed = entry.listed;
+    const std::span reached = std::span(_earlierReached).subspan(listed.reach, listed.reaches);
+    const std::span clippers = std::span(_earlierClippers).subspan(listed.clipper, listed.clippers);
+    if (!std::ranges::equal(reached, _reaching) || !std::ranges::all_of(clippers, [this](const Clipper& clipper) {
+            return clipper == ClipperOf(*clipper.node, clipper.onOverlay, clipper.dent);
+        })) {
+        return false;
+    }
+    _clippers.insert(_clippers.end(), clippers.begin(), clippers.end());
+    const uint32_t mask = static_cast<uint32_t>(_masks.size());
+    _masks.insert(_masks.end(), _earlierMasks.begin() + listed.mask,
+                  _earlierMasks.begin() + listed.mask + listed.masks);
+    for (DrawItem item : std::span(_earlierItems).subspan(listed.item, listed.items)) {
+        if (item.maskCount)
+            item.firstMask = item.firstMask - listed.mask + mask;
+        _items.push_back(item);
+    }
+    return true;
 }
 
 void DrawOrder::ListCanvas(Node& node, Sheet sheet) {

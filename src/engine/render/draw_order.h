@@ -24,7 +24,7 @@ struct DrawItem {
     /// In screen space.
     Rect clip;
     MaskInteraction masking;
-    /// A stretch of the order's masks.
+    /// A stretch of the order's masks; with none, it starts at 0.
     uint32_t firstMask;
     uint32_t maskCount;
     /// What the dents on and above its node do to it; the transform is in screen space.
@@ -41,11 +41,16 @@ public:
     /// The order that drawing and the pointer share, so that a tap in a frame that changed nothing lists nothing.
     static DrawOrder& OfScene();
 
+    /// An order listed from the whole scene, which leaves what the scene's orders keep alone: to hold one against.
+    static DrawOrder Fresh();
+
     DrawOrder();
+    DrawOrder(DrawOrder&&);
     ~DrawOrder();
 
     /// Lists every running visual, and every active node of a canvas, however transparent. The list of the last call
-    /// stands while nothing that it was made of has changed: then it returns false.
+    /// stands while nothing that it was made of has changed: then it returns false. Otherwise what changed is listed
+    /// again, and the parts of the world that did not change are taken from the last list.
     bool Gather();
 
     /// Back to front.
@@ -79,17 +84,31 @@ private:
         bool operator==(const Clipper&) const = default;
     };
 
+    /// Where a node's part of the last list of the world began.
+    struct Earlier {
+        size_t entry;
+        size_t mask;
+    };
+
     bool IsKept() const;
     Clipper ClipperOf(const Node& node, bool onOverlay, const Dent* dent) const;
     /// With a fresh list, which must be the same.
     void CheckKept() const;
-    void Collect(Node& node, float opacity, Level& level);
+    /// `earlier`, when the node's part is in the last list and only something below it may have changed.
+    void Collect(Node& node, float opacity, Level& level, const Earlier* earlier = nullptr);
+    /// Lists a node of the world whose parent's part begins at `entry` and `mask`, or takes its part from the last list
+    /// when nothing of it changed, and keeps in it where its part is. `earlier` is where its parent's part was.
+    void CollectPart(Node& node, float opacity, Level& level, size_t entry, size_t mask, const Earlier* earlier);
     void CollectContents(Node& node, float opacity, Level& level);
     void CollectNestedCanvases(Node& node, float opacity, std::vector<Entry>& entries);
     /// Emptied, at this depth of sorting groups: each frame uses the same again.
     Level& LevelAt(size_t depth);
     void List(Level& level, size_t depth);
     void ListVisual(const Entry& entry);
+    /// A canvas or a group of the world, listed or taken from the last list.
+    void ListPart(Entry& entry, size_t depth);
+    /// Takes its part from the last list, if that stands.
+    bool TakePart(const Entry& entry);
     void ListCanvas(Node& node, Sheet sheet);
 
     Transform _view;
@@ -98,6 +117,25 @@ private:
     /// While listing: the masks that reach the present place in the order.
     std::vector<const SpriteMask*> _reaching;
     std::vector<std::unique_ptr<Level>> _levels;
+    /// The last list, and that of the world before its sorting, while the next is made.
+    std::vector<DrawItem> _earlierItems;
+    std::vector<const SpriteMask*> _earlierMasks;
+    std::vector<Clipper> _earlierClippers;
+    /// The masks that reach into each group of the world, one group after another, and the last list's.
+    std::vector<const SpriteMask*> _reached;
+    std::vector<const SpriteMask*> _earlierReached;
+    std::vector<Entry> _earlierEntries;
+    std::vector<const SpriteMask*> _earlierWorldMasks;
+    /// Whether it keeps in the nodes where their parts of its list of the world are; while it lists the world.
+    bool _keeps = true;
+    bool _isKeeping = false;
+    /// Whether the canvases and groups of the last list may stand: the screen is the same.
+    bool _takesParts = false;
+    /// Tells it from the other orders, of which only the last to keep its parts in the nodes may use them.
+    uint64_t _id;
+    /// The arrangement of its last list, when that list can be drawn on: a node that noted a change since is listed
+    /// again.
+    uint64_t _listedAt = 0;
     /// What the list was made from, besides the scene's arrangement.
     std::optional<uint64_t> _arrangement;
     Rect _screen;

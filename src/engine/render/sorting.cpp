@@ -64,7 +64,7 @@ bool ParseValue(std::string_view text, SortingLayer& layer) {
 
 void Sorted::SetSortKey(SortKey key) {
     if (std::exchange(_key, key) != key)
-        Node::NoteRearranged();
+        GetNode().NoteRearranged();
 }
 
 void Sorted::Configure(const Attributes& attributes) {

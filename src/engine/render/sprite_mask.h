@@ -29,9 +29,9 @@ public:
 private:
     void Configure(const Attributes& attributes) override;
     template <class T>
-    static void Change(T& member, std::type_identity_t<T> value) {
+    void Change(T& member, std::type_identity_t<T> value) {
         if (std::exchange(member, value) != value)
-            Node::NoteRearranged();
+            GetNode().NoteRearranged();
     }
 
     const Sprite* _sprite = nullptr;

@@ -32,7 +32,7 @@ public:
     MaskInteraction GetMaskInteraction() const { return _maskInteraction; }
     void SetMaskInteraction(MaskInteraction interaction) {
         if (std::exchange(_maskInteraction, interaction) != interaction)
-            Node::NoteRearranged();
+            GetNode().NoteRearranged();
     }
 
     /// Its own material, or null when it is drawn plainly.

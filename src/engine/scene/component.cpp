@@ -31,7 +31,7 @@ void Component::Refresh() {
     if (shouldRun == _isRunning)
         return;
     _isRunning = shouldRun;
-    Node::NoteRearranged();
+    _node->NoteRearranged();
     if (shouldRun) {
         World::AddRunning(*this);
         OnEnable();

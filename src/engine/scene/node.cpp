@@ -144,8 +144,8 @@ void Node::SetParent(Node* parent, Space keep) {
 void Node::Detach() {
     if (!_parent)
         return;
-    std::erase(std::exchange(_parent, nullptr)->_children, this);
     NoteRearranged();
+    std::erase(std::exchange(_parent, nullptr)->_children, this);
 }
 
 int Node::SiblingIndex() const {
@@ -159,6 +159,12 @@ void Node::SetSiblingIndex(int index) {
     std::erase(siblings, this);
     siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), this);
     NoteRearranged();
+}
+
+void Node::NoteRearranged() {
+    _rearrangedAt = ++_arrangement;
+    for (Node* above = _parent; above; above = above->_parent)
+        above->_rearrangedBelowAt = _arrangement;
 }
 
 bool Node::IsWithin(const Node& ancestor) const {

@@ -214,9 +214,12 @@ public:
     /// Counts the changes to what decides what is drawn and in which order: activation, the hierarchy, components and
     /// whether they run, opacity, sort keys, and the settings of canvases and masks. Poses and looks do not count.
     static uint64_t Arrangement() { return _arrangement; }
-    static void NoteRearranged() { ++_arrangement; }
+    /// Something of those changed on this node, its place among its siblings included: it and all below it are listed
+    /// again, and what lies beside it on the way up is taken from the last list.
+    void NoteRearranged();
 
 private:
+    friend class DrawOrder;
     friend class Templates;
     friend class World;
     using Cast = void* (*)(Component*);
@@ -269,6 +272,16 @@ private:
     mutable Transform _toWorld;
     mutable Vec2 _size{0};
     Node* _parent;
+    /// What the drawing order keeps of the node between the frames that list it: when this node and when something
+    /// below it last noted a change, and where its part of the list was, counted from its parent's part.
+    uint64_t _rearrangedAt = 0;
+    uint64_t _rearrangedBelowAt = 0;
+    struct Listed {
+        uint32_t entry = 0;
+        uint32_t entries = 0;
+        uint32_t mask = 0;
+        uint32_t masks = 0;
+    } _listed;
 
     std::string _name;
     const Blueprint* _blueprint = nullptr;

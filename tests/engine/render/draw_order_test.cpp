@@ -8,6 +8,7 @@
 #include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/templates.h"
+#include "engine/scene/world.h"
 #include "engine/world_test.h"
 
 #include <functional>
@@ -28,15 +29,28 @@ protected:
             <SpriteRenderer name="Back" style="red" layer="Box" order="1"/>
             <SpriteRenderer name="Front" style="red" layer="Box" order="2" masking="VisibleInsideMask"/>
             <SpriteMask name="Mask" layer="Box" back="0" front="2"/>
-            <SortingGroup name="Group" layer="Cat"><SpriteRenderer name="Inside" style="red"/></SortingGroup>
+            <SpriteRenderer name="Floor" style="red" layer="Box" order="0" masking="VisibleInsideMask"/>
+            <SpriteMask name="Rug" layer="Box" back="-1" front="-1"/>
+            <SortingGroup name="Group" layer="Cat" order="1">
+              <SpriteRenderer name="Inside" style="red" masking="VisibleInsideMask"/>
+              <SpriteRenderer name="Beside" style="red"/>
+            </SortingGroup>
             <Canvas name="Sheet">
               <RectMask name="Clip" size="200 200">
                 <SpriteRenderer name="Widget" style="red" size="100 100"/>
+                <SpriteMask name="Pane"><SpriteRenderer name="Glass" style="red" size="50 50"/></SpriteMask>
                 <Canvas name="Nested" order="1"><SpriteRenderer name="Aside" style="red" size="50 50"/></Canvas>
               </RectMask>
             </Canvas>
             <Canvas name="Board" space="World"><RectMask name="Tray" size="200 200"/></Canvas>
             <Camera name="Eye"/>
+            <Node name="Shelf">
+              <Node name="Left">
+                <SpriteRenderer name="Cup" style="red" layer="Box" order="4"/>
+                <SpriteMask name="Stencil" layer="Box" back="3" front="6"/>
+              </Node>
+              <Node name="Right"><SpriteRenderer name="Plate" style="red" layer="Box" order="5"/></Node>
+            </Node>
           </Node></Templates>)",
                         "test.xml");
         _scene = Templates::Instantiate("Scene");
@@ -46,8 +60,7 @@ protected:
     /// Lists the scene again, in both orders, and says whether the kept one did so afresh.
     bool Regather() {
         const bool listed = _kept.Gather();
-        DrawOrder fresh;
-        fresh.Gather();
+        const DrawOrder fresh = DrawOrder::Fresh();
         EXPECT_EQ(_kept.Items(), fresh.Items());
         EXPECT_EQ(Masks(_kept), Masks(fresh));
         return listed;
@@ -101,6 +114,26 @@ TEST_F(KeptOrder, StandsThroughPosesAndLooksAndFollowsEveryChangeToWhatItIsMadeO
         {"a new node", true, [](Node& scene) { Node::Create("Added", &scene.Need("Clip")).Add<SpriteRenderer>(); }},
         {"a new component", true, [](Node& scene) { scene.Need("Added").Add<SpriteRenderer>(); }},
         {"a node destroyed", true, [](Node& scene) { scene.Need("Added").Destroy(), RunFrames(1); }},
+        // What did not change is taken from the last list, each part from where it was then.
+        {"deep in one part, beside parts that did not change", true,
+         [](Node& scene) { scene.Need("Cup").Need<SpriteRenderer>().SetSortingOrder(7); }},
+        {"in the part beside it, taken whole the last time", true,
+         [](Node& scene) { scene.Need("Plate").Need<SpriteRenderer>().SetSortingOrder(2); }},
+        {"a part that did not change goes after its sibling", true,
+         [](Node& scene) { scene.Need("Left").SetAsLastSibling(); }},
+        {"what a mask in an unchanged part reaches", true,
+         [](Node& scene) {
+             scene.Need("Plate").Need<SpriteRenderer>().SetMaskInteraction(MaskInteraction::VisibleInsideMask);
+         }},
+        {"opacity above parts that did not change", true, [](Node& scene) { scene.Need("Shelf").SetOpacity(0.5f); }},
+        {"a node from one part into another", true,
+         [](Node& scene) { scene.Need("Cup").SetParent(&scene.Need("Right")); }},
+        {"a mask comes to reach what is drawn just before a group that did not change", true,
+         [](Node& scene) { scene.Need("Rug").Need<SpriteMask>().SetFrontSortingOrder(0); }},
+        {"a part goes out", true, [](Node& scene) { scene.Need("Shelf").SetActive(false); }},
+        {"something in it changes while it is out", true,
+         [](Node& scene) { scene.Need("Plate").Need<SpriteRenderer>().SetSortingOrder(6); }},
+        {"and it comes back", true, [](Node& scene) { scene.Need("Shelf").SetActive(true); }},
         {"a canvas that no longer sorts itself", true,
          [](Node& scene) { scene.Need("Nested").Need<Canvas>().SetOverrideSorting(false); }},
         {"the clip moves", true,
@@ -118,9 +151,27 @@ TEST_F(KeptOrder, StandsThroughPosesAndLooksAndFollowsEveryChangeToWhatItIsMadeO
         {"a dent", true, [](Node& scene) { scene.Need("Widget").Add<Dent>(); }},
         {"the dent deepens", true, [](Node& scene) { scene.Need("Widget").Need<Dent>().scale = 0.9f; }},
         {"and darkens", true, [](Node& scene) { scene.Need("Widget").Need<Dent>().brightness = 0.8f; }},
+        // A part whose nodes noted nothing still lists again when a clip or a dent in it moved.
+        {"the clip moves as something beside it changes", true,
+         [](Node& scene) {
+             scene.Need("Clip").SetPosition({10, 5});
+             scene.Need("Back").Need<SpriteRenderer>().SetSortingOrder(8);
+         }},
+        {"the dent deepens as something beside it changes", true,
+         [](Node& scene) {
+             scene.Need("Widget").Need<Dent>().scale = 0.8f;
+             scene.Need("Back").Need<SpriteRenderer>().SetSortingOrder(9);
+         }},
         {"the camera, which a clip in the world is seen through", true,
          [](Node& scene) {
              scene.Need("Eye").SetPosition({2, 1});
+         }},
+        {"another scene in place of this one", true,
+         [](Node& scene) {
+             Node& other = Node::Create("Other", &World::Root());
+             Node::Create("Far", &other).Add<SpriteRenderer>();
+             World::SetActiveScene(other);
+             scene.Destroy(), RunFrames(1);
          }},
         {"the screen", true,
          [](Node&) {
