@@ -113,7 +113,8 @@ void World::Run(Hook hook) {
     for (size_t i = 0, count = components.size(); i < count; ++i) {
         if (!components[i])
             continue;
-        startUntil(components[i]->_runningIndex + 1);
+        if (unstarted < enabled)
+            startUntil(components[i]->_runningIndex + 1);
         if (components[i])
             (components[i]->*call)();
     }
