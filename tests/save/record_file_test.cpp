@@ -300,6 +300,28 @@ TEST_F(RecordFile, AJournalIsKeptUntilAllItHoldsIsWrittenAndNeverUndoesALaterSav
     EXPECT_FALSE(Files::Exists(Files::DataPath(PrefIO::kJournalFile)));
 }
 
+/// Starts a game in a process of its own, which is handed the writing end of a pipe and writes a byte as it goes; waits
+/// for the first byte and returns the reading end.
+int StartGame(void (*play)(int), pid_t& game) {
+    int channel[2];
+    EXPECT_EQ(pipe(channel), 0);
+    game = fork();
+    EXPECT_GE(game, 0);
+    if (game == 0)
+        play(channel[1]);
+    close(channel[1]);
+    char mark;
+    EXPECT_EQ(read(channel[0], &mark, 1), 1);
+    return channel[0];
+}
+
+/// After a while of `least` to `most` microseconds.
+void Kill(pid_t game, Random& random, int least, int most) {
+    usleep(random.Range(least, most));
+    kill(game, SIGKILL);
+    waitpid(game, nullptr, 0);
+}
+
 /// Buys for ever, and writes a byte for each purchase that it would confirm.
 [[noreturn]] void KeepBuying(int confirmations) {
     for (;;) {
@@ -315,22 +337,14 @@ TEST_F(RecordFile, AKillAtAnyMomentLosesNoConfirmedPurchase) {
     Random random(static_cast<uint64_t>(getpid()));
     int confirmed = 0;
     for (int round = 0; round < 25; ++round) {
-        int channel[2];
-        ASSERT_EQ(pipe(channel), 0);
-        const pid_t game = fork();
-        ASSERT_GE(game, 0);
-        if (game == 0)
-            KeepBuying(channel[1]);
-        close(channel[1]);
-
+        pid_t game = 0;
+        const int confirmations = StartGame(KeepBuying, game);
+        ASSERT_FALSE(HasFailure());
+        Kill(game, random, 0, 10'000);
         char mark;
-        ASSERT_EQ(read(channel[0], &mark, 1), 1);
-        usleep(random.Range(0, 10'000));
-        kill(game, SIGKILL);
-        waitpid(game, nullptr, 0);
-        for (++confirmed; read(channel[0], &mark, 1) == 1;)
+        for (++confirmed; read(confirmations, &mark, 1) == 1;)
             ++confirmed;
-        close(channel[0]);
+        close(confirmations);
 
         ASSERT_FALSE(PrefIO().CompleteJournal().isOnDisk); // as the next start would
         const int recorded = OnDisk<AdditionalPrefs>()->GetPurchaseCount("bank");
@@ -358,19 +372,10 @@ TEST_F(RecordFile, AKillNeverFindsTheSettingsAheadOfTheRecordsSavedBeforeThem) {
     for (int round = 0; round < 25; ++round) {
         for (const std::string& file : SavedFiles())
             Files::Remove(Files::DataPath(file));
-        int channel[2];
-        ASSERT_EQ(pipe(channel), 0);
-        const pid_t game = fork();
-        ASSERT_GE(game, 0);
-        if (game == 0)
-            KeepSaving(channel[1]);
-        close(channel[1]);
-        char mark;
-        ASSERT_EQ(read(channel[0], &mark, 1), 1);
-        close(channel[0]);
-        usleep(random.Range(1'000, 20'000));
-        kill(game, SIGKILL);
-        waitpid(game, nullptr, 0);
+        pid_t game = 0;
+        close(StartGame(KeepSaving, game));
+        ASSERT_FALSE(HasFailure());
+        Kill(game, random, 1'000, 20'000);
 
         const std::string settings = Files::DataPath("settings.json");
         const int setting = Files::Exists(settings) ? Json::parse(Files::Read(settings)).value("Save", 0) : 0;
