@@ -10,8 +10,6 @@ constexpr Rect kWhole{Vec2(0), Vec2(1)};
 constexpr float kLeastVisibleAlpha = 0.5f / 255;
 /// Tiles smaller than this, in window pixels, are a haze that is not worth their number.
 constexpr float kSmallestTile = 2;
-/// How many items ahead painting asks for their visuals and nodes: the kept order leaves them out of the cache.
-constexpr size_t kLookAhead = 4;
 
 Transform ScreenToWindow() {
     return Transform::Of(Screen::Viewport().min, 0, Vec2(Screen::Density()));
@@ -70,13 +68,7 @@ std::vector<PaintVertex> Cut(const std::vector<PaintVertex>& corners, int axis, 
 
 void BatchPainter::Paint(const DrawOrder& order) {
     _screenToWindow = ScreenToWindow();
-    const std::vector<DrawItem>& items = order.Items();
-    for (size_t i = 0; i < items.size(); ++i) {
-        const DrawItem& item = items[i];
-        if (i + kLookAhead < items.size()) {
-            __builtin_prefetch(items[i + kLookAhead].visual);
-            __builtin_prefetch(items[i + kLookAhead].node);
-        }
+    for (const DrawItem& item : order.Items()) {
         if (!item.visual || item.opacity * item.visual->GetColor().a < kLeastVisibleAlpha || item.clip.IsEmpty())
             continue;
         if (!PrepareStencil(order, item))
