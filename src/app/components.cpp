@@ -2,9 +2,11 @@
 
 #include "app/boot/main_initializer.h"
 #include "board/board_components.h"
+#include "collection/collection_components.h"
 #include "editor/editor_components.h"
 #include "engine/engine_components.h"
 #include "engine/scene/templates.h"
+#include "events/events_components.h"
 #include "gimmicks/gimmicks_components.h"
 #include "lobby/lobby_components.h"
 #include "monetize/monetize_components.h"
@@ -24,6 +26,8 @@ void RegisterComponents() {
     RegisterMonetizeComponents();
     RegisterEditorComponents();
     RegisterShopComponents();
+    RegisterCollectionComponents();
+    RegisterEventsComponents();
     Templates::Register<MainInitializer>();
 }
 

@@ -4,6 +4,7 @@
 #include "shop/endless/ui_endless_reward.h"
 #include "shop/offers/offer_icons.h"
 #include "shop/offers/ui_popup_offer.h"
+#include "shop/packages/package_components.h"
 #include "shop/store/ui_panel_purchase_item.h"
 #include "shop/store/ui_panel_store.h"
 #include "shop/store/ui_store.h"
@@ -15,6 +16,7 @@
 namespace wf {
 
 void RegisterShopComponents() {
+    RegisterPackageComponents();
     Templates::Register<UIItemWithPurchaseCondition, UIItemWithRewardCondition, UIItemWithTurnOffAds>();
     Templates::Register<UI_IAPButton, UI_OFF, UI_IAPModifierType, UI_HorizontalScrollView, UI_PageViewParent>();
     Templates::Register<UI_Store, UI_PurchaseStarterPackIcon, UI_PurchaseNoAdsIcon,
