@@ -20,6 +20,8 @@ public:
     bool ValidateStageLevel() const { return false; }
     /// Credits a cleared stage.
     void ValidateLuckyPassProcess(const StageData&) {}
+    /// Whether rewards of a month are waiting to be claimed.
+    bool HasUnclaimedRewards() const { return false; }
 
     Event<> OnLuckyResourceLoaded;
 };
