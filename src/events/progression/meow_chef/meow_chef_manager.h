@@ -2,6 +2,10 @@
 #pragma once
 
 #include "core/manager.h"
+#include "core/time/date_time.h"
+
+#include <cstdint>
+#include <string>
 
 namespace wf {
 
@@ -10,6 +14,13 @@ struct StageData;
 class MeowChefManager final : public ContentManager {
 public:
     void AddElixir(int amount);
+
+    // Locked: no cycle runs, so its pack is never on sale.
+    bool IsContentUnlocked() const { return false; }
+    bool IsScheduleActive() const { return false; }
+    DateTime CurrentCycleStartUtc() const { return {}; }
+    uint8_t CurrentStageIndex() const { return 0; }
+    std::string GetRemainTimeText() const { return {}; }
     void OnMainStageClear(const StageData&) {}
 };
 
