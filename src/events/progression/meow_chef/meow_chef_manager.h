@@ -15,9 +15,7 @@ class MeowChefManager final : public ContentManager {
 public:
     void AddElixir(int amount);
 
-    // Locked: no cycle runs, so its pack is never on sale.
-    bool IsContentUnlocked() const { return false; }
-    bool IsScheduleActive() const { return false; }
+    // Locked (the base's IsContentUnlocked): no cycle runs, so its pack is never on sale.
     DateTime CurrentCycleStartUtc() const { return {}; }
     uint8_t CurrentStageIndex() const { return 0; }
     std::string GetRemainTimeText() const { return {}; }
