@@ -157,7 +157,7 @@ bool KittyFishQuestManager::ShouldShowPanelAfterValidation() const {
            (State() == KittyFishQuestState::Playing || State() == KittyFishQuestState::MiniGame);
 }
 
-std::string KittyFishQuestManager::GetRemainTimeText() {
+std::string KittyFishQuestManager::GetRemainTimeText() const {
     return _timer.GetRemainingTime();
 }
 

@@ -39,7 +39,7 @@ public:
     bool IsLastStage() const;
     /// Whether the lobby should open the quest's panel or its tile game.
     bool ShouldShowPanelAfterValidation() const;
-    std::string GetRemainTimeText();
+    std::string GetRemainTimeText() const;
     std::string CurrentConcept() const;
 
     /// Starts the quest, or its next quest stage.
@@ -70,7 +70,8 @@ private:
     void TryFireAllCoin();
 
     KittyFishQuestConfigSO _config;
-    BiWeeklyCooldownTimer _timer;
+    /// Its remaining time works out the next period once this one is over.
+    mutable BiWeeklyCooldownTimer _timer;
     std::vector<MiniGameRewardTier> _tileLayout;
 };
 

@@ -155,7 +155,7 @@ MeowChefColor MeowChefManager::GetSolutionColor(int slot) const {
     return Record().GetSolutionColor(slot);
 }
 
-std::string MeowChefManager::GetRemainTimeText() {
+std::string MeowChefManager::GetRemainTimeText() const {
     return _timer.GetRemainingTime();
 }
 

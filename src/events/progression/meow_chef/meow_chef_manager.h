@@ -56,7 +56,7 @@ public:
     const std::vector<int>& LastWrongColors() const;
     const std::vector<MeowChefAttemptEntry>& AttemptHistory() const;
     MeowChefColor GetSolutionColor(int slot) const;
-    std::string GetRemainTimeText();
+    std::string GetRemainTimeText() const;
     /// When this week's cycle began: its first active weekday, at its reset hour.
     DateTime CurrentCycleStartUtc() const { return DateTime::FromUnixSeconds(ComputeCycleStartUtc()); }
     /// In Unix seconds: the latest start of the first of Monday to Saturday that is active (else Sunday).
@@ -89,7 +89,8 @@ private:
     void AdvanceAfterSolvedRow();
 
     std::optional<MeowChefConfigSO> _config;
-    BiWeeklyCooldownTimer _timer;
+    /// Its remaining time works out the next period once this one is over.
+    mutable BiWeeklyCooldownTimer _timer;
     Random _random{0};
     uint8_t _lastClearedStageIndex = 0;
 };
