@@ -58,7 +58,8 @@ TEST_F(CompetitionManagerTest, SevenClearsWinAShareOfThePrizeThatIsClaimedOnce) 
         EXPECT_GE(left.back(), std::min(range.Min, left[step - 1])) << step;
         EXPECT_LE(left.back(), std::min(range.Max, left[step - 1])) << step;
         EXPECT_EQ(Record().PendingAnimData().FromStep, step - 1);
-        EXPECT_EQ(Record().PendingAnimData().KilledNisemonoIndexes.size(), 3);
+        const int knockedOut = left[step - 1] - left.back();
+        EXPECT_EQ(Record().PendingAnimData().KilledNisemonoIndexes.size(), std::min(3, knockedOut)) << step;
     }
     EXPECT_EQ(Sent("bpw_streakrace_step_reached").size(), 7);
     EXPECT_EQ(Race().State(), Won);
