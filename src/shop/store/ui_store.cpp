@@ -14,6 +14,7 @@
 #include "save/records/lucky_pass_prefs.h"
 #include "save/records/play_prefs.h"
 #include "shop/endless/ui_endless_reward.h"
+#include "shop/packages/tiger_package.h"
 #include "shop/widgets/ui_iap_button.h"
 #include "ui/base/ui_text.h"
 
@@ -42,6 +43,7 @@ void UI_Store::Initialize() {
     _txtPassTitle = Need<UI_Text>("txtPassTitle");
     _btnClose = Find("btnClose");
     _endlessReward = Find<UI_EndlessRewardBtn>();
+    _tigerPackage = Find<UI_TigerPackageInfo>();
     if (Node* freeCash = Find("ProductField_FreeCash")) {
         _freeCashRedDot = freeCash->Find("imgRedDot");
         UI_Button* button = freeCash->Get<UI_Button>() ? freeCash->Get<UI_Button>() : freeCash->Find<UI_Button>();
@@ -74,6 +76,8 @@ void UI_Store::Set(bool showCloseButton, bool trackEvent) {
     IAPCallback::OnPurchaseCompleted.Add(this, &UI_Store::OnPurchasePassCompleted);
     if (_endlessReward)
         _endlessReward->Set();
+    if (_tigerPackage)
+        _tigerPackage->Set();
     RefreshButtons();
     UI_Popup_FreeCash::OnRedDotChanged.Add(this, &UI_Store::UpdateFreeCashRedDot);
     UpdateFreeCashRedDot();
