@@ -2,7 +2,8 @@
 """Plays the game while its wall clock jumps about, with kills between, and checks after every step that nothing was
 paid twice, nothing earned was lost and nothing is stuck.
 
-    tools/turn_the_clock.py [--drive build/whiskfall-drive] [--steps 400] [--seed N] [--within DAYS] [--keep DIR]
+    tools/turn_the_clock.py [--drive build/whiskfall-drive] [--steps 400] [--seed N] [--start 2026-12-29T07:30:00Z]
+                            [--within DAYS] [--keep DIR]
 
 It plays from a fresh save and from a busy one (a late stage, full wallets, boosters, fish, the pass and the piggy
 bank under way), half the steps each, in the real game through the driver. A step is one of:
@@ -36,7 +37,6 @@ import tempfile
 import time
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-START = datetime.datetime(2026, 12, 29, 7, 30, tzinfo=datetime.timezone.utc)
 SEEN = '{"InfiniteTimeTicket": true, "RemoveAds": true, "FreeCash": true, "StarterPack": true}'
 BUSY = ["PlayPrefs.Stage=600", "CurrencyPrefs.Currency=30000", "CurrencyPrefs.Clock=5", "CurrencyPrefs.Balloon=5",
         "CurrencyPrefs.Churu=5", "CurrencyPrefs.Rocket=5", "CurrencyPrefs.InfiniteTimeTicket=2", "CurrencyPrefs.Lives=3",
@@ -179,9 +179,9 @@ def timer_seconds(text):
 
 
 class Trial:
-    def __init__(self, drive, folder, rng, seed, within):
+    def __init__(self, drive, folder, rng, seed, origin, within):
         self.drive, self.folder, self.rng, self.seed = drive, pathlib.Path(folder), rng, seed
-        self.within = within * DAY  # how far the clock may wander from the start
+        self.origin, self.within = origin, within * DAY  # where the clock starts, and how far it may wander
         self.boundaries = Boundaries()
         self.balances = None
         self.figures = {"steps": 0, "kills": 0, "starts": 0, "second starts at the same moment": 0,
@@ -314,7 +314,10 @@ class Trial:
             if not screens:
                 break
             self.screens.add(screens[-1])
-            offered = self.buttons(self.ui(game), within=screens[-1], pattern=PLAYERS)
+            nodes = self.ui(game)
+            offered = self.buttons(nodes, within=screens[-1], pattern=PLAYERS)
+            if not offered or self.rng.random() < 0.3:
+                offered = self.buttons(nodes, within=screens[-1])
             if not offered:
                 break
             self.figures["buttons tapped"] += 1
@@ -349,12 +352,12 @@ class Trial:
         least, most = JUMPS[kind]
         seconds = self.rng.randint(least, most)
         if back is None:  # mostly forwards, and back towards the season that the events stand in
-            back = self.rng.random() < (0.8 if game.now > START.timestamp() + 60 * DAY else 0.3)
+            back = self.rng.random() < (0.8 if game.now > self.origin + 60 * DAY else 0.3)
         move = -seconds if back else seconds
         if not self.is_within(game.now + move):
             move = -move
         if not self.is_within(game.now + move):
-            kind, move = "a return", START.timestamp() + self.rng.uniform(-self.within, self.within) - game.now
+            kind, move = "a return", self.origin + self.rng.uniform(-self.within, self.within) - game.now
         self.jumps[kind] = self.jumps.get(kind, 0) + 1
         game.do(f"clock {move:.0f}")
         game.do("wait 2")
@@ -371,7 +374,7 @@ class Trial:
         game.do(f"wait {before + self.rng.randint(5, 60)}")
 
     def is_within(self, moment):
-        return abs(moment - START.timestamp()) <= self.within
+        return abs(moment - self.origin) <= self.within
 
     def background(self, game):
         game.do("focus off")
@@ -412,7 +415,7 @@ class Trial:
     def play(self, name, sets, steps):
         data = self.folder / name
         data.mkdir(parents=True, exist_ok=True)
-        game = self.start(data, START.timestamp() + self.rng.randint(0, DAY), sets)
+        game = self.start(data, self.origin + self.rng.randint(0, min(DAY, self.within)), sets)
         self.zeroes.clear()
         seen = []
         for step in range(steps + 1):
@@ -465,6 +468,7 @@ def main():
     parser.add_argument("--drive", default=str(ROOT / "build/whiskfall-drive"))
     parser.add_argument("--steps", type=int, default=400)
     parser.add_argument("--seed", type=int, default=int(time.time()))
+    parser.add_argument("--start", default="2026-12-29T07:30:00Z", help="where the clock starts (up to a day later)")
     parser.add_argument("--within", type=float, default=400, help="days that the clock may wander from the start")
     parser.add_argument("--keep", help="play in this folder, and keep it")
     options = parser.parse_args()
@@ -472,7 +476,8 @@ def main():
     rng = random.Random(options.seed)
     started = time.monotonic()
     with tempfile.TemporaryDirectory() as scratch:
-        trial = Trial(options.drive, options.keep or scratch, rng, options.seed, options.within)
+        origin = datetime.datetime.fromisoformat(options.start.replace("Z", "+00:00")).timestamp()
+        trial = Trial(options.drive, options.keep or scratch, rng, options.seed, origin, options.within)
         trial.play("fresh", FRESH, options.steps // 2)
         trial.play("busy", BUSY, options.steps - options.steps // 2)
     found = sum(trial.findings.values())
