@@ -1,14 +1,20 @@
 #include "events/progression/kitty_fish_quest/kitty_fish_quest_manager.h"
 
 #include "core/data/config.h"
+#include "core/def.h"
 #include "core/main.h"
 #include "core/resources/resource_manager.h"
 #include "core/schedule/calendar.h"
 #include "core/stage/stage_state.h"
 #include "engine/base/random.h"
+#include "events/progression/kitty_fish_quest/ui_panel_kitty_fish_quest.h"
+#include "events/progression/kitty_fish_quest/ui_panel_kitty_fish_quest_mini_game.h"
+#include "events/progression/kitty_fish_quest/ui_popup_kitty_fish_quest.h"
 #include "monetize/analytics/event_manager.h"
 #include "save/prefs.h"
+#include "save/records/guide_prefs.h"
 #include "save/records/play_prefs.h"
+#include "ui/screens/annoy_manager.h"
 
 namespace wf {
 namespace {
@@ -82,6 +88,19 @@ void KittyFishQuestManager::OnForeground() {
 void KittyFishQuestManager::OnBackground() {
     if (IsPlaying() && StageState::IsPlaying() && !Record().PendingAbort())
         Record().SetPendingAbort(true);
+}
+
+void KittyFishQuestManager::EnqueueAnnoying() {
+    if (!ShouldShowInLobby())
+        return;
+    if (ShouldShowPanelAfterValidation()) {
+        if (IsInMiniGame() && Record().PendingAnimData().Type != KittyFishQuestPendingAnimType::StageClear)
+            Main::Annoy().EnqueuePanel<UI_Panel_KittyFishQuestMiniGame>();
+        else
+            Main::Annoy().EnqueuePanel<UI_Panel_KittyFishQuest>();
+    } else if (!Prefs::Get<GuidePrefs>().GetGuide(Def::GUIDE_NAME_KITTYFISHQUEST)) {
+        Main::Annoy().EnqueuePopup<UI_Popup_KittyFishQuest>();
+    }
 }
 
 void KittyFishQuestManager::ConfigureTimer() {

@@ -27,6 +27,8 @@ public:
     void OnForeground() override;
     /// A stage being played while the quest runs counts as lost if the game never comes back.
     void OnBackground() override;
+    /// Opens the quest where the player left it, or tells of it once.
+    void EnqueueAnnoying() override;
 
     const KittyFishQuestConfigSO& Config() const { return _config; }
     KittyFishQuestState State() const;

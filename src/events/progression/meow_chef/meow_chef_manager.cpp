@@ -41,7 +41,6 @@ bool MeowChefManager::Initialize() {
     if (!ContentManager::Initialize())
         return false;
     _config = Config::Load<MeowChefConfigSO>("MeowChefConfig");
-    _random = Random(Random::Game().Next());
     ConfigureAndRenewCycle();
     return true;
 }
@@ -190,8 +189,12 @@ void MeowChefManager::GenerateNewPuzzleForCurrentStage() {
         return;
     MeowChefPrefs& record = Record();
     const int slots = _config->GetSlotCount(record.CurrentStageIndex.Value());
+    // Seeded from the game's generator only when first needed, so that the hidden game draws nothing from it
+    // until it is played.
+    if (!_random)
+        _random.emplace(Random::Game().Next());
     const MeowChefPuzzleGenerator::Puzzle puzzle =
-        MeowChefPuzzleGenerator::Generate(slots, MeowChefPuzzleGenerator::DefaultColorPool(), _random);
+        MeowChefPuzzleGenerator::Generate(slots, MeowChefPuzzleGenerator::DefaultColorPool(), *_random);
     record.SetCurrentPuzzle(puzzle.Solution, puzzle.WaitingArea);
     record.AttemptCount.SetValue(0);
 }

@@ -91,7 +91,8 @@ private:
     std::optional<MeowChefConfigSO> _config;
     /// Its remaining time works out the next period once this one is over.
     mutable BiWeeklyCooldownTimer _timer;
-    Random _random{0};
+    /// Its own sequence, so that one row follows another in one random run.
+    std::optional<Random> _random;
     uint8_t _lastClearedStageIndex = 0;
 };
 
