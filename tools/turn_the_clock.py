@@ -259,26 +259,32 @@ class Trial:
         return found
 
     def settle(self, game, claim):
-        """Closes every panel and popup, claiming what they offer when `claim`. One that will not close is stuck."""
+        """Closes every panel and popup, claiming what they offer when `claim`: by the buttons whose names promise a
+        way out, then by any of its buttons, then by Escape. One that will not close is stuck."""
         game.do("wait 3")
         tries = 0
         while screens := self.screens_open(game):
             top = screens[-1]
             self.screens.add(top)
             tries += 1
-            if tries > 12:
-                nodes = self.ui(game)
-                raise Failure(f"{top} cannot be closed; it offers {self.buttons(nodes, within=top)}")
             nodes = self.ui(game)
+            if tries > 20:
+                raise Failure(f"{top} cannot be closed; it offers {sorted(set(self.buttons(nodes, within=top)))}",
+                              [f"{top} cannot be closed"])
             closers = self.buttons(nodes, within=top, pattern=CLOSERS)
             if not claim:
                 closers = [path for path in closers if not re.search(r"Claim|Collect|Receive", path)] or closers
             info = [path for path in closers if "UI_InfoPage" in path]
-            if info or closers and tries <= 8:
-                self.tap(game, (info or closers)[0 if info else self.rng.randrange(len(closers))])
+            anything = self.buttons(nodes, within=top)
+            if info:
+                self.tap(game, info[0])
+            elif closers and tries <= 6:
+                self.tap(game, self.rng.choice(closers))
+            elif anything and tries <= 16:
+                self.tap(game, self.rng.choice(anything))
             else:
                 game.do("key Escape")
-                game.do("wait 1")
+                game.do("wait 2")
             if self.screens_open(game) != screens:
                 self.figures["screens closed"] += 1
                 tries = 0
@@ -440,8 +446,8 @@ class Trial:
             except Failure as failure:
                 self.tell(name, data, game, failure)
                 if game.process.poll() is None:
-                    continue
-                game = self.start(data, game.now, sets)  # after a crash, a start that is not judged
+                    game.kill()
+                game = self.start(data, game.now, sets)  # a start afresh, that is not judged
                 game.do("wait 6", may_fail=True)
                 seen = [self.read_balances(game)]
         try:
