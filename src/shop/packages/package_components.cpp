@@ -1,5 +1,6 @@
 #include "shop/packages/package_components.h"
 
+#include "shop/packages/lucky_pass_effects.h"
 #include "shop/packages/tiger_package.h"
 #include "ui/screens/screens.h"
 
@@ -7,6 +8,8 @@ namespace wf {
 
 void RegisterPackageComponents() {
     Templates::Register<UI_TigerPackageInfo, UI_TigerPackageItem>();
+    Templates::Register<LuckyPassMainEffect, CherryBlossomEffect, HeartEmptyEffect, HeartFillEffect, SnowEffect,
+                        ShakeStarEffect, ShakeCloverEffect, MaplePassEffect>();
 
     Screens::Register<UI_Popup_TigerPackage>([](auto& popup) { popup.Set(); });
     Screens::Register<UI_Popup_TigerPackageReveal>([](auto& popup) {
