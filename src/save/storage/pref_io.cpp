@@ -149,8 +149,10 @@ std::unique_ptr<PrefData> PrefIO::ReadFile(const RecordType& type, const std::st
 std::unique_ptr<PrefData> PrefIO::DeserializeFromBytes(const RecordType& type, std::string_view bytes) {
     std::unique_ptr<PrefData> record = type.create();
     try {
-        if (!bytes.empty())
+        if (!bytes.empty()) {
             FillFromStream(FieldOfRecord(*record), bytes);
+            record->OnAfterRead();
+        }
         return record;
     } catch (const FormatError& error) {
         Log::Error("[PrefIO] DeserializeFromBytes<{}> Exception: {}", type.key, error.what());
