@@ -100,6 +100,13 @@ def play_on(game):
     coins = game.get("CurrencyPrefs.Currency")
     game.do("tap btnTabStore")
     game.do("wait 1")
+    # The bundles lie below the special offers: a slow swipe up brings them into view.
+    game.do("press 270 800")
+    for y in range(700, 200, -100):
+        game.do(f"move 270 {y}")
+    game.do("wait 0.3")
+    game.do("release")
+    game.do("wait 1")
     game.do("tap SmallBundle/btnPurchase")
     game.do("wait 1")
     calls = [call for call in game.do("calls")["calls"] if call["service"] == "store"]
