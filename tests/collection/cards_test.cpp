@@ -293,6 +293,20 @@ TEST_F(CardScenario, AFirstSeasonSaveAfterItsEndPaysItsLeftoversOnceThenShowsThe
     EXPECT_EQ(Text("Set01"), Main::Locale().Get("Card_V2", "cardset-01"));
 }
 
+TEST_F(CardScenario, AClockSetBackBeforeTheSeasonReachedKeepsItAndItsPoints) {
+    ASSERT_TRUE(PlayElsewhere([this] {
+        StartCards("2026-06-01T09:00:00Z");
+        Cards().AddBonusPoints(30);
+    }));
+    StartCards("2026-04-30T09:00:00Z");
+    EXPECT_EQ(Cards().CurrentVersion(), CardSeasonVersion::V2);
+    EXPECT_EQ(Record().LastActiveVersion.Value(), 1);
+    EXPECT_EQ(Record().BonusChestPoints.Value(), 30);
+    Tap("btnTabCard");
+    Wait(1);
+    EXPECT_EQ(Text("Set01"), Main::Locale().Get("Card_V2", "cardset-01"));
+}
+
 TEST_F(CardScenario, TheHiddenButtonOverTheLockedTabOpensTheCardPanelAndStepsTheSeason) {
     StartCards("2026-12-29T09:00:00Z");
     Tap("btnTabCard");
