@@ -210,9 +210,9 @@ public:
     Tween TweenPunchPosition(Vec2 punch, float seconds, int vibrato = 10, float elasticity = 1);
     Tween TweenPunchScale(Vec2 punch, float seconds, int vibrato = 10, float elasticity = 1);
     Tween TweenPunchRotation(float punch, float seconds, int vibrato = 10, float elasticity = 1);
-    /// Trembles `vibrato` times a second, ever less, and ends where it began.
-    Tween TweenShakePosition(Vec2 strength, float seconds, int vibrato = 10);
-    Tween TweenShakeRotation(float strength, float seconds, int vibrato = 10);
+    /// Trembles `vibrato` times a second, ever less unless told not to fade out, and ends where it began.
+    Tween TweenShakePosition(Vec2 strength, float seconds, int vibrato = 10, bool fadeOut = true);
+    Tween TweenShakeRotation(float strength, float seconds, int vibrato = 10, bool fadeOut = true);
     void KillTweens() const { Tweens::Kill(this); }
 
     // ---- What the drawing order is made of
