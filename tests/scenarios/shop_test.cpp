@@ -52,7 +52,7 @@ protected:
     }
     void StartWithOffers(int stage, DriverOptions options, bool isStarterPackSeen) {
         options.sets.push_back(fmt::format(
-            R"(GuidePrefs.Guide={{"InfiniteTimeTicket": true, "RemoveAds": true, "FreeCash": true, "StarterPack": {}}})",
+            R"(GuidePrefs.Guide={{"Competition": true, "InfiniteTimeTicket": true, "RemoveAds": true, "FreeCash": true, "StarterPack": {}}})",
             isStarterPackSeen));
         Scenario::StartAtStage(stage, options);
     }

@@ -11,10 +11,12 @@
 
 namespace wf {
 
+class Image;
 class UI_Button;
 class UI_EndlessRewardBtn;
 class UI_IAPButton;
 class UI_Text;
+class UI_TigerPackageInfo;
 
 class UI_Store final : public UI {
 public:
@@ -38,9 +40,11 @@ private:
     Node* _content = nullptr;
     UI_Button* _btnPass = nullptr;
     UI_Text* _txtPassTitle = nullptr;
+    Image* _imgPassIcon = nullptr;
     Node* _btnClose = nullptr;
     Node* _freeCashRedDot = nullptr;
     UI_EndlessRewardBtn* _endlessReward = nullptr;
+    UI_TigerPackageInfo* _tigerPackage = nullptr;
 };
 
 } // namespace wf

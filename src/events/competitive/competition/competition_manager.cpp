@@ -1,5 +1,6 @@
 #include "events/competitive/competition/competition_manager.h"
 
+#include "core/def.h"
 #include "core/main.h"
 #include "core/resources/resource_manager.h"
 #include "core/schedule/schedule_config.h"
@@ -7,9 +8,12 @@
 #include "core/time/time_utilities.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "events/competitive/competition/ui_competition_screens.h"
 #include "monetize/analytics/event_manager.h"
 #include "save/prefs.h"
+#include "save/records/guide_prefs.h"
 #include "save/records/play_prefs.h"
+#include "ui/screens/annoy_manager.h"
 
 #include <cmath>
 
@@ -304,6 +308,14 @@ void CompetitionManager::OnForeground() {
     SyncStateWithTime();
 }
 
-void CompetitionManager::EnqueueAnnoying() {}
+void CompetitionManager::EnqueueAnnoying() {
+    if (!ShouldShowInLobby())
+        return;
+    AnnoyManager& queue = Main::Annoy();
+    if (!Prefs::Get<GuidePrefs>().GetGuide(Def::GUIDE_NAME_COMPETITION))
+        queue.EnqueuePopup<UI_Popup_Competition>();
+    if (ShouldShowPanelAfterValidation())
+        queue.EnqueuePanel<UI_Panel_Competition>(true);
+}
 
 } // namespace wf
