@@ -23,11 +23,22 @@ import tempfile
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 FILLER = "filler"  # what fills the disk
+BUTTON = "SmallBundle/btnPurchase"
 SEEN = '{"InfiniteTimeTicket": true, "RemoveAds": true, "FreeCash": true, "StarterPack": true}'  # the lobby's greeting offers, seen
 
 
 class Failure(Exception):
     pass
+
+
+def scroll_to_bundles(game):
+    """The bundles lie below the special offers: the page is rolled down until the first of them is in sight."""
+    game.do("move 270 500")
+    for _ in range(12):
+        if any(node["path"].endswith(BUTTON) for node in game.do("ui")["nodes"]):
+            return
+        game.do("wheel -1")
+        game.do("wait 0.3")
 
 
 class Game:
@@ -100,7 +111,8 @@ def play_on(game):
     coins = game.get("CurrencyPrefs.Currency")
     game.do("tap btnTabStore")
     game.do("wait 1")
-    game.do("tap SmallBundle/btnPurchase")
+    scroll_to_bundles(game)
+    game.do(f"tap {BUTTON}")
     game.do("wait 1")
     calls = [call for call in game.do("calls")["calls"] if call["service"] == "store"]
     expect(any(call["call"] == "Declined" for call in calls) and not any(call["call"] == "Paid" for call in calls),
