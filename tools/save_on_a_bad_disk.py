@@ -21,24 +21,15 @@ import subprocess
 import sys
 import tempfile
 
+from kill_while_saving import BUTTON, scroll_to_bundles
+
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 FILLER = "filler"  # what fills the disk
-BUTTON = "SmallBundle/btnPurchase"
 SEEN = '{"InfiniteTimeTicket": true, "RemoveAds": true, "FreeCash": true, "StarterPack": true}'  # the lobby's greeting offers, seen
 
 
 class Failure(Exception):
     pass
-
-
-def scroll_to_bundles(game):
-    """The bundles lie below the special offers: the page is rolled down until the first of them is in sight."""
-    game.do("move 270 500")
-    for _ in range(12):
-        if any(node["path"].endswith(BUTTON) for node in game.do("ui")["nodes"]):
-            return
-        game.do("wheel -1")
-        game.do("wait 0.3")
 
 
 class Game:
