@@ -27,6 +27,8 @@ constexpr float kDeviceIdSeconds = 12;
 /// The first scene is being built just then, and the store can wait.
 constexpr float kStoreDelaySeconds = 1.5f;
 constexpr float kStoreSeconds = 10;
+/// How long the start waits for the month's pass theme.
+constexpr float kPassThemeSeconds = 8;
 
 Task<bool> AwaitReady(std::function<bool()> initialized, std::string_view sdkName) {
     for (int attempt = 1; attempt <= kSdkAttempts && !initialized(); ++attempt) {
@@ -159,8 +161,10 @@ Task<FlowResult> IDInitializer() {
     co_return FlowResult::Succeeded;
 }
 
+// A theme that is slow to come goes on loading behind the start, and its screens take it when it is there.
 Task<FlowResult> LuckyPassLoadInitializer() {
-    co_await Main::Lucky().LoadResourceSOAsync();
+    const Task<bool> load = Main::Lucky().LoadResourceSOAsync();
+    co_await UntilWithin(kPassThemeSeconds, [&] { return !load.IsRunning(); });
     LoadingProgress::Advance();
     co_return FlowResult::Succeeded;
 }

@@ -36,6 +36,8 @@ namespace wf {
 namespace {
 
 const StoreId kStarterPack("bpw_starter_pack");
+/// How long the overlay waits for the store's answer to a purchase or a restore.
+constexpr float kStoreAnswerSeconds = 30;
 
 int NextStage() {
     return Prefs::Get<PlayPrefs>().Stage.Value();
@@ -277,8 +279,20 @@ void IAPManager::OnPurchaseFailed(const Sku& sku, PurchaseFailureReason reason) 
 }
 
 void IAPManager::OnShowLoading(IAPLoadingType) {
-    if (LoadingOverlay* loader = Main::Loader())
+    if (LoadingOverlay* loader = Main::Loader()) {
         loader->Show(LoadingType::IAPProcess);
+        TakeDownUnanswered(++_loadingShown);
+    }
+}
+
+Task<> IAPManager::TakeDownUnanswered(int showing) {
+    co_await RealSeconds(kStoreAnswerSeconds);
+    LoadingOverlay* loader = Main::Loader();
+    if (showing != _loadingShown || !loader || loader->CurrentLoadingType() != LoadingType::IAPProcess)
+        co_return;
+    Log::Warning("[IAPManager] The store has not answered in {} s; the purchase stays pending with it.",
+                 kStoreAnswerSeconds);
+    loader->Hide();
 }
 
 void IAPManager::OnHideLoading(IAPLoadingType, bool) {

@@ -8,6 +8,7 @@
 #include "platform/analytics/analytics_services.h"
 #include "platform/cloud/anonymous_auth.h"
 #include "platform/cloud/saved_games.h"
+#include "platform/delivery/asset_delivery.h"
 #include "platform/device/device_ids.h"
 #include "platform/device/in_app_review.h"
 #include "platform/device/link_opener.h"
@@ -45,6 +46,7 @@ void Services::InstallStandIns() {
     Provide<LinkOpener>(std::make_unique<LinkOpenerStandIn>());
     Provide<SavedGames>(std::make_unique<SavedGamesStandIn>());
     Provide<Vibrator>(std::make_unique<VibratorStandIn>());
+    Provide<AssetDelivery>(std::make_unique<AssetDeliveryStandIn>());
 }
 
 } // namespace wf

@@ -3,6 +3,7 @@
 #include "collection/lucky_pass/lucky_pass_manager.h"
 #include "core/locale/localization_manager.h"
 #include "core/main.h"
+#include "engine/widgets/image.h"
 #include "lobby/root/ui_lobby_scene.h"
 #include "monetize/iap/iap.h"
 #include "monetize/iap/iap_group_data.h"
@@ -41,6 +42,7 @@ void UI_Store::Initialize() {
     Need("StoreScrollView");
     _btnPass = Need<UI_Button>("UI_IAPButton_LuckyPass");
     _txtPassTitle = Need<UI_Text>("txtPassTitle");
+    _imgPassIcon = Need<Image>("imgPassIcon");
     _btnClose = Find("btnClose");
     _endlessReward = Find<UI_EndlessRewardBtn>();
     _tigerPackage = Find<UI_TigerPackageInfo>();
@@ -51,7 +53,6 @@ void UI_Store::Initialize() {
             button->SetEvent(this, [] { Main::UI().OpenPopup<UI_Popup_FreeCash>()->Set(); });
         }
     }
-    Main::Lucky().OnLuckyResourceLoaded.Add(this, &UI_Store::RefreshButtons);
 }
 
 void UI_Store::Set(bool showCloseButton, bool trackEvent) {
@@ -74,6 +75,7 @@ void UI_Store::Set(bool showCloseButton, bool trackEvent) {
         iap.TrackShowInAppProducts(bundle);
 
     IAPCallback::OnPurchaseCompleted.Add(this, &UI_Store::OnPurchasePassCompleted);
+    Main::Lucky().OnLuckyResourceLoaded.Add(this, &UI_Store::RefreshButtons);
     if (_endlessReward)
         _endlessReward->Set();
     if (_tigerPackage)
@@ -91,7 +93,11 @@ void UI_Store::RefreshButtons() {
     const bool isOpen = Main::Lucky().ValidateStageLevel();
     const bool isBought = Prefs::Get<LuckyPassPrefs>().IsPurchased.Value();
     _btnPass->SetShown(isOpen && !isBought);
-    // PENDING(collection): once the pass has a theme, its lobby store icon (imgStoreIcon) as the button's sprite.
+    LuckyPassManager& pass = Main::Lucky();
+    if (const LuckyPassResurceSO* theme = pass.LuckyPassResurce()) {
+        if (const Sprite* icon = pass.GetSprite(theme->Lobby.imgStoreIcon))
+            _imgPassIcon->SetSprite(icon);
+    }
 }
 
 void UI_Store::UpdateFreeCashRedDot() {

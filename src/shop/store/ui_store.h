@@ -11,6 +11,7 @@
 
 namespace wf {
 
+class Image;
 class UI_Button;
 class UI_EndlessRewardBtn;
 class UI_IAPButton;
@@ -39,6 +40,7 @@ private:
     Node* _content = nullptr;
     UI_Button* _btnPass = nullptr;
     UI_Text* _txtPassTitle = nullptr;
+    Image* _imgPassIcon = nullptr;
     Node* _btnClose = nullptr;
     Node* _freeCashRedDot = nullptr;
     UI_EndlessRewardBtn* _endlessReward = nullptr;

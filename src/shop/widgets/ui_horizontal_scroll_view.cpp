@@ -5,6 +5,8 @@
 #include "core/main.h"
 #include "engine/tween/tween.h"
 #include "monetize/iap/iap_manager.h"
+#include "save/prefs.h"
+#include "save/records/lucky_pass_prefs.h"
 #include "shop/shop_art.h"
 #include "shop/widgets/ui_iap_button.h"
 #include "ui/base/ui_image.h"
@@ -86,14 +88,18 @@ void UI_HorizontalScrollView::ValidateIAPButtons() {
     for (UI_IAPButton* page : _pages) {
         if (page->SkuId() != Sku("GoldenTicket"))
             continue;
-        const bool isOffered =
-            Main::Lucky().ValidateStageLevel() && !Main::IAP().IsPurchased(StoreId("bpw_golden_ticket"));
+        // The golden ticket is this month's: last month's purchase does not own it.
+        LuckyPassManager& pass = Main::Lucky();
+        const bool isOffered = pass.ValidateStageLevel() && !Prefs::Get<LuckyPassPrefs>().IsPurchased.Value();
         page->SetShown(isOffered);
         if (!isOffered)
             continue;
-        // PENDING(collection): once the pass has a theme, its lobby refill icon (imgRefillIcon) on "imgIcon".
+        const LuckyPassResurceSO* theme = pass.LuckyPassResurce();
+        Image* icon = page->GetNode().Find<Image>("imgIcon");
+        if (const Sprite* refill = theme ? pass.GetSprite(theme->Lobby.imgRefillIcon) : nullptr; refill && icon)
+            icon->SetSprite(refill);
         if (UI_Text* title = page->GetNode().Find<UI_Text>("txtLuckyPassTitle"))
-            title->SetText(Main::Locale().Get("General", NameOf(Main::Lucky().LuckyPassType())));
+            title->SetText(Main::Locale().Get("General", NameOf(pass.LuckyPassType())));
     }
 }
 
