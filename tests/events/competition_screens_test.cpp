@@ -17,7 +17,7 @@ using enum CompetitionState;
 class CompetitionScreensTest : public Scenario {
 protected:
     static constexpr const char* kOtherPopupsSeen =
-        R"(GuidePrefs.Guide={"FreeCash": true, "InfiniteTimeTicket": true, "RemoveAds": true, "StarterPack": true})";
+        R"(GuidePrefs.Guide={"PiggyBank": true, "LuckyPass": true, "FreeCash": true, "InfiniteTimeTicket": true, "RemoveAds": true, "StarterPack": true})";
 
     void StartRace(int stage = 40, int coins = 1000, std::string now = "2026-12-29T10:00:00Z") {
         StartAtStage(stage, {.now = std::move(now),
