@@ -156,7 +156,11 @@ TEST_F(ShopScenario, TheLobbyOffersTheStarterPackOnceFromStage14AndNeverOnceItIs
     WaitForScreenToClose("UI_Popup_PurchaseStarterPack");
     EXPECT_FALSE(isOfferedOnEntry()) << "offered again once shown";
 
-    Set("GuidePrefs.Guide", {{"InfiniteTimeTicket", true}, {"RemoveAds", true}, {"FreeCash", true}, {"PiggyBank", true}, {"LuckyPass", true}});
+    Set("GuidePrefs.Guide", {{"InfiniteTimeTicket", true},
+                             {"RemoveAds", true},
+                             {"FreeCash", true},
+                             {"PiggyBank", true},
+                             {"LuckyPass", true}});
     Set("AdditionalPrefs.PurchaseInfoes",
         Json::array({{{"ProductID", "bpw_starter_pack"}, {"TransactionID", "t"}, {"PurchaseCount", 1}}}));
     EXPECT_FALSE(isOfferedOnEntry()) << "offered although owned";
