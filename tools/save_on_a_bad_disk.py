@@ -100,6 +100,9 @@ def play_on(game):
     coins = game.get("CurrencyPrefs.Currency")
     game.do("tap btnTabStore")
     game.do("wait 1")
+    game.do("move 270 500")  # down the page, past the special offers
+    game.do("wheel -3")
+    game.do("wait 1")
     game.do("tap SmallBundle/btnPurchase")
     game.do("wait 1")
     calls = [call for call in game.do("calls")["calls"] if call["service"] == "store"]

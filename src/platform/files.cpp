@@ -199,10 +199,15 @@ bool Remove(const std::string& path) {
     return false;
 }
 
-void SetAside(const std::string& path) {
+std::string AsideName(const std::string& path) {
     std::string aside = path + ".unreadable";
     for (int number = 2; Exists(aside); ++number)
         aside = path + ".unreadable-" + std::to_string(number);
+    return aside;
+}
+
+void SetAside(const std::string& path) {
+    const std::string aside = AsideName(path);
     try {
         Rename(path, aside);
         Log::Warning("[Files] The unreadable file is kept as {}", aside);

@@ -44,6 +44,8 @@ bool Remove(const std::string& path);
 // Renames a file that cannot be understood to "<path>.unreadable" (numbered when that is taken), so that nothing
 // overwrites what someone may yet rescue. The outcome is logged, never thrown.
 void SetAside(const std::string& path);
+// The name that SetAside would give the file now: bytes meant for it that cannot be understood are kept there too.
+std::string AsideName(const std::string& path);
 
 } // namespace Files
 } // namespace wf

@@ -275,6 +275,33 @@ TEST_F(RecordFile, ASaveThatAKillCutShortIsCompletedFromItsJournalAtTheNextStart
     EXPECT_THAT(TakeProblemText(), HasSubstr("[PrefIO] Journal Error: "));
 }
 
+TEST_F(RecordFile, AJournalsEntryThatIsNoRecordReplacesNothingAndIsKeptAside) {
+    Prefs::Get<CurrencyPrefs>().AddCurrency(100);
+    Prefs::Get<MetaPrefs>().MetaCurrency.SetValue(77);
+    ASSERT_TRUE(Prefs::SaveAllAndWait());
+    const std::string coins = Files::Read(Files::DataPath("CurrencyPrefs.dat"));
+    // Well formed as a journal: an entry that decrypts to no record, one that does not decrypt, and a good one.
+    const std::vector<PrefIO::Journaled> journal = {
+        {CurrencyPrefs::kKey, Encrypted("no stream of a record")},
+        {MetaPrefs::kKey, std::string(48, 'x')},
+        FileOf<AdditionalPrefs>([](AdditionalPrefs& history) { history.AddPurchase("coins", "GPA.1"); })};
+    ASSERT_TRUE(PrefIO().WriteJournal(journal));
+
+    PrefSystem nextStart;
+    nextStart.LoadAll();
+    EXPECT_EQ(static_cast<CurrencyPrefs*>(nextStart.Find("CurrencyPrefs"))->Currency.Value(), 500);
+    EXPECT_EQ(static_cast<MetaPrefs*>(nextStart.Find("MetaPrefs"))->MetaCurrency.Value(), 77);
+    EXPECT_EQ(static_cast<AdditionalPrefs*>(nextStart.Find("AdditionalPrefs"))->GetPurchaseCount("coins"), 1);
+    EXPECT_EQ(Files::Read(Files::DataPath("CurrencyPrefs.dat")), coins);
+    const std::vector<std::string> problems = Log::TakeProblems();
+    ASSERT_EQ(problems.size(), 2u) << TakeProblemText();
+    EXPECT_THAT(problems[0], HasSubstr("[PrefIO] Journal Error: its CurrencyPrefs is no record"));
+    EXPECT_THAT(problems[1], HasSubstr("[PrefIO] Journal Error: its MetaPrefs is no record ("));
+    EXPECT_EQ(Files::Read(Files::DataPath("CurrencyPrefs.dat.unreadable")), journal[0].content);
+    EXPECT_EQ(Files::Read(Files::DataPath("MetaPrefs.dat.unreadable")), journal[1].content);
+    EXPECT_FALSE(Files::Exists(Files::DataPath(PrefIO::kJournalFile)));
+}
+
 TEST_F(RecordFile, AJournalIsKeptUntilAllItHoldsIsWrittenAndNeverUndoesALaterSave) {
     const std::string blocked = Files::DataPath("AdditionalPrefs.dat.tmp");
     std::filesystem::create_directory(blocked); // the history's file cannot be written

@@ -52,7 +52,7 @@ protected:
     }
     void StartWithOffers(int stage, DriverOptions options, bool isStarterPackSeen) {
         options.sets.push_back(fmt::format(
-            R"(GuidePrefs.Guide={{"PiggyBank": true, "LuckyPass": true, "InfiniteTimeTicket": true, "RemoveAds": true, "FreeCash": true, "StarterPack": {}}})",
+            R"(GuidePrefs.Guide={{"Competition": true, "PiggyBank": true, "LuckyPass": true, "InfiniteTimeTicket": true, "RemoveAds": true, "FreeCash": true, "StarterPack": {}}})",
             isStarterPackSeen));
         Scenario::StartAtStage(stage, options);
     }
@@ -231,6 +231,43 @@ TEST_F(ShopScenario, APurchaseThatCouldNotBeSavedIsConfirmedOnceItIsSoItsProduct
     EXPECT_EQ(OnDisk<CurrencyPrefs>()->Currency.Value(), 12400);
     EXPECT_EQ(PurchasesOnDisk("bpw_small_bundle"), 2);
     EXPECT_TRUE(StorePending().empty());
+}
+
+// A store that takes the request and falls silent holds the game no longer than half a minute. It refuses the same
+// product while that purchase is pending, and once it answers at last the purchase is granted, once.
+TEST_F(ShopScenario, AStoreThatNeverAnswersLetsThePlayerGoAndGrantsThePurchaseOnceWhenItDoes) {
+    StartAtStage(20, {.services = {"store=ok"}});
+    OpenStoreTab();
+    Do("service store never");
+    Tap("SmallBundle/btnPurchase");
+    Wait(29);
+    EXPECT_TRUE(IsLoaderUp());
+    Wait(1.5);
+    EXPECT_FALSE(IsLoaderUp());
+    Tap("SmallBundle/btnPurchase");
+    Wait(1.5);
+    EXPECT_FALSE(IsLoaderUp());
+    Tap("btnTabHome");
+    Wait(1);
+    EXPECT_EQ(Coins(), 400);
+    EXPECT_EQ(PurchasesOnDisk("bpw_small_bundle"), 0);
+
+    Do("service store ok");
+    Wait(3);
+    EXPECT_EQ(Coins(), 6400);
+    EXPECT_EQ(OnDisk<CurrencyPrefs>()->Currency.Value(), 6400);
+    EXPECT_EQ(PurchasesOnDisk("bpw_small_bundle"), 1);
+    EXPECT_TRUE(StorePending().empty());
+    std::vector<std::string> answers;
+    for (const Json& call : Calls("store")) {
+        if (call["call"] == "Declined")
+            answers.push_back(call["args"]["reason"]);
+        else if (call["call"] == "Awaiting" || call["call"] == "Paid" || call["call"] == "Confirm")
+            answers.push_back(call["call"]);
+    }
+    EXPECT_THAT(answers, testing::ElementsAre("Awaiting", "ExistingPurchasePending", "Paid", "Confirm"));
+    Wait(5);
+    EXPECT_EQ(Coins(), 6400);
 }
 
 TEST_F(ShopScenario, AnUnknownProductStartsNothingAndLeavesNoOverlay) {

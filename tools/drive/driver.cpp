@@ -5,12 +5,14 @@
 #include "drive/words.h"
 #include "engine/base/json.h"
 #include "engine/base/log.h"
+#include "engine/base/random.h"
 #include "engine/render/camera.h"
 #include "engine/runtime/runtime.h"
 #include "engine/widgets/pointer/pointer.h"
 #include "engine/window/offscreen.h"
 #include "engine/window/window.h"
 #include "platform/clock.h"
+#include "platform/uuid.h"
 #include "save/pref_tools.h"
 
 #include <cstdlib>
@@ -21,6 +23,8 @@ namespace {
 
 constexpr float kDragCellsPerSecond = 8;
 constexpr double kDragRestSeconds = 0.1;
+/// Sets the ids' numbers apart from the game's, which the same seed starts.
+constexpr uint64_t kUuidSalt = 0x1D5EEDF0C0FFEE11;
 
 /// "left=right"
 std::pair<std::string_view, std::string_view> SplitAssignment(std::string_view text) {
@@ -74,6 +78,8 @@ public:
 
 Driver::Driver(const DriverOptions& options) : _stagesDir(options.stages) {
     ApplyStartingOptions(options);
+    // Made-up ids follow the seed as well, so that a script gives the same ones every time.
+    UseUuidBits([random = Random(options.seed ^ kUuidSalt)]() mutable { return random.Next(); });
     if (options.dataDir.empty())
         _temporaryFolder = std::make_unique<TemporaryFolder>();
     _app = std::make_unique<App>(AppOptions{.dataDir = _temporaryFolder ? _temporaryFolder->path : options.dataDir,

@@ -16,6 +16,7 @@ std::string GetResolvedSuffix(int setId);
 
 std::string GetCategorySpriteKey(int setId);
 std::string GetCardFrontSpriteKey(int setId, int index);
+/// "Card_cataegory_03": the second season spells its set pictures so.
 std::string GetCategorySpriteKeyV2(int setId);
 std::string GetCardFrontSpriteKeyV2(std::string_view cardId);
 std::string GetCardBackSpriteKey(CardRarity rarity);

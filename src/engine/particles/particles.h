@@ -36,6 +36,9 @@ public:
     int Count() const { return static_cast<int>(_particles.size()); }
     float Duration() const { return _style.duration; }
     float MaxLife() const { return _style.life.y; }
+    /// Where new particles start, in design pixels along their launch: an effect that gathers in or spreads out.
+    void SetRadius(float radius) { _style.radius = Vec2(radius); }
+    float Radius() const { return _style.radius.y; }
 
     void Paint(Painter& painter) const override;
 

@@ -71,11 +71,11 @@ Tween Punch(Node& node, Channel channel, Vec2 punch, float seconds, int vibrato,
     return Swing(node, channel, std::move(offsets), seconds);
 }
 
-Tween Shake(Node& node, Channel channel, Vec2 strength, float seconds, int vibrato) {
+Tween Shake(Node& node, Channel channel, Vec2 strength, float seconds, int vibrato, bool fadeOut) {
     std::vector<Vec2> offsets;
     float angle = Random::Effects().Range(0.0f, 360.0f);
     for (int i = 0, count = SwingCount(seconds, vibrato); i < count - 1; ++i) {
-        offsets.push_back(strength * DirectionAt(angle) * (1 - static_cast<float>(i) / count));
+        offsets.push_back(strength * DirectionAt(angle) * (fadeOut ? 1 - static_cast<float>(i) / count : 1.0f));
         angle += Random::Effects().Range(90.0f, 270.0f);
     }
     return Swing(node, channel, std::move(offsets), seconds);
@@ -160,6 +160,11 @@ Tween Node::TweenRotation(float degrees, float seconds) {
     });
 }
 
+Tween Node::TweenFlip(float degrees, float seconds) {
+    constexpr Channel kFlip{[](const Node& n) { return Vec2(n.Flip()); }, [](Node& n, Vec2 v) { n.SetFlip(v.x); }};
+    return Towards(*this, kFlip, Vec2(degrees), seconds);
+}
+
 Tween Node::TweenSpin(float degrees, float seconds) {
     return Animate(*this, kRotation, seconds, [degrees](Vec2 from, float t) { return from + degrees * t; });
 }
@@ -199,12 +204,12 @@ Tween Node::TweenPunchRotation(float punch, float seconds, int vibrato, float el
     return Punch(*this, kRotation, Vec2(punch), seconds, vibrato, elasticity);
 }
 
-Tween Node::TweenShakePosition(Vec2 strength, float seconds, int vibrato) {
-    return Shake(*this, kAnchored, strength, seconds, vibrato);
+Tween Node::TweenShakePosition(Vec2 strength, float seconds, int vibrato, bool fadeOut) {
+    return Shake(*this, kAnchored, strength, seconds, vibrato, fadeOut);
 }
 
-Tween Node::TweenShakeRotation(float strength, float seconds, int vibrato) {
-    return Shake(*this, kRotation, Vec2(strength), seconds, vibrato);
+Tween Node::TweenShakeRotation(float strength, float seconds, int vibrato, bool fadeOut) {
+    return Shake(*this, kRotation, Vec2(strength), seconds, vibrato, fadeOut);
 }
 
 } // namespace wf

@@ -38,17 +38,17 @@ PlayPrefs& Play() {
 
 } // namespace
 
-// ---- UI_OpenDevButton
+// ---- UI_HiddenDevButton
 
-void UI_OpenDevButton::Initialize() {
+void UI_HiddenDevButton::Initialize() {
     TabEffect = false;
     _clickCount = 0;
-    SetEvent(this, &UI_OpenDevButton::OnTap);
+    SetEvent(this, &UI_HiddenDevButton::OnTap);
 }
 
-void UI_OpenDevButton::OnTap() {
+void UI_HiddenDevButton::OnTap() {
     if (DevModeFlags::SimpleDevelopOpen) {
-        Main::UI().CreateComponent<UI_Develop>()->Set(true);
+        Open(true);
         return;
     }
     ++_clickCount;
@@ -57,17 +57,47 @@ void UI_OpenDevButton::OnTap() {
     if (_clickCount < RequiredCount)
         return;
     _clickCount = 0;
-    Main::UI().CreateComponent<UI_Develop>()->Set(false);
+    _coReset.Stop();
+    Open(false);
 }
 
-Task<> UI_OpenDevButton::ResetLater() {
+Task<> UI_HiddenDevButton::ResetLater() {
     co_await Seconds(ResetTime);
     _clickCount = 0;
 }
 
-void UI_OpenDevButton::OnDisable() {
+void UI_HiddenDevButton::OnDisable() {
     _coReset.Stop();
     UI_Button::OnDisable();
+}
+
+void UI_OpenDevButton::Open(bool noPassword) {
+    Main::UI().CreateComponent<UI_Develop>()->Set(noPassword);
+}
+
+// ---- UI_DevPadPanel
+
+void UI_DevPadPanel::InitializePad() {
+    _panel = Need("Panel");
+    _passPad = Need("PassPassPassFass");
+    _fieldPassword = _passPad->Find<InputField>();
+    _fieldPassword->OnEndEdit.Add(this, &UI_DevPadPanel::OnPasswordChanged);
+    // Without it, a tap that was not meant for the pad would leave the screen behind a pad that nobody can open.
+    _passPad->Need<UI_Button>("btnClosePad").SetEvent(this, [this] { Main::UI().Destroy(this); });
+}
+
+void UI_DevPadPanel::ShowPad(bool noPassword) {
+    _panel->SetActive(noPassword);
+    _passPad->SetActive(!noPassword);
+}
+
+void UI_DevPadPanel::OnPasswordChanged(const std::string& text) {
+    if (text.empty() || text != SupportConfig::Get().DeveloperAccessCode)
+        return;
+    DevModeFlags::SimpleDevelopOpen = true;
+    ShowPad(true);
+    _fieldPassword->SetTextSilently("");
+    OnUnlocked();
 }
 
 // ---- UI_StageLoader
@@ -99,14 +129,11 @@ void UI_StageLoader::Load(int stage) {
 // ---- UI_Develop
 
 void UI_Develop::Initialize() {
-    _panel = Need("Panel");
-    _passPad = Need("PassPassPassFass");
-    _fieldPassword = _passPad->Find<InputField>();
+    InitializePad();
     _fieldStage = _panel->Find<InputField>();
     _fieldStage->SetContentType(ContentType::Integer);
     _stageLoader = Find<UI_StageLoader>();
     _fieldStage->OnEndEdit.Add(this, &UI_Develop::OnStageChanged);
-    _fieldPassword->OnEndEdit.Add(this, &UI_Develop::OnPasswordChanged);
 
     Bind("btnClear", [] { StageState::SetState(GameState::Success); });
     Bind("btnOver", [] {
@@ -146,8 +173,6 @@ void UI_Develop::Initialize() {
         Bind("btnSmeltFestivalStreak", [] { Prefs::Get<SmeltFestivalPrefs>().StreakCount.Add(1); });
     Bind("btnClearData", [] { Main::Account().ClearCloudData(); });
     Bind("btnClose", [this] { Main::UI().Destroy(this); });
-    // Without it, a tap that was not meant for the pad would leave the stage behind a pad that nobody can open.
-    _passPad->Need<UI_Button>("btnClosePad").SetEvent(this, [this] { Main::UI().Destroy(this); });
 }
 
 void UI_Develop::Bind(std::string_view button, Action action) {
@@ -155,8 +180,7 @@ void UI_Develop::Bind(std::string_view button, Action action) {
 }
 
 void UI_Develop::Set(bool noPassword) {
-    _panel->SetActive(noPassword);
-    _passPad->SetActive(!noPassword);
+    ShowPad(noPassword);
     ShowStage();
     if (_stageLoader)
         _stageLoader->Set();
@@ -204,16 +228,6 @@ Task<> UI_Develop::AutoScroll(int step) {
 void UI_Develop::OnStageChanged(const std::string& text) {
     if (const std::optional<int> stage = ParseInteger(text))
         JumpTo(*stage);
-    ShowStage();
-}
-
-void UI_Develop::OnPasswordChanged(const std::string& text) {
-    if (text.empty() || text != SupportConfig::Get().DeveloperAccessCode)
-        return;
-    DevModeFlags::SimpleDevelopOpen = true;
-    _panel->SetActive(true);
-    _passPad->SetActive(false);
-    _fieldPassword->SetTextSilently("");
     ShowStage();
 }
 

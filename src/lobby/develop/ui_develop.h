@@ -12,20 +12,47 @@ class InputField;
 class UI_StageLoader;
 class UI_Toggle;
 
-/// Opens the cheat panel after RequiredCount taps, none of them more than ResetTime after the last.
-class UI_OpenDevButton final : public UI_Button {
+/// A button that shows nothing and answers no tap with a sound: after RequiredCount taps, none of them more than
+/// ResetTime after the last, it opens its panel with the pad; once the code has been given, at the first tap without.
+class UI_HiddenDevButton : public UI_Button {
 public:
     static constexpr int RequiredCount = 20;
     static constexpr float ResetTime = 10.0f;
 
+protected:
+    virtual void Open(bool noPassword) = 0;
+    void OnDisable() override;
+
 private:
     void Initialize() override;
-    void OnDisable() override;
     void OnTap();
     Task<> ResetLater();
 
     int _clickCount = 0;
     Task<> _coReset;
+};
+
+/// Opens the cheat panel.
+class UI_OpenDevButton final : public UI_HiddenDevButton {
+private:
+    void Open(bool noPassword) override;
+};
+
+/// A developer panel: its content "Panel" stays behind the pad "PassPassPassFass" until the access code is typed.
+class UI_DevPadPanel : public UI_Canvas {
+protected:
+    /// Finds the content, the pad and its field, and lets the pad's close button release the panel.
+    void InitializePad();
+    void ShowPad(bool noPassword);
+    /// After the right code.
+    virtual void OnUnlocked() {}
+
+    Node* _panel = nullptr;
+    Node* _passPad = nullptr;
+    InputField* _fieldPassword = nullptr;
+
+private:
+    void OnPasswordChanged(const std::string& text);
 };
 
 /// Loads a stage by its number; a part of the cheat panel, so it works only behind the pad.
@@ -42,7 +69,7 @@ private:
     Node* _loader = nullptr;
 };
 
-class UI_Develop final : public UI_Canvas {
+class UI_Develop final : public UI_DevPadPanel {
 public:
     void Set(bool noPassword);
 
@@ -60,12 +87,8 @@ private:
     void ToggleAutoScroll(int step);
     Task<> AutoScroll(int step);
     void OnStageChanged(const std::string& text);
-    void OnPasswordChanged(const std::string& text);
+    void OnUnlocked() override { ShowStage(); }
 
-    Node* _panel = nullptr;
-    /// "PassPassPassFass": the pad that asks for the access code.
-    Node* _passPad = nullptr;
-    InputField* _fieldPassword = nullptr;
     InputField* _fieldStage = nullptr;
     UI_StageLoader* _stageLoader = nullptr;
     Task<> _autoScrollCoroutine;

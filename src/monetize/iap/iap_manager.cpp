@@ -22,6 +22,7 @@
 #include "save/records/play_prefs.h"
 #include "shop/endless/endless_reward_purchase.h"
 #include "shop/offers/ui_popup_offer.h"
+#include "shop/packages/package_manager.h"
 #include "shop/widgets/ui_iap_button.h"
 #include "stage/lives/lives_manager.h"
 #include "stage/ticket/ui_popup_purchase_infinite_time_ticket.h"
@@ -35,6 +36,8 @@ namespace wf {
 namespace {
 
 const StoreId kStarterPack("bpw_starter_pack");
+/// How long the overlay waits for the store's answer to a purchase or a restore.
+constexpr float kStoreAnswerSeconds = 30;
 
 int NextStage() {
     return Prefs::Get<PlayPrefs>().Stage.Value();
@@ -99,6 +102,7 @@ bool IAPManager::Initialize() {
     IAPCallback::OnPurchaseCompletedWithArgs.Add(this, [this](const StorePurchase& purchase) {
         GrantIfUnannounced(purchase);
         ClaimEndlessStepIfUnclaimed(purchase);
+        GrantPackIfUnhandled(purchase);
         OnPurchaseCompletedWithArgs(purchase);
         OnPurchaseCompletedWithArgsEvent(purchase);
         OnIAPRevenuePaidEvent(purchase);
@@ -199,6 +203,13 @@ void IAPManager::ClaimEndlessStepIfUnclaimed(const StorePurchase& purchase) {
         EndlessRewardPurchase::ClaimIfUnclaimed(entry->productSku);
 }
 
+// A pack carries nothing in the catalogue either: the popup that sells it grants it. When none did (it was closed when
+// the store answered, or the store handed the purchase over again at a start), the packs' manager grants it here.
+void IAPManager::GrantPackIfUnhandled(const StorePurchase& purchase) {
+    if (const IAPCatalog* entry = IAP::GetCatalogWithID(StoreId(purchase.product.Id())))
+        Main::Package().GrantIfUnhandled(entry->productSku);
+}
+
 // ---- Records and reports
 
 void IAPManager::OnPurchaseCompletedWithArgs(const StorePurchase& purchase) {
@@ -268,8 +279,20 @@ void IAPManager::OnPurchaseFailed(const Sku& sku, PurchaseFailureReason reason) 
 }
 
 void IAPManager::OnShowLoading(IAPLoadingType) {
-    if (LoadingOverlay* loader = Main::Loader())
+    if (LoadingOverlay* loader = Main::Loader()) {
         loader->Show(LoadingType::IAPProcess);
+        TakeDownUnanswered(++_loadingShown);
+    }
+}
+
+Task<> IAPManager::TakeDownUnanswered(int showing) {
+    co_await RealSeconds(kStoreAnswerSeconds);
+    LoadingOverlay* loader = Main::Loader();
+    if (showing != _loadingShown || !loader || loader->CurrentLoadingType() != LoadingType::IAPProcess)
+        co_return;
+    Log::Warning("[IAPManager] The store has not answered in {} s; the purchase stays pending with it.",
+                 kStoreAnswerSeconds);
+    loader->Hide();
 }
 
 void IAPManager::OnHideLoading(IAPLoadingType, bool) {

@@ -9,6 +9,7 @@
 #include "engine/base/event.h"
 #include "engine/base/json_fwd.h"
 #include "engine/base/math.h"
+#include "engine/routine/task.h"
 #include "monetize/iap/product_ids.h"
 
 #include <mutex>
@@ -84,12 +85,16 @@ private:
     void OnPurchaseCompleted(const Sku& sku);
     void GrantIfUnannounced(const StorePurchase& purchase);
     void ClaimEndlessStepIfUnclaimed(const StorePurchase& purchase);
+    void GrantPackIfUnhandled(const StorePurchase& purchase);
     void OnPurchaseCompletedWithArgs(const StorePurchase& purchase);
     void OnPurchaseCompletedWithArgsEvent(const StorePurchase& purchase);
     void OnIAPRevenuePaidEvent(const StorePurchase& purchase);
     void OnPurchaseFailed(const Sku& sku, PurchaseFailureReason reason);
     void OnShowLoading(IAPLoadingType type);
     void OnHideLoading(IAPLoadingType type, bool completed);
+    /// A store that has not answered by then lets the player go on; the purchase stays pending with it, and is
+    /// granted whenever it completes.
+    Task<> TakeDownUnanswered(int showing);
 
     AdditionalPrefs* _prefs = nullptr;
     std::vector<IAPCatalogItem> _catalog;
@@ -97,6 +102,8 @@ private:
     bool _isReadyRaised = false;
     /// The SKU of the purchase being completed, until a purchase button announces it.
     std::optional<Sku> _unannounced;
+    /// Counts the overlays shown for the store, so that a time-out takes down only its own.
+    int _loadingShown = 0;
     std::mutex _lock;
 };
 

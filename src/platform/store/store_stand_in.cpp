@@ -8,6 +8,7 @@
 #include "engine/widgets/controls/button.h"
 #include "engine/widgets/label.h"
 #include "platform/files.h"
+#include "platform/main_thread_queue.h"
 #include "platform/services/stand_in_art.h"
 #include "platform/untrusted_json.h"
 #include "platform/uuid.h"
@@ -60,6 +61,7 @@ void StoreStandIn::ComeUp(std::vector<StoreProductDefinition> products) {
         if (const StoreProduct* product = WithId(id))
             Deliver({*product, transactionId});
     }
+    WatchAwaiting();
 }
 
 const StoreProduct* StoreStandIn::WithId(std::string_view id) const {
@@ -74,7 +76,9 @@ void StoreStandIn::InitiatePurchase(std::string_view id) {
     if (!product)
         return Answer([this, productId](bool) { Decline(productId, PurchaseFailureReason::ProductUnavailable); });
     if (IsPending(productId) || !_asking.empty())
-        return Answer([this, productId](bool) { Decline(productId, PurchaseFailureReason::ExistingPurchasePending); });
+        return Refuse(productId, PurchaseFailureReason::ExistingPurchasePending);
+    if (Mode() == ServiceMode::Never)
+        return Await(productId);
     if (Mode() == ServiceMode::Ask)
         return AskPlayer(*product);
     Answer([this, productId](bool ok) {
@@ -140,6 +144,44 @@ void StoreStandIn::Decline(const std::string& id, PurchaseFailureReason reason) 
         _listener->OnPurchaseFailed(StoreProduct{{.id = id}}, reason);
 }
 
+void StoreStandIn::Refuse(const std::string& id, PurchaseFailureReason reason) {
+    MainThreadQueue::PostAfter(Delay(), [this, id, reason] { Decline(id, reason); });
+}
+
+void StoreStandIn::Await(const std::string& id) {
+    _ledger.awaiting.push_back(id);
+    WriteLedger();
+    Record("Awaiting", {{"id", id}});
+    WatchAwaiting();
+}
+
+void StoreStandIn::WatchAwaiting() {
+    if (_ledger.awaiting.empty() || std::exchange(_isWatching, true))
+        return;
+    MainThreadQueue::PostAfter(1, [this] {
+        _isWatching = false;
+        if (Mode() == ServiceMode::Never)
+            return WatchAwaiting();
+        AnswerAwaiting();
+    });
+}
+
+void StoreStandIn::AnswerAwaiting() {
+    for (const std::string& id : _ledger.awaiting)
+        Answer([this, id](bool ok) { Settle(id, ok); });
+}
+
+void StoreStandIn::Settle(const std::string& id, bool ok) {
+    const auto awaiting = std::ranges::find(_ledger.awaiting, id);
+    if (awaiting == _ledger.awaiting.end())
+        return; // answered already
+    _ledger.awaiting.erase(awaiting);
+    if (ok)
+        return Pay(id); // which writes the ledger, with the purchase pending in place of the request
+    WriteLedger();
+    Decline(id, PurchaseFailureReason::PaymentDeclined);
+}
+
 void StoreStandIn::Deliver(const StorePurchase& purchase) {
     if (_listener->ProcessPurchase(purchase) == PurchaseProcessingResult::Complete)
         ConfirmPendingPurchase(purchase);
@@ -164,7 +206,8 @@ void StoreStandIn::RestoreTransactions(std::function<void(bool ok, std::string m
 }
 
 bool StoreStandIn::IsPending(const std::string& id) const {
-    return std::ranges::any_of(_ledger.pending, [&](const auto& entry) { return entry.second == id; });
+    return std::ranges::any_of(_ledger.pending, [&](const auto& entry) { return entry.second == id; }) ||
+           std::ranges::find(_ledger.awaiting, id) != _ledger.awaiting.end();
 }
 
 StoreStandIn::Ledger StoreStandIn::ReadLedger() const {
@@ -177,6 +220,8 @@ StoreStandIn::Ledger StoreStandIn::ReadLedger() const {
         for (const auto& [transactionId, id] : file.at("pending").items())
             ledger.pending[transactionId] = id.get<std::string>();
         ledger.owned = file.at("owned").get<std::vector<std::string>>();
+        if (file.contains("awaiting"))
+            ledger.awaiting = file.at("awaiting").get<std::vector<std::string>>();
     } catch (const std::exception& error) {
         Log::Error("[Store] {}: {}", path, error.what());
         Files::SetAside(path);
@@ -186,8 +231,9 @@ StoreStandIn::Ledger StoreStandIn::ReadLedger() const {
 
 bool StoreStandIn::WriteLedger() const {
     try {
-        Files::WriteAtomic(Files::DataPath(kLedgerFile),
-                           Json{{"pending", _ledger.pending}, {"owned", _ledger.owned}}.dump(2));
+        Files::WriteAtomic(
+            Files::DataPath(kLedgerFile),
+            Json{{"pending", _ledger.pending}, {"owned", _ledger.owned}, {"awaiting", _ledger.awaiting}}.dump(2));
         return true;
     } catch (const FileError& error) {
         Log::Error("[Store] {}", error.what());

@@ -3,7 +3,10 @@
 // confirmed, handed to the game again at every start, and the products that are owned for good. A payment that cannot
 // be written down there, as on a full disk, is declined.
 //
-// Told "ok" it buys without asking; "fail" declines every payment; "never" leaves the game waiting.
+// Told "ok" it buys without asking; "fail" declines every payment; "never" takes the request and falls silent. A
+// request that it took in silence is kept in the same file and answered once the store answers again, in this run or
+// at a later start: paid when it works, declined when it fails. As a real store does, it refuses a second purchase of
+// a product while one is pending.
 #pragma once
 
 #include "engine/base/handle.h"
@@ -33,6 +36,8 @@ private:
         /// By transaction id.
         std::map<std::string, std::string> pending;
         std::vector<std::string> owned;
+        /// Products asked for while the store was silent, in order.
+        std::vector<std::string> awaiting;
     };
 
     void ComeUp(std::vector<StoreProductDefinition> products);
@@ -40,6 +45,13 @@ private:
     void CloseSheet();
     void Pay(const std::string& id);
     void Decline(const std::string& id, PurchaseFailureReason reason);
+    /// Answers even while the store is silent: the store knows its own purchases without asking the bank.
+    void Refuse(const std::string& id, PurchaseFailureReason reason);
+    void Await(const std::string& id);
+    /// Looks again each second, while requests await, for the store to answer.
+    void WatchAwaiting();
+    void AnswerAwaiting();
+    void Settle(const std::string& id, bool ok);
     void Deliver(const StorePurchase& purchase);
     bool IsPending(const std::string& id) const;
 
@@ -51,6 +63,7 @@ private:
     std::shared_ptr<StoreListener> _listener;
     Ledger _ledger;
     bool _isUp = false;
+    bool _isWatching = false;
     /// The product on the sheet, while it is open.
     std::string _asking;
     Handle<Node> _sheet;

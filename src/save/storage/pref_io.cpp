@@ -112,11 +112,37 @@ PrefIO::LeftJournal PrefIO::CompleteJournal() const {
     Log::Info("[PrefIO] Completing the save that was cut short: {} records", files->size());
     LeftJournal left;
     for (Journaled& file : *files) {
+        // Bytes that do not read as their record must not take the place of a file that may well read.
+        if (const std::optional<std::string> why = WhyUnreadable(file)) {
+            KeepAside(file, *why);
+            continue;
+        }
         if (!WriteFile(file.key, file.content))
             left.unwritten.push_back(std::move(file));
     }
     left.isOnDisk = !left.unwritten.empty() || !RemoveJournal();
     return left;
+}
+
+std::optional<std::string> PrefIO::WhyUnreadable(const Journaled& file) const {
+    std::string why = "it is empty";
+    const std::optional<std::string> plain = UseEncryption ? _cipher.Decrypt(file.content, why) : file.content;
+    if (!plain || plain->empty() || !ReadBytes(*FindRecordType(file.key), *plain, why))
+        return why;
+    return std::nullopt;
+}
+
+void PrefIO::KeepAside(const Journaled& file, const std::string& why) const {
+    const std::string path = GetPath(file.key);
+    try {
+        const std::string aside = Files::AsideName(path);
+        Files::WriteAtomic(aside, file.content);
+        Log::Error("[PrefIO] Journal Error: its {} is no record ({}); it is kept as {}, and the file stays as it was",
+                   file.key, why, aside);
+    } catch (const FileError& error) {
+        Log::Error("[PrefIO] Journal Error: its {} is no record ({}), and {}; the file stays as it was", file.key, why,
+                   error.what());
+    }
 }
 
 std::unique_ptr<PrefData> PrefIO::FromContent(const RecordType& type, std::string_view content) const {
@@ -147,13 +173,21 @@ std::unique_ptr<PrefData> PrefIO::ReadFile(const RecordType& type, const std::st
 }
 
 std::unique_ptr<PrefData> PrefIO::DeserializeFromBytes(const RecordType& type, std::string_view bytes) {
+    std::string error;
+    std::unique_ptr<PrefData> record = ReadBytes(type, bytes, error);
+    if (!record)
+        Log::Error("[PrefIO] DeserializeFromBytes<{}> Exception: {}", type.key, error);
+    return record;
+}
+
+std::unique_ptr<PrefData> PrefIO::ReadBytes(const RecordType& type, std::string_view bytes, std::string& error) {
     std::unique_ptr<PrefData> record = type.create();
     try {
         if (!bytes.empty())
             FillFromStream(FieldOfRecord(*record), bytes);
         return record;
-    } catch (const FormatError& error) {
-        Log::Error("[PrefIO] DeserializeFromBytes<{}> Exception: {}", type.key, error.what());
+    } catch (const FormatError& format) {
+        error = format.what();
         return nullptr;
     }
 }

@@ -40,7 +40,8 @@ public:
         std::vector<Journaled> unwritten;
         bool isOnDisk = false;
     };
-    /// Writes the records of a journal that was left behind, and removes it when they are all written.
+    /// Writes the records of a journal that was left behind, and removes it when they are all written. An entry that
+    /// does not read as its record replaces nothing: it is kept aside, and the record's own file stays.
     LeftJournal CompleteJournal() const;
 
     /// The file's record, or one with its defaults. A file that cannot be read is set aside.
@@ -54,6 +55,12 @@ public:
 
 private:
     std::unique_ptr<PrefData> ReadFile(const RecordType& type, const std::string& path) const;
+    /// As DeserializeFromBytes, with the reason in place of the log line.
+    static std::unique_ptr<PrefData> ReadBytes(const RecordType& type, std::string_view bytes, std::string& error);
+    /// Nothing for a journal's entry that reads as its record.
+    std::optional<std::string> WhyUnreadable(const Journaled& file) const;
+    /// Writes an entry that is no record beside the record's file, under the name of a file set aside, with one line.
+    void KeepAside(const Journaled& file, const std::string& why) const;
     std::string JournalPath() const;
 
     std::string _persistentDataPath;

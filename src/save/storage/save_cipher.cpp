@@ -32,10 +32,18 @@ std::optional<std::string> SaveCipher::Encrypt(std::string_view plain) const {
 }
 
 std::optional<std::string> SaveCipher::Decrypt(std::string_view cipher) const {
+    std::string why;
+    std::optional<std::string> plain = Decrypt(cipher, why);
+    if (!plain)
+        Log::Error("[{}] DecryptBinary Error: {}", _logTag, why);
+    return plain;
+}
+
+std::optional<std::string> SaveCipher::Decrypt(std::string_view cipher, std::string& why) const {
     try {
         return cipher.empty() ? std::string() : Crypto::AesDecrypt(cipher, _key, _key);
     } catch (const CryptoError& error) {
-        Log::Error("[{}] DecryptBinary Error: {}", _logTag, error.what());
+        why = error.what();
         return std::nullopt;
     }
 }

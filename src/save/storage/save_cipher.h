@@ -19,6 +19,8 @@ public:
     /// Empty for empty input. A failure is logged and gives nothing.
     std::optional<std::string> Encrypt(std::string_view plain) const;
     std::optional<std::string> Decrypt(std::string_view cipher) const;
+    /// Without the log line: the reason of a failure goes to `why`.
+    std::optional<std::string> Decrypt(std::string_view cipher, std::string& why) const;
 
 private:
     std::string_view _logTag;
