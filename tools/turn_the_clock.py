@@ -37,7 +37,7 @@ import tempfile
 import time
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-SEEN = '{"InfiniteTimeTicket": true, "RemoveAds": true, "FreeCash": true, "StarterPack": true}'
+SEEN = '{"InfiniteTimeTicket": true, "RemoveAds": true, "FreeCash": true, "StarterPack": true, "PiggyBank": true, "LuckyPass": true}'
 BUSY = ["PlayPrefs.Stage=600", "CurrencyPrefs.Currency=30000", "CurrencyPrefs.Clock=5", "CurrencyPrefs.Balloon=5",
         "CurrencyPrefs.Churu=5", "CurrencyPrefs.Rocket=5", "CurrencyPrefs.InfiniteTimeTicket=2", "CurrencyPrefs.Lives=3",
         "MetaPrefs.MetaCurrency=300", "PiggyBankPrefs.Gold=2000", "LuckyPassPrefs.Level=12",
