@@ -196,7 +196,8 @@ void UI_UFORace_Player::PlayAnimationWinCount(int targetScore, int startScore, A
 // ---- UI_Panel_UFORace
 
 void UI_Panel_UFORace::Initialize() {
-    _btnClose = Need<UI_Button>("btnClose");
+    // The dialog's own, not the guide page's.
+    _btnClose = &Need("Panel")->FindDirect("btnClose")->Need<UI_Button>();
     _txtRemainTime = Need<UI_Text>("txtRemainTime");
     _txtDesc = Need<UI_Text>("txtDesc");
     _txtStage = Need<UI_Text>("txtStage");
@@ -453,10 +454,10 @@ void UI_Popup_UFORace::Set() {
 }
 
 void UI_Popup_UFORace::OnOpenComplete() {
-    _btnStart->SetEvent(this, &UI_Popup_UFORace::OnStart);
+    _btnStart->SetEvent(this, &UI_Popup_UFORace::OnButtonStart);
 }
 
-void UI_Popup_UFORace::OnStart() {
+void UI_Popup_UFORace::OnButtonStart() {
     _btnStart->RemoveEvent(this);
     Main::UFORace().StartRace();
     auto* panel = Main::UI().OpenPanel<UI_Panel_UFORace>();

@@ -97,7 +97,7 @@ public:
 private:
     void Initialize() override;
     void OnOpenComplete() override;
-    void OnStart();
+    void OnButtonStart();
 
     UI_Button* _btnStart = nullptr;
     UI_Text* _txtRemainTime = nullptr;
