@@ -1,6 +1,8 @@
 // The leaderboard tab, the league's result and the UFO race's screens, played as a player would.
 #include "core/main.h"
 #include "core/scenes/scene_manager_ex.h"
+#include "core/stage/stage_state.h"
+#include "engine/base/log.h"
 #include "events/competitive/endless_league/ui_endless_league.h"
 #include "events/competitive/leaderboard/ui_leaderboard.h"
 #include "events/competitive/ufo_race/ufo_race_manager.h"
@@ -95,6 +97,36 @@ TEST_F(LeagueScreens, AWonRaceStagePaysOnTheRacePanelAndTheIntroShowsItTicked) {
     };
     EXPECT_EQ(shown("imgCheck"), 1);
     EXPECT_EQ(shown("imgPlanet"), 2);
+}
+
+TEST_F(LeagueScreens, LeavingInTheMiddleOfAStagePaysTheLossOnceAndComingBackUndoesIt) {
+    StartInLobby(85, SeenGuides());
+    UFORaceManager& race = Main::UFORace();
+    race.StartRace();
+    UFORacePrefs& prefs = Prefs::Get<UFORacePrefs>();
+    // One win short of the target each, so that any win of the penalty decides the race.
+    for (RaceDummy& dummy : prefs.RaceDummies())
+        dummy.CurrentWinCount.SetValue(2);
+    Tap("btnGameStart");
+    WaitForScene("GameScene");
+    // The clock starts with the first move.
+    Do(Do("solution")["commands"][0].get<std::string>());
+    WaitUntil("a stage in play", [] { return StageState::IsPlaying(); });
+    Log::TakeLines();
+    Do("focus off");
+    Do("focus off");
+    const auto penalties = std::ranges::count_if(Log::TakeLines(), [](const std::string& line) {
+        return line.find("[UFORacePause] Pausing... Saving Snapshot and applying Penalty.") != std::string::npos;
+    });
+    EXPECT_EQ(penalties, 1);
+    Prefs::WaitForWrites();
+    // What a kill now would leave: the penalty, but no loss while the stage is still being played.
+    const std::unique_ptr<UFORacePrefs> saved = OnDisk<UFORacePrefs>();
+    EXPECT_EQ(saved->State.Value(), UFORaceState::Racing);
+    Do("focus on");
+    EXPECT_EQ(prefs.State.Value(), UFORaceState::Racing);
+    for (const RaceDummy& dummy : prefs.RaceDummies())
+        EXPECT_EQ(dummy.CurrentWinCount.Value(), 2);
 }
 
 } // namespace
