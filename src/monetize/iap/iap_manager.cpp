@@ -22,6 +22,7 @@
 #include "save/records/play_prefs.h"
 #include "shop/endless/endless_reward_purchase.h"
 #include "shop/offers/ui_popup_offer.h"
+#include "shop/packages/package_manager.h"
 #include "shop/widgets/ui_iap_button.h"
 #include "stage/lives/lives_manager.h"
 #include "stage/ticket/ui_popup_purchase_infinite_time_ticket.h"
@@ -101,6 +102,7 @@ bool IAPManager::Initialize() {
     IAPCallback::OnPurchaseCompletedWithArgs.Add(this, [this](const StorePurchase& purchase) {
         GrantIfUnannounced(purchase);
         ClaimEndlessStepIfUnclaimed(purchase);
+        GrantPackIfUnhandled(purchase);
         OnPurchaseCompletedWithArgs(purchase);
         OnPurchaseCompletedWithArgsEvent(purchase);
         OnIAPRevenuePaidEvent(purchase);
@@ -199,6 +201,13 @@ void IAPManager::GrantIfUnannounced(const StorePurchase& purchase) {
 void IAPManager::ClaimEndlessStepIfUnclaimed(const StorePurchase& purchase) {
     if (const IAPCatalog* entry = IAP::GetCatalogWithID(StoreId(purchase.product.Id())))
         EndlessRewardPurchase::ClaimIfUnclaimed(entry->productSku);
+}
+
+// A pack carries nothing in the catalogue either: the popup that sells it grants it. When none did (it was closed when
+// the store answered, or the store handed the purchase over again at a start), the packs' manager grants it here.
+void IAPManager::GrantPackIfUnhandled(const StorePurchase& purchase) {
+    if (const IAPCatalog* entry = IAP::GetCatalogWithID(StoreId(purchase.product.Id())))
+        Main::Package().GrantIfUnhandled(entry->productSku);
 }
 
 // ---- Records and reports

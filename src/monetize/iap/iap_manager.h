@@ -85,6 +85,7 @@ private:
     void OnPurchaseCompleted(const Sku& sku);
     void GrantIfUnannounced(const StorePurchase& purchase);
     void ClaimEndlessStepIfUnclaimed(const StorePurchase& purchase);
+    void GrantPackIfUnhandled(const StorePurchase& purchase);
     void OnPurchaseCompletedWithArgs(const StorePurchase& purchase);
     void OnPurchaseCompletedWithArgsEvent(const StorePurchase& purchase);
     void OnIAPRevenuePaidEvent(const StorePurchase& purchase);

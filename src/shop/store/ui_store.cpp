@@ -15,6 +15,7 @@
 #include "save/records/lucky_pass_prefs.h"
 #include "save/records/play_prefs.h"
 #include "shop/endless/ui_endless_reward.h"
+#include "shop/packages/tiger_package.h"
 #include "shop/widgets/ui_iap_button.h"
 #include "ui/base/ui_text.h"
 
@@ -44,6 +45,7 @@ void UI_Store::Initialize() {
     _imgPassIcon = Need<Image>("imgPassIcon");
     _btnClose = Find("btnClose");
     _endlessReward = Find<UI_EndlessRewardBtn>();
+    _tigerPackage = Find<UI_TigerPackageInfo>();
     if (Node* freeCash = Find("ProductField_FreeCash")) {
         _freeCashRedDot = freeCash->Find("imgRedDot");
         UI_Button* button = freeCash->Get<UI_Button>() ? freeCash->Get<UI_Button>() : freeCash->Find<UI_Button>();
@@ -76,6 +78,8 @@ void UI_Store::Set(bool showCloseButton, bool trackEvent) {
     Main::Lucky().OnLuckyResourceLoaded.Add(this, &UI_Store::RefreshButtons);
     if (_endlessReward)
         _endlessReward->Set();
+    if (_tigerPackage)
+        _tigerPackage->Set();
     RefreshButtons();
     UI_Popup_FreeCash::OnRedDotChanged.Add(this, &UI_Store::UpdateFreeCashRedDot);
     UpdateFreeCashRedDot();

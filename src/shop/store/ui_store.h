@@ -16,6 +16,7 @@ class UI_Button;
 class UI_EndlessRewardBtn;
 class UI_IAPButton;
 class UI_Text;
+class UI_TigerPackageInfo;
 
 class UI_Store final : public UI {
 public:
@@ -43,6 +44,7 @@ private:
     Node* _btnClose = nullptr;
     Node* _freeCashRedDot = nullptr;
     UI_EndlessRewardBtn* _endlessReward = nullptr;
+    UI_TigerPackageInfo* _tigerPackage = nullptr;
 };
 
 } // namespace wf

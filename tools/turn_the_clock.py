@@ -1,0 +1,504 @@
+#!/usr/bin/env python3
+"""Plays the game while its wall clock jumps about, with kills between, and checks after every step that nothing was
+paid twice, nothing earned was lost and nothing is stuck.
+
+    tools/turn_the_clock.py [--drive build/whiskfall-drive] [--steps 400] [--seed N] [--start 2026-12-29T07:30:00Z]
+                            [--within DAYS] [--keep DIR]
+
+It plays from a fresh save and from a busy one (a late stage, full wallets, boosters, fish, the pass and the piggy
+bank under way), half the steps each, in the real game through the driver. A step is one of:
+- a jump of the wall clock, forwards or back: by minutes, hours, days, a week or a month;
+- a jump to just before one of the game's boundaries, and a wait across it: the daily reset hours of the schedule, the
+  weekly board's Sunday 12:00 UTC, the month at UTC minus 8 (the 1st, 08:00 UTC), and every date that a config file
+  holds (sale windows, seasons);
+- a tap on an icon of the lobby's side bars or tabs, found in the lobby as it stands, then on the buttons of whatever
+  it opened, and closing it again;
+- a stage, played from the lobby by its stored solution;
+- a trip to the background, with the clock moved on meanwhile;
+- a kill at a random moment of a save or of a wait.
+After every step it asks the game for `problems` (none may be there), for the balances (coins, boosters, lives, the
+journey's fish, the piggy bank, the card points, the pass's level: none below zero) and for every text on the screen
+that reads as a timer (none below zero, none of more than two months, none stuck at zero), and it closes every open
+panel and popup (one that cannot be closed is stuck). After a kill, the next start must read every balance as the game
+last showed it before the kill, or as it was at that run's start: anything else was lost or paid twice. And every
+start after a kill is made twice at the same moment: the second may grant nothing that the first did not.
+"""
+
+import argparse
+import datetime
+import json
+import pathlib
+import random
+import re
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+SEEN = '{"InfiniteTimeTicket": true, "RemoveAds": true, "FreeCash": true, "StarterPack": true}'
+BUSY = ["PlayPrefs.Stage=600", "CurrencyPrefs.Currency=30000", "CurrencyPrefs.Clock=5", "CurrencyPrefs.Balloon=5",
+        "CurrencyPrefs.Churu=5", "CurrencyPrefs.Rocket=5", "CurrencyPrefs.InfiniteTimeTicket=2", "CurrencyPrefs.Lives=3",
+        "MetaPrefs.MetaCurrency=300", "PiggyBankPrefs.Gold=2000", "LuckyPassPrefs.Level=12",
+        "CardPrefs.BonusChestPoints=40", f"GuidePrefs.Guide={SEEN}"]
+FRESH = ["PlayPrefs.Stage=1"]
+# What the player holds. A record that does not stand yet is left out.
+BALANCES = ["CurrencyPrefs.Currency", "CurrencyPrefs.Clock", "CurrencyPrefs.Balloon", "CurrencyPrefs.Churu",
+            "CurrencyPrefs.Rocket", "CurrencyPrefs.InfiniteTimeTicket", "CurrencyPrefs.Lives", "MetaPrefs.MetaCurrency",
+            "PiggyBankPrefs.Gold", "CardPrefs.BonusChestPoints", "LuckyPassPrefs.Level",
+            "LuckyPassPrefs.BonusStoredPoint"]
+# These move with the clock alone, so a start may find them otherwise than the game last showed them.
+TIMED = {"CurrencyPrefs.Lives"}
+MINUTE, HOUR, DAY = 60, 3600, 86400
+JUMPS = {"minutes": (MINUTE, 59 * MINUTE), "hours": (HOUR, 23 * HOUR), "days": (DAY, 6 * DAY),
+         "a week": (7 * DAY, 7 * DAY), "a month": (28 * DAY, 31 * DAY)}
+CLOSERS = re.compile(r"(Close|Back|Exit|Cancel|Later|No|Ok|OK|Confirm|Continue|Claim|Collect|Receive|Skip|Home|Tap)")
+PLAYERS = re.compile(r"(Claim|Collect|Receive|Open|Get|Start|Play|Go|Next|Spin|Reward|Join|Enter|Free)")
+TIMERS = [re.compile(r"(-?)(\d+)D\s*(\d+)H(?:\s*(\d+)M)?(?:\s*(\d+)S)?"),
+          re.compile(r"(-?)(\d+):(\d\d):(\d\d)"), re.compile(r"(-?)(\d+)H\s*(\d+)M"), re.compile(r"(-?)(\d+)M\s*(\d+)S")]
+LONGEST_TIMER = 62 * DAY
+STUCK_AT_ZERO = 5 * MINUTE
+
+
+class Failure(Exception):
+    def __init__(self, message, kinds=None):
+        super().__init__(message)
+        self.kinds = kinds or [message]  # what it counts as, each once
+
+
+def iso(seconds):
+    return datetime.datetime.fromtimestamp(round(seconds), datetime.timezone.utc).strftime("%Y-%m-%dT%H:%M:%SZ")
+
+
+def config_boundaries():
+    """The schedule's reset hours, and every moment that a config file names."""
+    hours, moments = {8}, set()
+    date = re.compile(r"\"(\d{4}-\d\d-\d\d)[ T](\d\d:\d\d:\d\d)Z?\"")
+    for path in (ROOT / "assets/config").rglob("*.json"):
+        text = path.read_text(encoding="utf-8")
+        hours.update(int(hour) for hour in re.findall(r"\"ResetHourUTC\"\s*:\s*(\d+)", text))
+        for day, clock in date.findall(text):
+            moment = datetime.datetime.fromisoformat(f"{day}T{clock}+00:00")
+            moments.add(moment.timestamp())
+    return sorted(hours), sorted(moments)
+
+
+class Boundaries:
+    def __init__(self):
+        self.hours, self.moments = config_boundaries()
+
+    def near(self, now, rng):
+        """A boundary within a month or so of `now`, before or after it, and its kind."""
+        day = datetime.datetime.fromtimestamp(now, datetime.timezone.utc).replace(hour=0, minute=0, second=0)
+        offset = rng.randint(-3, 3)
+        kinds = {
+            "a daily reset": lambda: day + datetime.timedelta(days=offset, hours=rng.choice(self.hours)),
+            "Sunday 12:00 UTC": lambda: day + datetime.timedelta(days=(6 - day.weekday()) % 7 + 7 * (offset % 2),
+                                                                  hours=12),
+            "the pass's month": lambda: (day.replace(day=1) + datetime.timedelta(days=32 * (offset % 2))).replace(
+                day=1, hour=8),
+        }
+        nearby = [moment for moment in self.moments if abs(moment - now) < 45 * DAY]
+        if nearby:
+            kinds["a date of the config"] = lambda: datetime.datetime.fromtimestamp(rng.choice(nearby),
+                                                                                     datetime.timezone.utc)
+        kind = rng.choice(sorted(kinds))
+        return kind, kinds[kind]().timestamp()
+
+
+class Game:
+    """One run of the driver on a data folder, spoken to a command at a time. It keeps the wall clock's reading."""
+
+    def __init__(self, drive, data, now, seed, sets):
+        self.now = now
+        arguments = [drive, "--data-dir", data, "--now", iso(now), "--seed", str(seed), "--service", "store=ok"]
+        for value in sets:
+            arguments += ["--set", value]
+        self.process = subprocess.Popen(arguments, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                        stderr=subprocess.DEVNULL, text=True, bufsize=1)
+        self.commands = []
+
+    def send(self, command):
+        self.commands.append(command)
+        words = command.split()
+        if words[0] in ("wait", "clock"):
+            self.now += float(words[1])
+        try:
+            self.process.stdin.write(command + "\n")
+            self.process.stdin.flush()
+        except BrokenPipeError:
+            raise Failure(f"the game ended before {command!r} with {self.process.wait()}")
+
+    def answer(self, command):
+        line = self.process.stdout.readline()
+        if not line:
+            raise Failure(f"the game ended at {command!r} with {self.process.wait()}")
+        return json.loads(line)
+
+    def do(self, command, may_fail=False):
+        self.send(command)
+        answer = self.answer(command)
+        if not answer.get("ok") and not may_fail:
+            raise Failure(f"{command}: {answer.get('error')}")
+        return answer
+
+    def kill(self):
+        self.process.send_signal(signal.SIGKILL)
+        self.process.wait()
+        self.process.stdin.close()
+        self.process.stdout.close()
+
+    def close(self):
+        """As the player closes the window: the game saves and exits."""
+        self.process.stdin.close()
+        code = self.process.wait()
+        self.process.stdout.close()
+        if code != 0:
+            raise Failure(f"the game exited with {code}")
+
+
+def timer_seconds(text):
+    """The seconds that a text shows as a timer, or None."""
+    for pattern in TIMERS:
+        match = pattern.search(text)
+        if not match:
+            continue
+        sign, *parts = match.groups()
+        parts = [int(part or 0) for part in parts]
+        if pattern is TIMERS[0]:
+            seconds = parts[0] * DAY + parts[1] * HOUR + parts[2] * MINUTE + parts[3]
+        elif pattern is TIMERS[1]:
+            seconds = parts[0] * HOUR + parts[1] * MINUTE + parts[2]
+        elif pattern is TIMERS[2]:
+            seconds = parts[0] * HOUR + parts[1] * MINUTE
+        else:
+            seconds = parts[0] * MINUTE + parts[1]
+        return -seconds if sign else seconds
+    return None
+
+
+class Trial:
+    def __init__(self, drive, folder, rng, seed, origin, within):
+        self.drive, self.folder, self.rng, self.seed = drive, pathlib.Path(folder), rng, seed
+        self.origin, self.within = origin, within * DAY  # where the clock starts, and how far it may wander
+        self.boundaries = Boundaries()
+        self.balances = None
+        self.figures = {"steps": 0, "kills": 0, "starts": 0, "second starts at the same moment": 0,
+                        "icons tapped": 0, "buttons tapped": 0, "screens closed": 0, "stages played": 0,
+                        "timers read": 0}
+        self.jumps = {kind: 0 for kind in JUMPS}
+        self.crossings = {}
+        self.icons, self.screens = set(), set()
+        self.zeroes = {}  # a timer's path, and when it was first seen at zero
+        self.findings = {}  # what was found, and how often
+
+    # ---- Starting and killing
+
+    def start(self, data, now, sets):
+        self.figures["starts"] += 1
+        return Game(self.drive, str(data), now, self.seed + self.figures["starts"], sets)
+
+    def read_balances(self, game):
+        if self.balances is None:  # those that the game has: a record not built yet answers with an error
+            self.balances = [path for path in BALANCES if game.do(f"get {path}", may_fail=True).get("ok")]
+        return {path: game.do(f"get {path}")["value"] for path in self.balances}
+
+    def restart(self, data, now, sets, seen):
+        """Starts again after a kill: the disk must hold what the last run showed. Then starts once more at the same
+        moment, and that start may grant nothing that the first did not."""
+        game = self.start(data, now, sets)
+        found = self.read_balances(game)
+        for path, value in found.items():
+            if path not in TIMED and value not in {shown[path] for shown in seen}:
+                raise Failure(f"after the kill {path} is {value}, which the game never showed: "
+                              f"{sorted({shown[path] for shown in seen})}")
+        self.settle(game, claim=True)
+        first = self.read_balances(game)
+        game.close()
+        again = self.start(data, now, sets)
+        self.figures["second starts at the same moment"] += 1
+        self.settle(again, claim=True)
+        second = self.read_balances(again)
+        for path in self.balances:
+            if path not in TIMED and second[path] != first[path]:
+                raise Failure(f"a second start at {iso(now)} gave {path} {second[path]}, the first {first[path]}")
+        return again
+
+    def kill_at_random(self, game):
+        self.figures["kills"] += 1
+        commands = ["focus off", "focus on"] if self.rng.random() < 0.5 else [f"wait {self.rng.uniform(0.5, 5):.1f}"]
+        for command in commands:
+            game.send(command)
+        time.sleep(self.rng.uniform(0, 0.05))
+        game.kill()
+
+    # ---- What the player does
+
+    def ui(self, game):
+        return game.do("ui")["nodes"]
+
+    def screens_open(self, game):
+        return game.do("state")["screens"]
+
+    def tap(self, game, path):
+        game.do(f"tap {path}", may_fail=True)
+        game.do("wait 1")
+
+    def buttons(self, nodes, within=None, pattern=None):
+        found = []
+        for node in nodes:
+            if not node.get("button"):
+                continue
+            path = node["path"]
+            if within and f"/{within}/" not in path + "/":
+                continue
+            if pattern and not pattern.search(path.rsplit("/", 1)[-1]):
+                continue
+            found.append(path)
+        return found
+
+    def settle(self, game, claim):
+        """Closes every panel and popup, claiming what they offer when `claim`: by the buttons whose names promise a
+        way out, then by any of its buttons, then by Escape. One that will not close is stuck."""
+        game.do("wait 3")
+        tries = 0
+        while screens := self.screens_open(game):
+            top = screens[-1]
+            self.screens.add(top)
+            tries += 1
+            nodes = self.ui(game)
+            if tries > 20:
+                raise Failure(f"{top} cannot be closed; it offers {sorted(set(self.buttons(nodes, within=top)))}",
+                              [f"{top} cannot be closed"])
+            closers = self.buttons(nodes, within=top, pattern=CLOSERS)
+            if not claim:
+                closers = [path for path in closers if not re.search(r"Claim|Collect|Receive", path)] or closers
+            info = [path for path in closers if "UI_InfoPage" in path]
+            anything = self.buttons(nodes, within=top)
+            if info:
+                self.tap(game, info[0])
+            elif closers and tries <= 6:
+                self.tap(game, self.rng.choice(closers))
+            elif anything and tries <= 16:
+                self.tap(game, self.rng.choice(anything))
+            else:
+                game.do("key Escape")
+                game.do("wait 2")
+            if self.screens_open(game) != screens:
+                self.figures["screens closed"] += 1
+                tries = 0
+
+    def to_lobby(self, game):
+        state = game.do("state")
+        if state["scene"] != "LobbyScene":
+            for _ in range(6):
+                nodes = self.ui(game)
+                ways = self.buttons(nodes, pattern=re.compile(r"(Home|Lobby|Quit|Exit|Continue|Close|Claim|GiveUp)"))
+                if not ways:
+                    game.do("key Escape")
+                else:
+                    game.do(f"tap {self.rng.choice(ways)}", may_fail=True)
+                game.do("wait 2")
+                if game.do("state")["scene"] == "LobbyScene":
+                    break
+
+    def tap_an_icon(self, game):
+        self.settle(game, claim=True)
+        self.to_lobby(game)
+        nodes = self.ui(game)
+        icons = [path for path in self.buttons(nodes)
+                 if re.search(r"/(UI_LeftSide|UI_RightSide|UI_LobbyButtons)/[^/]+$", path)]
+        if not icons:
+            return
+        icon = self.rng.choice(icons)
+        self.icons.add(icon.rsplit("/", 1)[-1])
+        self.figures["icons tapped"] += 1
+        self.tap(game, icon)
+        for _ in range(self.rng.randint(0, 3)):
+            screens = self.screens_open(game)
+            if not screens:
+                break
+            self.screens.add(screens[-1])
+            nodes = self.ui(game)
+            offered = self.buttons(nodes, within=screens[-1], pattern=PLAYERS)
+            if not offered or self.rng.random() < 0.3:
+                offered = self.buttons(nodes, within=screens[-1])
+            if not offered:
+                break
+            self.figures["buttons tapped"] += 1
+            self.tap(game, self.rng.choice(offered))
+        self.settle(game, claim=True)
+
+    def play_a_stage(self, game):
+        self.settle(game, claim=True)
+        self.to_lobby(game)
+        game.do("tap btnTabHome", may_fail=True)
+        self.tap(game, "btnGameStart")
+        for _ in range(3):
+            if game.do("state")["scene"] == "GameScene":
+                break
+            starts = self.buttons(self.ui(game), pattern=re.compile(r"(Play|Start)"))
+            if not starts:
+                break
+            self.tap(game, starts[0])
+            game.do("wait 2")
+        if game.do("state")["scene"] != "GameScene":
+            return
+        game.do("wait 3")
+        self.figures["stages played"] += 1
+        for command in game.do("solution")["commands"]:
+            game.do(command, may_fail=True)
+        game.do("wait 5")
+        self.to_lobby(game)
+        self.settle(game, claim=True)
+
+    def jump(self, game, back=None):
+        kind = self.rng.choice(sorted(JUMPS))
+        least, most = JUMPS[kind]
+        seconds = self.rng.randint(least, most)
+        if back is None:  # mostly forwards, and back towards the season that the events stand in
+            back = self.rng.random() < (0.8 if game.now > self.origin + 60 * DAY else 0.3)
+        move = -seconds if back else seconds
+        if not self.is_within(game.now + move):
+            move = -move
+        if not self.is_within(game.now + move):
+            kind, move = "a return", self.origin + self.rng.uniform(-self.within, self.within) - game.now
+        self.jumps[kind] = self.jumps.get(kind, 0) + 1
+        game.do(f"clock {move:.0f}")
+        game.do("wait 2")
+
+    def cross(self, game):
+        kind, moment = self.boundaries.near(game.now, self.rng)
+        if not self.is_within(moment):
+            return self.jump(game)
+        before = self.rng.randint(5, 90)
+        self.crossings[kind] = self.crossings.get(kind, 0) + 1
+        game.do(f"clock {moment - before - game.now:.0f}")
+        game.do("wait 1")
+        self.check(game)
+        game.do(f"wait {before + self.rng.randint(5, 60)}")
+
+    def is_within(self, moment):
+        return abs(moment - self.origin) <= self.within
+
+    def background(self, game):
+        game.do("focus off")
+        self.jump(game, back=self.rng.random() < 0.15)
+        game.do("focus on")
+        game.do("wait 2")
+
+    # ---- The checks after every step
+
+    def check(self, game):
+        problems = game.do("problems")["problems"]
+        if problems:
+            raise Failure(f"the game logged: {problems}", [f"the game logged: {problem}" for problem in problems])
+        balances = self.read_balances(game)
+        below = {path: value for path, value in balances.items() if value < 0}
+        if below:
+            raise Failure(f"below zero: {below}")
+        for node in self.ui(game):
+            seconds = timer_seconds(node.get("text") or "")
+            if seconds is None:
+                continue
+            self.figures["timers read"] += 1
+            where = f"{node['path']} reads {node['text']!r} at {iso(game.now)}"
+            if seconds < 0:
+                raise Failure(f"a timer below zero: {where}")
+            if seconds > LONGEST_TIMER:
+                raise Failure(f"a timer of {seconds // DAY} days: {where}")
+            if seconds == 0:
+                since = self.zeroes.setdefault(node["path"], game.now)
+                if game.now - since > STUCK_AT_ZERO:
+                    raise Failure(f"a timer stuck at zero since {iso(since)}: {where}")
+            else:
+                self.zeroes.pop(node["path"], None)
+        return balances
+
+    # ---- A save's whole trial
+
+    def play(self, name, sets, steps):
+        data = self.folder / name
+        data.mkdir(parents=True, exist_ok=True)
+        game = self.start(data, self.origin + self.rng.randint(0, min(DAY, self.within)), sets)
+        self.zeroes.clear()
+        seen = []
+        for step in range(steps + 1):
+            try:
+                if step == 0:
+                    game.do("wait 6")
+                    seen = [self.check(game)]
+                    continue
+                self.figures["steps"] += 1
+                action = self.rng.choices(
+                    [self.jump, self.cross, self.tap_an_icon, self.play_a_stage, self.background, None],
+                    [3, 3, 4, 1, 1, 1])[0]
+                if action is None:
+                    now = game.now
+                    self.kill_at_random(game)
+                    self.zeroes.clear()
+                    game = self.restart(data, now + self.rng.randint(-HOUR, 3 * HOUR), sets, seen)
+                    seen = [self.check(game)]
+                    continue
+                action(game)
+                seen.append(self.check(game))
+            except Failure as failure:
+                self.tell(name, data, game, failure)
+                if game.process.poll() is None:
+                    game.kill()
+                game = self.start(data, game.now, sets)  # a start afresh, that is not judged
+                game.do("wait 6", may_fail=True)
+                seen = [self.read_balances(game)]
+        try:
+            game.close()
+        except Failure as failure:
+            self.tell(name, data, game, failure)
+
+    def tell(self, name, data, game, failure):
+        """Each finding once, with the commands that led to it."""
+        kinds = [re.sub(r"\d+", "#", kind)[:160] for kind in failure.kinds]
+        new = [kind for kind in kinds if kind not in self.findings]
+        for kind in kinds:
+            self.findings[kind] = self.findings.get(kind, 0) + 1
+        if not new:
+            return
+        moves = [command for command in game.commands if command.split()[0] not in ("get", "state", "ui", "problems")]
+        recent = "\n    ".join(moves[-12:])
+        print(f"FOUND in the {name} save ({data}) at {iso(game.now)}: {failure}\n  after:\n    {recent}",
+              file=sys.stderr)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("--drive", default=str(ROOT / "build/whiskfall-drive"))
+    parser.add_argument("--steps", type=int, default=400)
+    parser.add_argument("--seed", type=int, default=int(time.time()))
+    parser.add_argument("--start", default="2026-12-29T07:30:00Z", help="where the clock starts (up to a day later)")
+    parser.add_argument("--within", type=float, default=400, help="days that the clock may wander from the start")
+    parser.add_argument("--keep", help="play in this folder, and keep it")
+    options = parser.parse_args()
+
+    rng = random.Random(options.seed)
+    started = time.monotonic()
+    with tempfile.TemporaryDirectory() as scratch:
+        origin = datetime.datetime.fromisoformat(options.start.replace("Z", "+00:00")).timestamp()
+        trial = Trial(options.drive, options.keep or scratch, rng, options.seed, origin, options.within)
+        trial.play("fresh", FRESH, options.steps // 2)
+        trial.play("busy", BUSY, options.steps - options.steps // 2)
+    found = sum(trial.findings.values())
+    verdict = f"{len(trial.findings)} faults found, {found} times" if found else "nothing found"
+    print(f"{options.steps} steps in {time.monotonic() - started:.0f} s (seed {options.seed}): {verdict}")
+    for name, count in trial.figures.items():
+        print(f"  {name}: {count}")
+    print("  clock jumps by " + ", ".join(f"{kind} {count}" for kind, count in trial.jumps.items()))
+    print("  boundaries crossed: " + ", ".join(f"{kind} {count}" for kind, count in sorted(trial.crossings.items())))
+    print(f"  icons: {', '.join(sorted(trial.icons)) or 'none'}")
+    print(f"  screens: {', '.join(sorted(trial.screens)) or 'none'}")
+    for finding, count in trial.findings.items():
+        print(f"  found {count} times: {finding}")
+    return 1 if found else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
