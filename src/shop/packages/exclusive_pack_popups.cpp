@@ -29,12 +29,6 @@ PackageManager& Package() {
     return Main::Package();
 }
 
-template <class Popup>
-void OpenAndSet() {
-    if (Popup* popup = Main::UI().OpenPopup<Popup>())
-        popup->Set();
-}
-
 /// Makes a group of buttons see-through and deaf to the pointer, or brings it back.
 void SetGroupLive(Node& group, bool isLive) {
     group.SetInteractable(isLive);
@@ -93,13 +87,7 @@ void UI_Popup_ExclusivePack::OnPurchaseCompleted(const Sku& sku, Vec2 position) 
         for (const CollectorItem& reward : pack->Products[static_cast<size_t>(index)].Rewards)
             ItemUtil::SaveWithItemsData({reward.Type, reward.Amount}, position);
     }
-    CloseNextFrame();
-}
-
-Task<> UI_Popup_ExclusivePack::CloseNextFrame() {
-    co_await NextFrame();
-    RevalidateLobbyIcons();
-    Close();
+    CloseAfterPurchase(this).OwnedBy(this);
 }
 
 // ---- Weekend
@@ -420,7 +408,7 @@ bool UI_PurchaseWeekendPackIcon::ShouldShow() const {
 }
 
 void UI_PurchaseWeekendPackIcon::Open() {
-    OpenAndSet<UI_Popup_PurchaseWeekendPack>();
+    OpenPopupAndSet<UI_Popup_PurchaseWeekendPack>();
 }
 
 bool UI_PurchaseOneChoicePackIcon::ShouldShow() const {
@@ -428,7 +416,7 @@ bool UI_PurchaseOneChoicePackIcon::ShouldShow() const {
 }
 
 void UI_PurchaseOneChoicePackIcon::Open() {
-    OpenAndSet<UI_Popup_PurchaseOneChoicePack>();
+    OpenPopupAndSet<UI_Popup_PurchaseOneChoicePack>();
 }
 
 void UI_PurchaseTravelDealPackIcon::Set() {
@@ -441,7 +429,7 @@ bool UI_PurchaseTravelDealPackIcon::ShouldShow() const {
 }
 
 void UI_PurchaseTravelDealPackIcon::Open() {
-    OpenAndSet<UI_Popup_PurchaseTravelDealPack>();
+    OpenPopupAndSet<UI_Popup_PurchaseTravelDealPack>();
 }
 
 bool UI_PurchaseMeowChefPackIcon::ShouldShow() const {
@@ -449,7 +437,7 @@ bool UI_PurchaseMeowChefPackIcon::ShouldShow() const {
 }
 
 void UI_PurchaseMeowChefPackIcon::Open() {
-    OpenAndSet<UI_Popup_PurchaseMeowChefPack>();
+    OpenPopupAndSet<UI_Popup_PurchaseMeowChefPack>();
 }
 
 } // namespace wf

@@ -54,7 +54,6 @@ protected:
 
 private:
     void OnPurchaseCompleted(const Sku& sku, Vec2 position);
-    Task<> CloseNextFrame();
 
     PackageType _type;
     std::string_view _guide;

@@ -1,5 +1,6 @@
 #include "shop/packages/package_components.h"
 
+#include "shop/offers/offer_icons.h"
 #include "shop/packages/chuseok_package.h"
 #include "shop/packages/exclusive_pack_popups.h"
 #include "shop/packages/lucky_pass_effects.h"
@@ -14,6 +15,8 @@ void RegisterPackageComponents() {
     Templates::Register<UI_PurchaseWeekendPackIcon, UI_PurchaseOneChoicePackIcon, UI_PurchaseTravelDealPackIcon,
                         UI_PurchaseMeowChefPackIcon, UI_PurchaseSpringPack, UI_PurchaseAprilFoolsPackIcon,
                         UI_PurchaseFamilyPackIcon, UI_PurchaseValentinePack>();
+    Templates::Register<UI_PurchaseChristmasPack, UI_PurchaseChristmasParty, UI_PurchaseHalloweenPack,
+                        UI_PurchaseNewYearPack, UI_PurchaseCheerUpPack>();
     Templates::Register<LuckyPassMainEffect, CherryBlossomEffect, HeartEmptyEffect, HeartFillEffect, SnowEffect,
                         ShakeStarEffect, ShakeCloverEffect, MaplePassEffect>();
 

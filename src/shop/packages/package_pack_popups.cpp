@@ -30,12 +30,6 @@ PackageManager& Package() {
     return Main::Package();
 }
 
-template <class Popup>
-void OpenAndSet() {
-    if (Popup* popup = Main::UI().OpenPopup<Popup>())
-        popup->Set();
-}
-
 } // namespace
 
 // ---- The popups
@@ -93,13 +87,7 @@ void UI_Popup_PackagePack::OnPurchasePassCompleted(const Sku& productId) {
         }
     }
     ItemUtil::UnlockAndShowProfile(_def.profile);
-    ProcessCloseSequence();
-}
-
-Task<> UI_Popup_PackagePack::ProcessCloseSequence() {
-    co_await NextFrame();
-    RevalidateLobbyIcons();
-    Close();
+    CloseAfterPurchase(this).OwnedBy(this);
 }
 
 // ---- The family pack's hops
@@ -169,20 +157,20 @@ bool UI_PackagePackIcon::ShouldShow() const {
 }
 
 void UI_PurchaseSpringPack::Open() {
-    OpenAndSet<UI_Popup_PurchaseSpringPack>();
+    OpenPopupAndSet<UI_Popup_PurchaseSpringPack>();
 }
 
 void UI_PurchaseAprilFoolsPackIcon::Open() {
-    OpenAndSet<UI_Popup_PurchaseAprilFoolsPack>();
+    OpenPopupAndSet<UI_Popup_PurchaseAprilFoolsPack>();
 }
 
 void UI_PurchaseFamilyPackIcon::Open() {
-    OpenAndSet<UI_Popup_PurchaseFamilyPack>();
+    OpenPopupAndSet<UI_Popup_PurchaseFamilyPack>();
 }
 
 void UI_PurchaseValentinePack::Initialize() {
     UI_Button::Initialize();
-    SetEvent(this, [] { OpenAndSet<UI_Popup_PurchaseValentinePack>(); });
+    SetEvent(this, [] { OpenPopupAndSet<UI_Popup_PurchaseValentinePack>(); });
 }
 
 } // namespace wf

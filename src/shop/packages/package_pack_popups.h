@@ -53,7 +53,6 @@ protected:
 
 private:
     void OnPurchasePassCompleted(const Sku& productId);
-    Task<> ProcessCloseSequence();
 
     PackagePackDef _def;
     LuckyPassMainEffect* _effect = nullptr;
