@@ -95,11 +95,22 @@ def expect_logged(problems, words):
            f"the failed saves should be logged with {words!r}: {problems}")
 
 
+def bring_into_sight(game, widget):
+    """Rolls the store's page down a notch of the wheel at a time until the widget shows."""
+    for _ in range(12):
+        if any(node["path"].endswith("/" + widget) for node in game.do("ui")["nodes"]):
+            return
+        for command in ["move 270 500", "wheel -1", "wait 0.3"]:
+            game.do(command)
+    raise Failure(f"{widget} never came into sight")
+
+
 def play_on(game):
     """A stage from start to end, and a purchase that cannot be recorded."""
     coins = game.get("CurrencyPrefs.Currency")
     game.do("tap btnTabStore")
     game.do("wait 1")
+    bring_into_sight(game, "SmallBundle/btnPurchase")
     game.do("tap SmallBundle/btnPurchase")
     game.do("wait 1")
     calls = [call for call in game.do("calls")["calls"] if call["service"] == "store"]
