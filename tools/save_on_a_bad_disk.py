@@ -21,9 +21,11 @@ import subprocess
 import sys
 import tempfile
 
+from kill_while_saving import BUTTON, scroll_to_bundles
+
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 FILLER = "filler"  # what fills the disk
-SEEN = '{"InfiniteTimeTicket": true, "RemoveAds": true, "FreeCash": true, "StarterPack": true}'  # the lobby's greeting offers, seen
+SEEN = '{"InfiniteTimeTicket": true, "RemoveAds": true, "FreeCash": true, "StarterPack": true, "PiggyBank": true, "LuckyPass": true}'  # the lobby's greeting offers, seen
 
 
 class Failure(Exception):
@@ -95,23 +97,13 @@ def expect_logged(problems, words):
            f"the failed saves should be logged with {words!r}: {problems}")
 
 
-def bring_into_sight(game, widget):
-    """Rolls the store's page down a notch of the wheel at a time until the widget shows."""
-    for _ in range(12):
-        if any(node["path"].endswith("/" + widget) for node in game.do("ui")["nodes"]):
-            return
-        for command in ["move 270 500", "wheel -1", "wait 0.3"]:
-            game.do(command)
-    raise Failure(f"{widget} never came into sight")
-
-
 def play_on(game):
     """A stage from start to end, and a purchase that cannot be recorded."""
     coins = game.get("CurrencyPrefs.Currency")
     game.do("tap btnTabStore")
     game.do("wait 1")
-    bring_into_sight(game, "SmallBundle/btnPurchase")
-    game.do("tap SmallBundle/btnPurchase")
+    scroll_to_bundles(game)
+    game.do(f"tap {BUTTON}")
     game.do("wait 1")
     calls = [call for call in game.do("calls")["calls"] if call["service"] == "store"]
     expect(any(call["call"] == "Declined" for call in calls) and not any(call["call"] == "Paid" for call in calls),

@@ -1,7 +1,6 @@
 #include "stage/stage_components.h"
 
 #include "events/competitive/ufo_race/ui_ufo_race_completed.h"
-#include "events/progression/sky_catsle/ui_sky_catsle_completed.h"
 #include "save/prefs.h"
 #include "save/records/play_prefs.h"
 #include "stage/boosters/balloon_object.h"
@@ -54,7 +53,7 @@ void RegisterStageComponents() {
     Templates::Register<UI_GimmickDemo, UI_DemoStep>();
 
     Screens::Register<UI_Panel_StageCompleted>();
-    Templates::Register<UI_SkyCatsleCompleted, UI_UFORaceCompleted>();
+    Templates::Register<UI_UFORaceCompleted>();
     Screens::Register<UI_Panel_StageFailed>();
     Templates::Register<UI_StageFailed_MainContent, UI_StageFailed_RetryContent, UI_StageFailed_SmeltFestivalContent,
                         UI_FailPageView, UI_FailPage, UI_BalloonParticles>();

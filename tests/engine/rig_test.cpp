@@ -102,6 +102,31 @@ TEST_F(RigTest, AMissingClipLeavesThePresentOnePlaying) {
     EXPECT_THAT(Log::TakeProblems(), ElementsAre(HasSubstr("Fly")));
 }
 
+TEST_F(RigTest, AClipCanBeShownAtItsEndWithoutPlaying) {
+    rig.Play("Still");
+    ASSERT_TRUE(rig.ShowEnd("Swing"));
+    EXPECT_THAT(Hand(), IsNear(10, 50)) << "at once, with nothing of the clip before mixed in";
+    EXPECT_THAT(PaintedNames(rig), ElementsAre("Fx_Star"));
+    RunSeconds(1);
+    EXPECT_THAT(Hand(), IsNear(10, 50));
+    EXPECT_THAT(heard, IsEmpty()) << "no events and no completion";
+    EXPECT_TRUE(rig.Queue("Slide")) << "an ended clip gives way to a queued one at once";
+    EXPECT_EQ(rig.CurrentClip(), "Slide");
+}
+
+TEST_F(RigTest, PoseBoundsFollowTheBones) {
+    const Sprite* hand = Sprite::Find("Count_Red");
+    ASSERT_TRUE(hand);
+    EXPECT_THAT(rig.PoseBounds().Center(), IsNear(hand->Bounds().Center().x, hand->Bounds().Center().y));
+    rig.Play("Slide");
+    RunSeconds(2);
+    const Rect moved = rig.PoseBounds();
+    EXPECT_THAT(moved.Center(), IsNear(hand->Bounds().Center().x + 60, hand->Bounds().Center().y));
+    EXPECT_NEAR(moved.Width(), hand->size.x, 0.01f);
+    rig.SetData(nullptr);
+    EXPECT_TRUE(rig.PoseBounds().IsEmpty());
+}
+
 TEST_F(RigTest, MalformedDataIsRefusedWithItsLine) {
     for (const std::string_view fault : {
              R"(<Slot name="s" bone="nowhere"/>)",

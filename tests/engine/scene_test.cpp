@@ -116,6 +116,26 @@ TEST_F(SceneTest, RectanglesFollowTheirAnchorsAndReparentingCanKeepTheWorldPose)
     EXPECT_THAT(bar.WorldRect().max, IsNear(170, 150));
 }
 
+TEST_F(SceneTest, AFlipAboutTheVerticalAxisIsAScaleInX) {
+    Node& card = *Build(R"(<Node name="A" size="100 60" scale="2"><Node name="Corner" pos="50 30"/></Node>)");
+    Node& corner = card.Need("Corner");
+    card.SetFlip(60);
+    EXPECT_THAT(corner.WorldPosition(), IsNear(50, 60)) << "half as wide at 60 degrees";
+    EXPECT_THAT(card.WorldScale(), IsNear(1, 2));
+    card.SetFlip(180);
+    EXPECT_THAT(corner.WorldPosition(), IsNear(-100, 60)) << "seen from behind";
+    EXPECT_EQ(card.Scale(), Vec2(2)) << "the scale itself stays";
+
+    card.TweenFlip(0, 1);
+    RunSeconds(0.5f);
+    EXPECT_GT(card.Flip(), 0);
+    EXPECT_LT(card.Flip(), 180);
+    RunSeconds(1);
+    EXPECT_EQ(card.Flip(), 0);
+    card.SetFlip(90);
+    EXPECT_EQ(card.Clone(nullptr).Flip(), 90);
+}
+
 TEST_F(SceneTest, StylesIncludesSlotsAndEditsCombine) {
     Node& a = *Build(R"(
         <Style name="framed" value="1"><Diary name="Title" value="2"/><Node name="Body" slot="true"/></Style>

@@ -97,6 +97,15 @@ bool Rig::Queue(std::string_view clip, Playback playback) {
     return found;
 }
 
+bool Rig::ShowEnd(std::string_view clip) {
+    if (!Play(clip))
+        return false;
+    _time = _current.clip->length;
+    _hasEnded = true;
+    _mixFrom.reset();
+    return true;
+}
+
 void Rig::ClearClips() {
     _queue.clear();
     Start({});
@@ -204,6 +213,25 @@ void Rig::Paint(Painter& painter) const {
         else if (cutout.sprite)
             painter.Draw(*cutout.sprite, placement, _pose.slots[i].tint);
     }
+}
+
+Rect Rig::PoseBounds() const {
+    if (!_data)
+        return {};
+    PoseNow(_pose);
+    _pose.Place(*_data, _bones);
+    std::optional<Rect> bounds;
+    size_t slotCutouts = 0;
+    for (size_t i = 0; i < _pose.slots.size(); ++i) {
+        const RigData::Slot& slot = _data->slots[i];
+        const Cutout& cutout = _cutouts[slotCutouts + _pose.slots[i].attachment];
+        slotCutouts += slot.attachments.size();
+        if (!cutout.sprite)
+            continue;
+        const Rect placed = _bones[slot.bone].Bounds(cutout.sprite->Bounds());
+        bounds = bounds ? Rect{glm::min(bounds->min, placed.min), glm::max(bounds->max, placed.max)} : placed;
+    }
+    return bounds.value_or(Rect{});
 }
 
 std::vector<std::pair<const Sprite*, float>> Rig::Wardrobe(float density) const {

@@ -47,6 +47,8 @@ public:
     /// Takes over from whatever is playing or queued. A missing clip is logged, changes nothing and gives false.
     bool Play(std::string_view clip, Playback playback = {});
     bool Queue(std::string_view clip, Playback playback = {});
+    /// Stands at once as a clip that does not loop ends, as if it had played: nothing is raised, nothing is mixed.
+    bool ShowEnd(std::string_view clip);
     /// Drops every clip and stands at rest.
     void ClearClips();
     /// A clip that has ended holds its last pose and stays the current one. Empty when there is none.
@@ -55,6 +57,8 @@ public:
     void SkipAhead(float seconds);
 
     void Paint(Painter& painter) const override;
+    /// Round what the present pose shows, in design pixels about the rig's origin; empty when it shows nothing.
+    Rect PoseBounds() const;
     /// Every sprite that its skins can show, as Paint picks them when the rig is shown at this many window pixels to a
     /// design pixel, each with the density at which it is then drawn.
     std::vector<std::pair<const Sprite*, float>> Wardrobe(float density) const;

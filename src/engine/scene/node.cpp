@@ -74,6 +74,7 @@ Node& Node::Clone(Node* parent) const {
         clone._sizeDelta = _sizeDelta;
         clone._scale = _scale;
         clone._rotation = _rotation;
+        clone._flip = _flip;
         clone._opacity = _opacity;
         clone.Displace();
         clone.SetActive(_isActive);
@@ -251,7 +252,12 @@ float Node::WorldRotation() const {
 }
 
 Vec2 Node::WorldScale() const {
-    return _parent ? _scale * _parent->WorldScale() : _scale;
+    const Vec2 scale = FlippedScale();
+    return _parent ? scale * _parent->WorldScale() : scale;
+}
+
+Vec2 Node::FlippedScale() const {
+    return _flip == 0 ? _scale : Vec2(_scale.x * std::cos(Radians(_flip)), _scale.y);
 }
 
 void Node::SetOffsets(Vec2 min, Vec2 max) {
@@ -268,7 +274,7 @@ void Node::Displace() {
 }
 
 void Node::Place() const {
-    const Transform local = Transform::Of(Position(), _rotation, _scale);
+    const Transform local = Transform::Of(Position(), _rotation, FlippedScale());
     _toWorld = _parent ? _parent->ToWorld() * local : local;
     _size = AnchorSpan() + _sizeDelta;
     _isPlaced = true;

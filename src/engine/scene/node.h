@@ -135,6 +135,10 @@ public:
     Vec2 Scale() const { return _scale; }
     void SetScale(Vec2 scale) { Change(_scale, scale); }
     void SetScale(float scale) { SetScale(Vec2(scale)); }
+    /// A turn about the vertical axis, in degrees, as a card turns over: drawn as a scale in x by its cosine, so that
+    /// at 90 the node is seen edge on and beyond it from behind, mirrored.
+    float Flip() const { return _flip; }
+    void SetFlip(float degrees) { Change(_flip, degrees); }
 
     const Transform& ToWorld() const { return Placed()._toWorld; }
     Vec2 LocalToWorld(Vec2 point) const { return ToWorld().Point(point); }
@@ -194,6 +198,8 @@ public:
     Tween TweenScaleY(float to, float seconds);
     /// The short way round.
     Tween TweenRotation(float degrees, float seconds);
+    /// About the vertical axis (see SetFlip), by any angle.
+    Tween TweenFlip(float degrees, float seconds);
     /// By any angle, whole turns included.
     Tween TweenSpin(float degrees, float seconds);
     Tween TweenOpacity(float to, float seconds);
@@ -255,6 +261,8 @@ private:
     }
     void Place() const;
     Vec2 AnchorPoint() const;
+    /// The scale with the flip applied.
+    Vec2 FlippedScale() const;
     Vec2 AnchorSpan() const;
 
     static inline uint64_t _arrangement = 0;
@@ -292,6 +300,7 @@ private:
     Vec2 _sizeDelta{0};
     Vec2 _scale{1};
     float _rotation = 0;
+    float _flip = 0;
     bool _isBeingBuilt = false;
     bool _isDoomed = false;
 };

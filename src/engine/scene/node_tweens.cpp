@@ -160,6 +160,11 @@ Tween Node::TweenRotation(float degrees, float seconds) {
     });
 }
 
+Tween Node::TweenFlip(float degrees, float seconds) {
+    constexpr Channel kFlip{[](const Node& n) { return Vec2(n.Flip()); }, [](Node& n, Vec2 v) { n.SetFlip(v.x); }};
+    return Towards(*this, kFlip, Vec2(degrees), seconds);
+}
+
 Tween Node::TweenSpin(float degrees, float seconds) {
     return Animate(*this, kRotation, seconds, [degrees](Vec2 from, float t) { return from + degrees * t; });
 }

@@ -5,6 +5,7 @@
 #include "core/stage/stage_data.h"
 #include "core/stage/stage_state.h"
 #include "engine/widgets/controls/input_field.h"
+#include "events/progression/meow_chef/ui_popup_meow_chef.h"
 #include "lobby/develop/dev_mode_flags.h"
 #include "lobby/settings/support_config.h"
 #include "save/account/account_manager.h"
@@ -172,6 +173,11 @@ void UI_Develop::Initialize() {
     if (Find("btnSmeltFestivalStreak"))
         Bind("btnSmeltFestivalStreak", [] { Prefs::Get<SmeltFestivalPrefs>().StreakCount.Add(1); });
     Bind("btnClearData", [] { Main::Account().ClearCloudData(); });
+    // Nothing else opens the hidden chef. The cheat panel lies over every screen, so it goes first.
+    Bind("btnMeowChef", [this] {
+        Main::UI().Destroy(this);
+        UI_MeowChefIcon::OpenChef();
+    });
     Bind("btnClose", [this] { Main::UI().Destroy(this); });
 }
 

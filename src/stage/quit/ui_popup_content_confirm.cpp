@@ -2,7 +2,9 @@
 
 #include "core/locale/localization_manager.h"
 #include "core/main.h"
+#include "engine/widgets/controls/slider.h"
 #include "events/competitive/competition/competition_manager.h"
+#include "events/progression/smelt_festival/smelt_festival_manager.h"
 #include "save/prefs.h"
 #include "save/records/events/competition_prefs.h"
 #include "save/records/play_prefs.h"
@@ -58,6 +60,18 @@ void UI_Popup_CompetitionQuit::OnBeforeOpen() {
 
 void UI_Popup_SkyCatsleQuit::OnBeforeOpen() {
     UI_ConceptSprite::ApplyAll(GetNode());
+}
+
+void UI_Popup_SmeltFestivalQuit::OnBeforeOpen() {
+    const int multiplier = RoundToInt(Main::SmeltFestival().XPMultiplier());
+    Need<UI_Text>("txtFailed")
+        ->SetText(Main::Locale().Get("General", StageArt::kSmeltFestivalLoss, "amount", multiplier));
+    _sliderLoop.Play(this, *Need<Slider>("Slider"), *Need<UI_Text>("txtHandle"), multiplier, SLIDER_ANIM_DELAY);
+}
+
+void UI_Popup_SmeltFestivalQuit::OnDisable() {
+    _sliderLoop.Stop();
+    UI_Popup_ContentConfirm::OnDisable();
 }
 
 } // namespace wf

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "stage/quit/content_fail_chain.h"
+#include "stage/results/multiplier_slider_loop.h"
 #include "ui/screens/ui_screen.h"
 
 namespace wf {
@@ -48,6 +49,15 @@ private:
     void OnBeforeOpen() override;
 };
 
-class UI_Popup_SmeltFestivalQuit final : public UI_Popup_ContentConfirm {};
+/// The streak's multiplier slides down to x1, over and over, for as long as the question stands.
+class UI_Popup_SmeltFestivalQuit final : public UI_Popup_ContentConfirm {
+private:
+    static constexpr float SLIDER_ANIM_DELAY = 0.5f;
+
+    void OnBeforeOpen() override;
+    void OnDisable() override;
+
+    MultiplierSliderLoop _sliderLoop;
+};
 
 } // namespace wf

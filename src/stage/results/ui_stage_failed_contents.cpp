@@ -23,8 +23,6 @@ namespace wf {
 namespace {
 
 constexpr float kSliderDelay = 1.5f;
-constexpr float kSliderRun = 1.2f;
-constexpr float kSliderRest = 0.6f;
 
 } // namespace
 
@@ -78,33 +76,12 @@ void UI_StageFailed_RetryContent::Set() {
     Need<UI_FailPageView>()->Set();
 }
 
-void UI_StageFailed_SmeltFestivalContent::Initialize() {
-    _slider = Need<Slider>("Slider");
-    _slider->SetRange(0, MULTIPLIER_STEPS.size() - 1);
-}
-
 void UI_StageFailed_SmeltFestivalContent::Set() {
     SetShown(true);
     const int multiplier = RoundToInt(Main::SmeltFestival().XPMultiplier());
     Need<UI_Text>("txtFailed")
         ->SetText(Main::Locale().Get("General", StageArt::kSmeltFestivalLoss, "amount", multiplier));
-
-    const auto found = std::ranges::find(MULTIPLIER_STEPS, multiplier);
-    const float reached = found == MULTIPLIER_STEPS.end() ? 0 : static_cast<float>(found - MULTIPLIER_STEPS.begin());
-    const auto show = [this](float step) { ShowStep(step); };
-    show(reached);
-    _sliderTween.Kill();
-    _sliderTween = Tween::Sequence(this)
-                       .AppendInterval(kSliderDelay)
-                       .Append(Tween::Value(this, reached, 0.0f, kSliderRun, show).SetEase(Ease::OutCubic))
-                       .AppendInterval(kSliderRest)
-                       .AppendCallback([show, reached] { show(reached); })
-                       .SetLoops(Tween::kForever);
-}
-
-void UI_StageFailed_SmeltFestivalContent::ShowStep(float step) {
-    _slider->SetValue(step);
-    Need<UI_Text>("txtHandle")->SetText(fmt::format("x{}", MULTIPLIER_STEPS.at(RoundToInt(_slider->Value()))));
+    _sliderLoop.Play(this, *Need<Slider>("Slider"), *Need<UI_Text>("txtHandle"), multiplier, kSliderDelay);
 }
 
 } // namespace wf

@@ -3,6 +3,7 @@
 
 #include "engine/base/event.h"
 #include "engine/tween/tween.h"
+#include "stage/results/multiplier_slider_loop.h"
 #include "ui/base/ui.h"
 
 namespace wf {
@@ -50,18 +51,13 @@ public:
 /// What it costs during a streak in the smelt festival: over and over, the multiplier slides down to nothing.
 class UI_StageFailed_SmeltFestivalContent final : public UI {
 public:
-    static constexpr std::array MULTIPLIER_STEPS{1, 5, 10, 25, 100};
-
     void Set();
     void Hide() { SetShown(false); }
 
 private:
-    void Initialize() override;
-    void OnDisable() override { _sliderTween.Kill(); }
-    void ShowStep(float step);
+    void OnDisable() override { _sliderLoop.Stop(); }
 
-    Slider* _slider = nullptr;
-    Tween _sliderTween;
+    MultiplierSliderLoop _sliderLoop;
 };
 
 } // namespace wf

@@ -1,10 +1,15 @@
 #include "events/progression/sky_catsle/sky_catsle_sprite.h"
 
 #include "core/main.h"
+#include "core/resources/resource_manager.h"
 #include "core/resources/resource_util.h"
 #include "events/progression/sky_catsle/sky_catsle_manager.h"
 
 namespace wf::SkyCatsleSprite {
+
+const Sprite* Get(std::string_view key) {
+    return Main::Resource().Get<Sprite>(key);
+}
 
 std::string Themed(std::string baseKey) {
     return ContentSpriteTheme::Apply(std::move(baseKey), Main::SkyCatsle().CurrentPeriod(),

@@ -5,7 +5,14 @@
 
 #include <string>
 
+namespace wf {
+struct Sprite;
+}
+
 namespace wf::SkyCatsleSprite {
+
+/// The sprite of a key, as the present concept has laid its own over it. A missing one is logged.
+const Sprite* Get(std::string_view key);
 
 std::string Themed(std::string baseKey);
 
