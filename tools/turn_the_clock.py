@@ -184,6 +184,8 @@ class Trial:
         self.origin, self.within = origin, within * DAY  # where the clock starts, and how far it may wander
         self.boundaries = Boundaries()
         self.balances = None
+        # The balances read on the way through a step, as the player sees them between its screens.
+        self.glimpses = []
         self.figures = {"steps": 0, "kills": 0, "starts": 0, "second starts at the same moment": 0,
                         "icons tapped": 0, "buttons tapped": 0, "screens closed": 0, "stages played": 0,
                         "timers read": 0}
@@ -196,8 +198,11 @@ class Trial:
     # ---- Starting and killing
 
     def start(self, data, now, sets):
+        """The save's values are set at its first start only: set again at a later one, they would take back what the
+        game had paid since, as if it had been lost."""
         self.figures["starts"] += 1
-        return Game(self.drive, str(data), now, self.seed + self.figures["starts"], sets)
+        is_new = not any(pathlib.Path(data).glob("*.dat"))
+        return Game(self.drive, str(data), now, self.seed + self.figures["starts"], sets if is_new else [])
 
     def read_balances(self, game):
         if self.balances is None:  # those that the game has: a record not built yet answers with an error
@@ -264,6 +269,7 @@ class Trial:
         game.do("wait 3")
         tries = 0
         while screens := self.screens_open(game):
+            self.glimpses.append(self.read_balances(game))
             top = screens[-1]
             self.screens.add(top)
             tries += 1
@@ -302,6 +308,7 @@ class Trial:
                 game.do("wait 2")
                 if game.do("state")["scene"] == "LobbyScene":
                     break
+        self.glimpses.append(self.read_balances(game))
 
     def tap_an_icon(self, game):
         self.settle(game, claim=True)
@@ -441,7 +448,9 @@ class Trial:
                     game = self.restart(data, now + self.rng.randint(-HOUR, 3 * HOUR), sets, seen)
                     seen = [self.check(game)]
                     continue
+                self.glimpses.clear()
                 action(game)
+                seen += self.glimpses
                 seen.append(self.check(game))
             except Failure as failure:
                 self.tell(name, data, game, failure)
