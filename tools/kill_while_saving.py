@@ -27,17 +27,27 @@ import time
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 LEDGER = "store/purchases.json"
 JOURNAL = "SaveBatch.journal"  # a save of several records with a purchase, written before them
-PRODUCT = "bpw_small_bundle"  # coins and unlimited lives, in sight as the store tab opens
+PRODUCT = "bpw_small_bundle"  # coins and unlimited lives, the first bundle of the store's page
 BUTTON = "SmallBundle/btnPurchase"
 COINS = 6000
 # Members that nothing in the lobby changes by itself, in records of several sizes. Each save gives each a new value.
 TAGS = ["StatPrefs.HCW", "CurrencyPrefs.Clock", "CardPrefs.PinkPackFailStack", "MetaPrefs.MetaCurrency",
         "PlayPrefs.ProfileName", "ProfilePrefs.ProfileFrameType", "LuckyPassPrefs.BonusStoredPoint"]
-SEEN = '{"InfiniteTimeTicket": true, "RemoveAds": true, "FreeCash": true, "StarterPack": true}'  # the lobby's greeting offers, seen
+SEEN = '{"InfiniteTimeTicket": true, "RemoveAds": true, "FreeCash": true, "StarterPack": true, "PiggyBank": true, "LuckyPass": true}'  # the lobby's greeting offers, seen
 
 
 class Failure(Exception):
     pass
+
+
+def scroll_to_bundles(game):
+    """The bundles lie below the special offers: the page is rolled down until the first of them is in sight."""
+    game.do("move 270 500")
+    for _ in range(12):
+        if any(node["path"].endswith(BUTTON) for node in game.do("ui")["nodes"]):
+            return
+        game.do("wheel -1")
+        game.do("wait 0.3")
 
 
 def tag_value(tag, save):
@@ -166,6 +176,7 @@ class Trial:
         """Buys coins, and says whether they were paid for."""
         game.do("tap btnTabStore")
         game.do("wait 1")
+        scroll_to_bundles(game)
         before = self.ledger()[0]
         # The coins are paid in the frames of the wait: the store writes down the payment, the game grants and saves,
         # and then it tells the store that the purchase is done.

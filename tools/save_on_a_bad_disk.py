@@ -21,9 +21,11 @@ import subprocess
 import sys
 import tempfile
 
+from kill_while_saving import BUTTON, scroll_to_bundles
+
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 FILLER = "filler"  # what fills the disk
-SEEN = '{"InfiniteTimeTicket": true, "RemoveAds": true, "FreeCash": true, "StarterPack": true}'  # the lobby's greeting offers, seen
+SEEN = '{"InfiniteTimeTicket": true, "RemoveAds": true, "FreeCash": true, "StarterPack": true, "PiggyBank": true, "LuckyPass": true}'  # the lobby's greeting offers, seen
 
 
 class Failure(Exception):
@@ -100,7 +102,8 @@ def play_on(game):
     coins = game.get("CurrencyPrefs.Currency")
     game.do("tap btnTabStore")
     game.do("wait 1")
-    game.do("tap SmallBundle/btnPurchase")
+    scroll_to_bundles(game)
+    game.do(f"tap {BUTTON}")
     game.do("wait 1")
     calls = [call for call in game.do("calls")["calls"] if call["service"] == "store"]
     expect(any(call["call"] == "Declined" for call in calls) and not any(call["call"] == "Paid" for call in calls),

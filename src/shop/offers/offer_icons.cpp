@@ -17,12 +17,6 @@ int NextStage() {
     return Prefs::Get<PlayPrefs>().Stage.Value();
 }
 
-template <class Popup>
-void OpenAndSet() {
-    if (Popup* popup = Main::UI().OpenPopup<Popup>())
-        popup->Set();
-}
-
 } // namespace
 
 void UI_OfferIcon::Initialize() {
@@ -36,7 +30,7 @@ bool UI_PurchaseStarterPackIcon::ShouldShow() const {
 }
 
 void UI_PurchaseStarterPackIcon::Open() {
-    OpenAndSet<UI_Popup_PurchaseStarterPack>();
+    OpenPopupAndSet<UI_Popup_PurchaseStarterPack>();
 }
 
 bool UI_PurchaseNoAdsIcon::ShouldShow() const {
@@ -44,7 +38,7 @@ bool UI_PurchaseNoAdsIcon::ShouldShow() const {
 }
 
 void UI_PurchaseNoAdsIcon::Open() {
-    OpenAndSet<UI_Popup_RemoveAds>();
+    OpenPopupAndSet<UI_Popup_RemoveAds>();
 }
 
 bool UI_PurchaseInfiniteTimeTicketIcon::ShouldShow() const {
@@ -52,7 +46,17 @@ bool UI_PurchaseInfiniteTimeTicketIcon::ShouldShow() const {
 }
 
 void UI_PurchaseInfiniteTimeTicketIcon::Open() {
-    OpenAndSet<UI_Popup_PurchaseInfiniteTimeTicket>();
+    OpenPopupAndSet<UI_Popup_PurchaseInfiniteTimeTicket>();
+}
+
+void UI_OfferButton::Initialize() {
+    UI_Button::Initialize();
+    SetEvent(this, &UI_OfferButton::Open);
+}
+
+void UI_PurchaseCheerUpPack::Open() {
+    if (auto* popup = Main::UI().OpenPopup<UI_Popup_PurchaseCheerUpPack>())
+        popup->Set(nullptr, nullptr);
 }
 
 } // namespace wf

@@ -44,6 +44,14 @@ void RevalidateLobbyIcons() {
         lobby->IconViewValidate();
 }
 
+Task<> CloseAfterPurchase(Handle<UI_Screen> screen) {
+    co_await NextFrame();
+    if (!screen)
+        co_return;
+    RevalidateLobbyIcons();
+    screen->Close();
+}
+
 // ---- The family
 
 void UI_Popup_Offer::Initialize() {
@@ -117,9 +125,7 @@ Task<> UI_Popup_Offer::RevealImages() {
 }
 
 Task<> UI_Popup_Offer::CloseNextFrame() {
-    co_await NextFrame();
-    RevalidateLobbyIcons();
-    Close();
+    return CloseAfterPurchase(this).OwnedBy(this);
 }
 
 // ---- The members

@@ -16,6 +16,8 @@ class UI_IAPButton;
 
 /// The lobby decides its icons afresh, so that the icon of a product just bought goes. Nothing in a stage.
 void RevalidateLobbyIcons();
+/// A frame later, once a purchase's callbacks are over: the lobby's icons are decided afresh and the screen closes.
+Task<> CloseAfterPurchase(Handle<UI_Screen> screen);
 
 struct OfferOptions {
     /// The names of its purchase buttons.

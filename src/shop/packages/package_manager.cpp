@@ -16,6 +16,7 @@
 #include "save/records/play_prefs.h"
 #include "save/records/profile_prefs.h"
 #include "shop/offers/ui_popup_offer.h"
+#include "shop/packages/exclusive_pack_popups.h"
 #include "shop/packages/tiger_package.h"
 #include "ui/rewards/item_util.h"
 #include "ui/screens/annoy_manager.h"
@@ -440,15 +441,15 @@ void PackageManager::EnqueueAnnoying() {
     AnnoyManager& annoy = Main::Annoy();
     if (IsWeekendSaleActive() && !IsWeekendPurchased() && !IsPopupShownThisCycle(PackageType::Weekend)) {
         RecordPopupShown(PackageType::Weekend);
-        annoy.EnqueuePopupByName("UI_Popup_PurchaseWeekendPack");
+        annoy.EnqueuePopup<UI_Popup_PurchaseWeekendPack>();
     }
     if (IsOneChoiceSaleActive() && !IsOneChoicePurchased() && !IsPopupShownThisCycle(PackageType::OneChoice)) {
         RecordPopupShown(PackageType::OneChoice);
-        annoy.EnqueuePopupByName("UI_Popup_PurchaseOneChoicePack");
+        annoy.EnqueuePopup<UI_Popup_PurchaseOneChoicePack>();
     }
     if (IsTravelDealActive() && !IsTravelDealPurchased() && !IsPopupShownThisCycle(PackageType::TravelDeal)) {
         RecordPopupShown(PackageType::TravelDeal);
-        annoy.EnqueuePopupByName("UI_Popup_PurchaseTravelDealPack");
+        annoy.EnqueuePopup<UI_Popup_PurchaseTravelDealPack>();
     }
 }
 
@@ -481,7 +482,7 @@ void PackageManager::EnqueueMeowChefPackPopupIfReady() {
         Main::MeowChef().CurrentStageIndex() == 0)
         return;
     RecordPopupShown(PackageType::MeowChef);
-    Main::Annoy().EnqueuePopupByName("UI_Popup_PurchaseMeowChefPack");
+    Main::Annoy().EnqueuePopup<UI_Popup_PurchaseMeowChefPack>();
 }
 
 // ---- Purchases that no popup granted
