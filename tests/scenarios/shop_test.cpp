@@ -239,6 +239,7 @@ TEST_F(ShopScenario, AStoreThatNeverAnswersLetsThePlayerGoAndGrantsThePurchaseOn
     StartAtStage(20, {.services = {"store=ok"}});
     OpenStoreTab();
     Do("service store never");
+    ScrollTo("SmallBundle/btnPurchase");
     Tap("SmallBundle/btnPurchase");
     Wait(29);
     EXPECT_TRUE(IsLoaderUp());
