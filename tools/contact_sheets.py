@@ -30,7 +30,7 @@ GAP = 12
 BACKDROP = (58, 22, 38)  # the shadow colour
 LOBBY_STAGE = 20  # far enough for the lobby
 # The guides and the first offer that the lobby would show by itself there, taken as seen.
-LOBBY_SEEN = 'GuidePrefs.Guide={"FreeCash": true, "Save": true, "Tapjoy": true, "StarterPack": true}'
+LOBBY_SEEN = 'GuidePrefs.Guide={"FreeCash": true, "Save": true, "Tapjoy": true, "StarterPack": true, "PiggyBank": true}'
 REVEAL = "UI_Panel_RevealGimmick"
 REVEAL_SHOWN = 0.8  # seconds after it opens: its popping-up is over and its show has not yet moved the gimmick away
 PROBE_STEP = 0.1

@@ -33,7 +33,7 @@ COINS = 6000
 # Members that nothing in the lobby changes by itself, in records of several sizes. Each save gives each a new value.
 TAGS = ["StatPrefs.HCW", "CurrencyPrefs.Clock", "CardPrefs.PinkPackFailStack", "MetaPrefs.MetaCurrency",
         "PlayPrefs.ProfileName", "ProfilePrefs.ProfileFrameType", "LuckyPassPrefs.BonusStoredPoint"]
-SEEN = '{"InfiniteTimeTicket": true, "RemoveAds": true, "FreeCash": true, "StarterPack": true}'  # the lobby's greeting offers, seen
+SEEN = '{"InfiniteTimeTicket": true, "RemoveAds": true, "FreeCash": true, "StarterPack": true, "PiggyBank": true, "LuckyPass": true}'  # the lobby's greeting offers, seen
 
 
 class Failure(Exception):

@@ -25,7 +25,7 @@ from kill_while_saving import BUTTON, scroll_to_bundles
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 FILLER = "filler"  # what fills the disk
-SEEN = '{"InfiniteTimeTicket": true, "RemoveAds": true, "FreeCash": true, "StarterPack": true}'  # the lobby's greeting offers, seen
+SEEN = '{"InfiniteTimeTicket": true, "RemoveAds": true, "FreeCash": true, "StarterPack": true, "PiggyBank": true, "LuckyPass": true}'  # the lobby's greeting offers, seen
 
 
 class Failure(Exception):

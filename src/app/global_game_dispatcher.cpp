@@ -28,7 +28,9 @@ void GlobalGameDispatcher::Create() {
 
 void GlobalGameDispatcher::OnCreate() {
     Main::Competition().SyncOnLaunch();
-    Prefs::Get<UFORacePrefs>().CurrentWinCount.DisplayValueSync();
+    UFORacePrefs& race = Prefs::Get<UFORacePrefs>();
+    race.CurrentWinCount.DisplayValueSync();
+    race.SyncDummies();
     Runtime::OnFocusChanged.Add(this, HandleAppStatus);
     Runtime::OnMinimizedChanged.Add(this, [](bool isMinimized) { HandleAppStatus(!isMinimized); });
 }

@@ -22,6 +22,9 @@ public:
     virtual void ListMembers(MemberList& list) = 0;
     /// Called just before the record is written.
     virtual void Flush() {}
+    /// Called once the record has been filled from a file, the cloud or a tool: the place to convert what an older
+    /// file held in another form.
+    virtual void OnAfterRead() {}
     /// Back to the defaults, without events and without marking the record dirty.
     virtual void Clear() = 0;
 

@@ -35,6 +35,7 @@ void Assign(PrefData& record, std::string_view path, const Json& value) {
     if (IsReadOnly(field))
         throw FormatError(fmt::format("{} is read-only.", path));
     FillFromJson(field, value, Fill::Replace);
+    record.OnAfterRead();
     record.OnChanged();
 }
 

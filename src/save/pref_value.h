@@ -57,6 +57,10 @@ public:
     /// For reading saved data: sets both values and tells nobody.
     void Load(T value) { _value = _displayValue = value; }
 
+    /// The record that a change marks dirty. An entry of a list is read without one, and its record adopts it.
+    PrefData* Parent() const { return _parent; }
+    void SetParent(PrefData* parent) { _parent = parent; }
+
     // Each is given the new value. A change raises the decrease or the increase first.
     Event<T> OnValueChanged;
     Event<T> OnValueDecreased;

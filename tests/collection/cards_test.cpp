@@ -10,6 +10,7 @@
 #include "save/prefs.h"
 #include "save/records/card_prefs.h"
 #include "save/records/currency_prefs.h"
+#include "save/records/lucky_pass_prefs.h"
 #include "scenarios/lobby/lobby_scenario.h"
 #include "ui/screens/ui_manager.h"
 #include "ui/screens/ui_screen.h"
@@ -288,6 +289,73 @@ TEST_F(CardScenario, AFirstSeasonSaveAfterItsEndPaysItsLeftoversOnceThenShowsThe
     EXPECT_EQ(Record().BonusChestPoints.Value(), 0);
     EXPECT_EQ(Cards().CurrentVersion(), CardSeasonVersion::V2);
     CloseAllBut("");
+    Tap("btnTabCard");
+    Wait(1);
+    EXPECT_EQ(Text("Set01"), Main::Locale().Get("Card_V2", "cardset-01"));
+}
+
+TEST_F(CardScenario, TheOldSeasonStaysWhileThePassOwesRewardsAndChangesOnceTheyAreClaimed) {
+    ASSERT_TRUE(PlayElsewhere([this] {
+        StartCards("2026-04-30T09:00:00Z");
+        OwnSetV1(3);
+        LuckyPassPrefs& pass = Prefs::Get<LuckyPassPrefs>();
+        pass.Level.SetValue(3);
+        pass.GetRewardInfo(1);
+        pass.GetRewardInfo(2);
+    }));
+    StartCards("2026-05-04T09:00:00Z");
+    ASSERT_TRUE(Cards().HasPendingExternalRewards());
+    EXPECT_EQ(Cards().CurrentVersion(), CardSeasonVersion::V1);
+    EXPECT_EQ(Record().LastActiveVersion.Value(), 0);
+
+    // What the pass's reveal does once its rewards are claimed.
+    Cards().TryCommitVersionTransition();
+    WaitForScreen("UI_Panel_RewardPage");
+    Tap("UI_Panel_RewardPage/Background");
+    Wait(1);
+    EXPECT_EQ(Record().LastActiveVersion.Value(), 1);
+    EXPECT_EQ(Cards().CurrentVersion(), CardSeasonVersion::V2);
+    Cards().TryCommitVersionTransition();
+    Wait(1);
+    EXPECT_FALSE(IsOpen("UI_Panel_RewardPage")) << "the leftovers are paid once";
+}
+
+TEST_F(CardScenario, TheTimeLeftCountsDownAcrossADayAndTheEndAndBackAgain) {
+    StartCards("2026-07-30T23:58:00Z");
+    EXPECT_EQ(Cards().GetRemainTime(), "1d 0h");
+    Do("clock 150");
+    EXPECT_EQ(Cards().GetRemainTime(), "23h 59m");
+    Do("clock 86400");
+    EXPECT_EQ(Cards().GetSeasonStatus(), CardSeasonStatus::After);
+    EXPECT_EQ(Cards().GetRemainTime(), "");
+    EXPECT_EQ(Cards().GetSeasonRemainTimeText(), Main::Locale().Get("General", "ComingSoon"));
+    Do("clock -86550");
+    EXPECT_EQ(Cards().GetSeasonStatus(), CardSeasonStatus::Active);
+    EXPECT_EQ(Cards().GetRemainTime(), "1d 0h");
+}
+
+TEST_F(CardScenario, APlayerWhoReachesTheCardsIsShownHowTheyWorkOnceAndLandsOnTheirTab) {
+    StartAtStage(100, {.sets = {R"(GuidePrefs.Guide={"FreeCash": true})"}});
+    WaitForScene("LobbyScene");
+    CloseAllBut("UI_Panel_Card_InfoPage");
+    WaitForScreen("UI_Panel_Card_InfoPage");
+    while (IsOpen("UI_Panel_Card_InfoPage")) {
+        Tap("UI_Panel_Card_InfoPage/Panel/UI_InfoPage/btnClose");
+        Wait(0.5);
+    }
+    EXPECT_EQ(Get("GuidePrefs.Guide")["Card"], true);
+    EXPECT_TRUE(IsVisible("UI_Card"));
+}
+
+TEST_F(CardScenario, AClockSetBackBeforeTheSeasonReachedKeepsItAndItsPoints) {
+    ASSERT_TRUE(PlayElsewhere([this] {
+        StartCards("2026-06-01T09:00:00Z");
+        Cards().AddBonusPoints(30);
+    }));
+    StartCards("2026-04-30T09:00:00Z");
+    EXPECT_EQ(Cards().CurrentVersion(), CardSeasonVersion::V2);
+    EXPECT_EQ(Record().LastActiveVersion.Value(), 1);
+    EXPECT_EQ(Record().BonusChestPoints.Value(), 30);
     Tap("btnTabCard");
     Wait(1);
     EXPECT_EQ(Text("Set01"), Main::Locale().Get("Card_V2", "cardset-01"));

@@ -25,7 +25,7 @@ protected:
     /// With the web offer wall's popup seen, so that it does not greet the player in the lobby.
     void StartInLobby(int stage, DriverOptions options = {}) {
         options.sets.push_back(
-            R"(GuidePrefs.Guide={"Competition": true, "FreeCash": true, "InfiniteTimeTicket": true, "RemoveAds": true, "StarterPack": true})");
+            R"(GuidePrefs.Guide={"PiggyBank": true, "LuckyPass": true, "Competition": true, "FreeCash": true, "InfiniteTimeTicket": true, "RemoveAds": true, "StarterPack": true})");
         StartAtStage(stage, std::move(options));
     }
     /// Past whatever offers the lobby queues first.

@@ -97,7 +97,7 @@ protected:
         StartAtStage(
             20,
             {.sets =
-                 {R"(GuidePrefs.Guide={"Competition": true, "InfiniteTimeTicket": true, "RemoveAds": true, "FreeCash": true, "StarterPack": true})"},
+                 {R"(GuidePrefs.Guide={"PiggyBank": true, "LuckyPass": true, "Competition": true, "InfiniteTimeTicket": true, "RemoveAds": true, "FreeCash": true, "StarterPack": true})"},
              .services = {"store=ok"}});
         Main::Data().SetEndlessRewardIndex(index);
         Main::Data().SetEndlessRewardLastOpen(Today());
@@ -237,8 +237,11 @@ TEST_P(EndlessRewardDeliveredAgain, IsGrantedOnceAndMovesTheChainOnOnce) {
     const std::string today = DriverOptions{}.now.substr(0, 10) + "T00:00:00";
     Files::WriteAtomic(Files::Join(data, "settings.json"),
                        Json{{"EndlessRewardIndex", before}, {"EndlessRewardLastOpen", today}}.dump());
-    StartAtStage(20, {.dataDir = data,
-                      .sets = {R"(GuidePrefs.Guide={"Competition": true, "RemoveAds": true, "FreeCash": true, "StarterPack": true})"}});
+    StartAtStage(
+        20,
+        {.dataDir = data,
+         .sets = {
+             R"(GuidePrefs.Guide={"PiggyBank": true, "LuckyPass": true, "Competition": true, "RemoveAds": true, "FreeCash": true, "StarterPack": true})"}});
     WaitUntil("the store", IAP::IsInitialized);
     Wait(1);
     EXPECT_EQ(Index(), after);

@@ -18,7 +18,7 @@ protected:
         StartAtStage(
             30,
             {.sets =
-                 {R"(GuidePrefs.Guide={"Competition": true, "FreeCash": true, "InfiniteTimeTicket": true, "RemoveAds": true, "StarterPack": true})"},
+                 {R"(GuidePrefs.Guide={"PiggyBank": true, "LuckyPass": true, "Competition": true, "FreeCash": true, "InfiniteTimeTicket": true, "RemoveAds": true, "StarterPack": true})"},
              .services = std::move(services)});
     }
     int Coins() { return Get("CurrencyPrefs.Currency").get<int>(); }
@@ -115,7 +115,7 @@ TEST_P(FreeCashCadence, BringsItsPopupToTheLobbyPastStage12AndThenEvery8Stages) 
     StartAtStage(
         test.stage,
         {.sets = {fmt::format(
-             R"(GuidePrefs.Guide={{"Competition": true, "FreeCash": {}, "InfiniteTimeTicket": true, "RemoveAds": true, "StarterPack": true}})",
+             R"(GuidePrefs.Guide={{"PiggyBank": true, "LuckyPass": true, "Competition": true, "FreeCash": {}, "InfiniteTimeTicket": true, "RemoveAds": true, "StarterPack": true}})",
              test.hasSeenIt)}});
     Wait(4);
     EXPECT_EQ(IsOpen("UI_Popup_FreeCash"), test.isQueued);

@@ -97,7 +97,9 @@ TEST_F(KeepingProgress, ABoosterGiftOnScreenWhenTheWindowClosesIsOfferedAgain) {
 TEST_F(KeepingProgress, TheFreeFirstTicketIsExplainedAndGivenAgainAfterAWindowClosedOverItsExplanation) {
     const std::string data = Folder("data");
     const DriverOptions options{
-        .dataDir = data, .sets = {R"(GuidePrefs.Guide={"Competition": true, "FreeCash": true, "RemoveAds": true, "StarterPack": true})"}};
+        .dataDir = data,
+        .sets = {
+            R"(GuidePrefs.Guide={"PiggyBank": true, "LuckyPass": true, "Competition": true, "FreeCash": true, "RemoveAds": true, "StarterPack": true})"}};
     ASSERT_TRUE(PlayElsewhere([&] {
         StartAtStage(24, options);
         WaitForWidget("UI_Popup_PurchaseInfiniteTimeTicket/UI_InfoPage/txtTap");

@@ -21,7 +21,7 @@ protected:
         StartAtStage(
             30,
             {.sets = {
-                 R"(GuidePrefs.Guide={"Competition": true, "FreeCash": true, "InfiniteTimeTicket": true, "RemoveAds": true, "StarterPack": true})"}});
+                 R"(GuidePrefs.Guide={"PiggyBank": true, "LuckyPass": true, "Competition": true, "FreeCash": true, "InfiniteTimeTicket": true, "RemoveAds": true, "StarterPack": true})"}});
     }
     int Coins() { return Get("CurrencyPrefs.Currency").get<int>(); }
     static void Earn(int amount) { Services::Get<OfferWall>().OnEarnedCurrency("Paws", amount); }

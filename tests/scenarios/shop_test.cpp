@@ -52,7 +52,7 @@ protected:
     }
     void StartWithOffers(int stage, DriverOptions options, bool isStarterPackSeen) {
         options.sets.push_back(fmt::format(
-            R"(GuidePrefs.Guide={{"Competition": true, "InfiniteTimeTicket": true, "RemoveAds": true, "FreeCash": true, "StarterPack": {}}})",
+            R"(GuidePrefs.Guide={{"PiggyBank": true, "LuckyPass": true, "Competition": true, "InfiniteTimeTicket": true, "RemoveAds": true, "FreeCash": true, "StarterPack": {}}})",
             isStarterPackSeen));
         Scenario::StartAtStage(stage, options);
     }
@@ -156,7 +156,11 @@ TEST_F(ShopScenario, TheLobbyOffersTheStarterPackOnceFromStage14AndNeverOnceItIs
     WaitForScreenToClose("UI_Popup_PurchaseStarterPack");
     EXPECT_FALSE(isOfferedOnEntry()) << "offered again once shown";
 
-    Set("GuidePrefs.Guide", {{"InfiniteTimeTicket", true}, {"RemoveAds", true}, {"FreeCash", true}});
+    Set("GuidePrefs.Guide", {{"InfiniteTimeTicket", true},
+                             {"RemoveAds", true},
+                             {"FreeCash", true},
+                             {"PiggyBank", true},
+                             {"LuckyPass", true}});
     Set("AdditionalPrefs.PurchaseInfoes",
         Json::array({{{"ProductID", "bpw_starter_pack"}, {"TransactionID", "t"}, {"PurchaseCount", 1}}}));
     EXPECT_FALSE(isOfferedOnEntry()) << "offered although owned";

@@ -116,7 +116,8 @@ CardSeasonVersion CardManager::NaturalVersion() const {
 }
 
 CardSeasonVersion CardManager::CurrentVersion() const {
-    if (_pendingTransitionTarget && _cardPrefs && _cardPrefs->LastActiveVersion.Value() >= 0)
+    const bool keepsStored = _pendingTransitionTarget || (_isClockBehind && !CardSeasonSchedule::Override);
+    if (keepsStored && _cardPrefs && _cardPrefs->LastActiveVersion.Value() >= 0)
         return static_cast<CardSeasonVersion>(_cardPrefs->LastActiveVersion.Value());
     return CardSeasonSchedule::CurrentVersion();
 }
@@ -135,6 +136,12 @@ void CardManager::HandleVersionTransition() {
     const CardSeasonVersion target = NaturalVersion();
     if (last == static_cast<int>(target))
         return;
+    // Seasons only go forward. A clock set back before the season that the player has reached would otherwise wipe
+    // its points and claims, and let the sets of the old season pay a second time.
+    if (last > static_cast<int>(target)) {
+        _isClockBehind = true;
+        return;
+    }
     if (last < 0 || !HasPendingExternalRewards())
         CommitTransition(last, target, true);
     else

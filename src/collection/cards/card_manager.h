@@ -37,7 +37,8 @@ public:
     void InitializeV2();
     /// By the calendar alone.
     CardSeasonVersion NaturalVersion() const;
-    /// The old season while a change waits for the lucky pass, else the calendar's (or the developer's choice).
+    /// The old season while a change waits for the lucky pass, the season reached while the clock stands before it,
+    /// else the calendar's (or the developer's choice).
     CardSeasonVersion CurrentVersion() const;
     const ICardVersionHandler& CurrentHandler() const { return GetHandler(CurrentVersion()); }
     const ICardVersionHandler& GetHandler(CardSeasonVersion version) const;
@@ -152,6 +153,8 @@ private:
     std::unique_ptr<CardDatabaseV2> _cardDatabaseV2;
     /// A season change that waits for the lucky pass. Memory only: the next start decides again.
     std::optional<CardSeasonVersion> _pendingTransitionTarget;
+    /// The clock stands before the season that the player has reached, which stays.
+    bool _isClockBehind = false;
 };
 
 } // namespace wf

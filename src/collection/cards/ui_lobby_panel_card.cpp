@@ -17,13 +17,13 @@ void UI_LobbyPanel_Card::Initialize() {
     _card = Need<UI_Card>();
 }
 
-void UI_LobbyPanel_Card::Set() {
+void UI_LobbyPanel_Card::Fill(bool offersGrandReward) {
     const bool isLocked = _imgUnlockBox->Set(Type());
     _card->SetShown(!isLocked);
     if (isLocked)
         return;
     _card->Set();
-    if (IsGrandRewardDue())
+    if (offersGrandReward && IsGrandRewardDue())
         CheckAndGiveGrandReward();
     else
         _imgRewardBox->SetSprite(closeReward);

@@ -18,7 +18,9 @@ public:
 
     virtual CardSeasonVersion Version() const { return CardSeasonVersion::V1; }
     TabType Type() const override { return TabType::Card; }
-    void Set() override;
+    void Set() override { Fill(true); }
+    /// As the lobby starts, the grand reward waits for the tab to be opened.
+    void Prepare() override { Fill(false); }
 
 protected:
     virtual bool IsGrandRewardDue() const;
@@ -32,6 +34,7 @@ protected:
 
 private:
     void Initialize() override;
+    void Fill(bool offersGrandReward);
 };
 
 class UI_LobbyPanel_Card_V2 final : public UI_LobbyPanel_Card {

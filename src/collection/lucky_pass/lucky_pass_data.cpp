@@ -19,6 +19,16 @@ LuckyPassTable ReadTable(const Json& json) {
     return table;
 }
 
+/// A theme's animation loops unless it says otherwise.
+SpineSelection ReadSpine(const Json& json) {
+    SpineSelection selection{.loop = true};
+    Config::Read(json, "skeletonDataAsset", selection.skeletonDataAsset);
+    Config::Read(json, "skinName", selection.skinName);
+    Config::Read(json, "animationName", selection.animationName);
+    Config::Read(json, "loop", selection.loop);
+    return selection;
+}
+
 } // namespace
 
 void from_json(const Json& json, LuckyPassData& data) {
@@ -45,13 +55,6 @@ void from_json(const Json& json, LuckyPassDataTableSO& table) {
     if (json.contains("Table"))
         table.Table = ReadTable(json["Table"]);
     Config::Read(json, "TableOverrides", table.TableOverrides);
-}
-
-void from_json(const Json& json, SpineSelection& selection) {
-    Config::Read(json, "skeletonDataAsset", selection.skeletonDataAsset);
-    Config::Read(json, "skinName", selection.skinName);
-    Config::Read(json, "animationName", selection.animationName);
-    Config::Read(json, "loop", selection.loop);
 }
 
 void from_json(const Json& json, LuckyPassResurceSO& resource) {
@@ -89,7 +92,8 @@ void from_json(const Json& json, LuckyPassResurceSO& resource) {
     Config::Read(info, "imgTitle", i.imgTitle);
     Config::Read(info, "imgCollectKeys", i.imgCollectKeys);
     Config::Read(info, "imgUnlockRewards", i.imgUnlockRewards);
-    Config::Read(json.value("Spine", none), "Entries", resource.Spine.Entries);
+    for (const Json& entry : json.value("Spine", none).value("Entries", Json::array()))
+        resource.Spine.Entries.push_back(ReadSpine(entry));
 }
 
 std::vector<SpriteReference> LuckyPassResurceSO::AllSpriteReferences() const {

@@ -8,6 +8,7 @@
 #include "collection/rewards/phased_reward_container.h"
 #include "core/enums/content_enums.h"
 #include "core/time/date_time.h"
+#include "ui/characters/spine_controller.h"
 
 #include <map>
 #include <optional>
@@ -52,13 +53,6 @@ struct LuckyPassDataTableSO {
 
 /// A picture of a theme: the key of a sprite that the delivery service brings. Empty for none.
 using SpriteReference = std::string;
-
-struct SpineSelection {
-    std::string skeletonDataAsset;
-    std::string skinName;
-    std::string animationName;
-    bool loop = true;
-};
 
 /// The pictures of one month's pass, on every screen that shows it. "Resurce" is the asset's own spelling.
 struct LuckyPassResurceSO {
@@ -107,7 +101,6 @@ public:
 void from_json(const Json& json, LuckyPassData& data);
 void from_json(const Json& json, LuckyPassTableOverride& tableOverride);
 void from_json(const Json& json, LuckyPassDataTableSO& table);
-void from_json(const Json& json, SpineSelection& selection);
 void from_json(const Json& json, LuckyPassResurceSO& resource);
 
 } // namespace wf

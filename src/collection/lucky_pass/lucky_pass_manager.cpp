@@ -1,5 +1,7 @@
 #include "collection/lucky_pass/lucky_pass_manager.h"
 
+#include "collection/lucky_pass/ui_lucky_pass_popups.h"
+
 #include "core/data/config.h"
 #include "core/data/data_manager.h"
 #include "core/def.h"
@@ -179,7 +181,7 @@ Task<bool> LuckyPassManager::TryLoadWithRetry(std::string key, int generation) {
             }
         } else {
             Log::Warning("[LuckyPass] Load '{}' attempt {}/{} failed (status={}, ex={})", key, attempt, MAX_LOAD_RETRY,
-                         NameOf(handle.Status()), handle.Error());
+                         answered ? NameOf(handle.Status()) : std::string_view("TimedOut"), handle.Error());
         }
         // A failed load holds nothing, so that a later try starts afresh.
         _resourceHandle.Release();
@@ -450,7 +452,10 @@ std::vector<CollectorItem> LuckyPassManager::GetUnclaimedRewards(const LuckyPass
 void LuckyPassManager::EnqueueAnnoying() {
     if (!ValidateStageLevel())
         return;
-    // The guide and reveal popups join the queue with the screens that show them.
+    if (!_guidePrefs->GetGuide(Def::GUIDE_NAME_LUCKYPASS))
+        Main::Annoy().EnqueuePopup<UI_Popup_LuckyPassGuide>();
+    else if (ValidateResetMonth())
+        Main::Annoy().EnqueuePopup<UI_Popup_LuckyPassReveal>();
 }
 
 } // namespace wf

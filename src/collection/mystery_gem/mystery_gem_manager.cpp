@@ -1,5 +1,6 @@
 #include "collection/mystery_gem/mystery_gem_manager.h"
 
+#include "collection/mystery_gem/ui_panel_mystery_gem.h"
 #include "core/data/config.h"
 #include "core/def.h"
 #include "core/main.h"
@@ -196,6 +197,11 @@ void MysteryGemManager::ProceedToNextStage() {
     if (next < StageCount())
         _mysteryGemPrefs->AddMissionProgressEntry(next);
     OnDataUpdated();
+}
+
+void MysteryGemManager::EnqueueAnnoying() {
+    if (_table && !_guidePrefs->GetGuide(Def::GUIDE_NAME_MYSTERYGEM) && _playPrefs->Stage.Value() >= kUnlockStage)
+        Main::Annoy().EnqueuePanel<UI_Panel_MysteryGem>();
 }
 
 } // namespace wf

@@ -52,6 +52,7 @@ public:
 
     bool Initialize() override;
     void OnForeground() override { UpdateConceptResetTimer(); }
+    void EnqueueAnnoying() override;
 
     /// Counts what the player did towards the mission of that type in today's layout, in every gem stage.
     void AddMissionCount(MysteryGemMissionType missionType, int value);

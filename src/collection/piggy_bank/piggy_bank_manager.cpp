@@ -14,6 +14,7 @@
 #include "save/records/play_prefs.h"
 #include "ui/rewards/item_collector.h"
 #include "ui/rewards/item_util.h"
+#include "ui/screens/annoy_manager.h"
 #include "ui/screens/ui_manager.h"
 
 #include <fmt/format.h>
@@ -149,6 +150,11 @@ PiggyBankPopupType PiggyBankManager::CheckPopupTrigger() {
         return PiggyBankPopupType::Max;
     }
     return PiggyBankPopupType::None;
+}
+
+void PiggyBankManager::EnqueueAnnoying() {
+    if (CheckPopupTrigger() != PiggyBankPopupType::None)
+        Main::Annoy().EnqueuePopup<UI_Popup_PiggyBank>();
 }
 
 } // namespace wf

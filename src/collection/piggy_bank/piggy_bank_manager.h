@@ -38,6 +38,7 @@ public:
     bool Initialize() override;
     bool IsContentUnlocked() const override;
     void OnForeground() override { CheckCountdownExpiry(); }
+    void EnqueueAnnoying() override;
 
     bool HasPurchasedBefore() const;
     /// From here the bank can be bought.

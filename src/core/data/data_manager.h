@@ -59,6 +59,8 @@ public:
     // ---- The shop
 
     const PackageDataTableSO* GetPackageDataTable(PackageType type) const;
+    /// Whether any pack's file was read; before that, asking for a pack is an error.
+    bool HasPackageDataTables() const { return !_packageDataTables.empty(); }
     const ExclusivePackDataSO* GetExclusivePackData(PackageType type) const;
     /// Reads the packs' files; those that are not there are left out.
     void LoadPackageDataTables(const std::string& folder);

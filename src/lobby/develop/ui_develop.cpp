@@ -5,11 +5,13 @@
 #include "core/stage/stage_data.h"
 #include "core/stage/stage_state.h"
 #include "engine/widgets/controls/input_field.h"
+#include "events/progression/meow_chef/ui_popup_meow_chef.h"
 #include "lobby/develop/dev_mode_flags.h"
 #include "lobby/settings/support_config.h"
 #include "save/account/account_manager.h"
 #include "save/prefs.h"
 #include "save/records/currency_prefs.h"
+#include "save/records/events/leaderboard_prefs.h"
 #include "save/records/events/sky_catsle_prefs.h"
 #include "save/records/events/smelt_festival_prefs.h"
 #include "save/records/lucky_pass_prefs.h"
@@ -159,6 +161,7 @@ void UI_Develop::Initialize() {
     });
     Bind("btnAddMeta", [] { Prefs::Get<MetaPrefs>().MetaCurrency.Add(1000); });
     Bind("btnAddRocket", [] { Prefs::Get<CurrencyPrefs>().Rocket.Add(100); });
+    Bind("btnAddWeekly", [] { Prefs::Get<LeaderboardPrefs>().MyScore.Add(5); });
     Bind("btnSkyCatsleProgress", [] {
         auto& level = Prefs::Get<SkyCatslePrefs>().Level;
         level.SetValue(static_cast<uint8_t>(level.Value() + 1));
@@ -172,6 +175,11 @@ void UI_Develop::Initialize() {
     if (Find("btnSmeltFestivalStreak"))
         Bind("btnSmeltFestivalStreak", [] { Prefs::Get<SmeltFestivalPrefs>().StreakCount.Add(1); });
     Bind("btnClearData", [] { Main::Account().ClearCloudData(); });
+    // Nothing else opens the hidden chef. The cheat panel lies over every screen, so it goes first.
+    Bind("btnMeowChef", [this] {
+        Main::UI().Destroy(this);
+        UI_MeowChefIcon::OpenChef();
+    });
     Bind("btnClose", [this] { Main::UI().Destroy(this); });
 }
 

@@ -32,12 +32,14 @@ Json RecordToJson(PrefData& record) {
 std::shared_ptr<PrefData> RecordFromJson(std::string_view key, const Json& json) {
     std::shared_ptr<PrefData> record = FindRecordType(key)->create();
     FillFromJson(FieldOfRecord(*record), json, Fill::Replace);
+    record->OnAfterRead();
     return record;
 }
 
 void Overwrite(PrefData& from, PrefData& to) {
     try {
         FillFromJson(FieldOfRecord(to), RecordToJson(from), Fill::Merge);
+        to.OnAfterRead();
         to.OnChanged();
     } catch (const std::exception& error) {
         Log::Error("[AccountData] Overwrite<{}> exception: {}", to.Key(), error.what());

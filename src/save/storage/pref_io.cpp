@@ -183,8 +183,10 @@ std::unique_ptr<PrefData> PrefIO::DeserializeFromBytes(const RecordType& type, s
 std::unique_ptr<PrefData> PrefIO::ReadBytes(const RecordType& type, std::string_view bytes, std::string& error) {
     std::unique_ptr<PrefData> record = type.create();
     try {
-        if (!bytes.empty())
+        if (!bytes.empty()) {
             FillFromStream(FieldOfRecord(*record), bytes);
+            record->OnAfterRead();
+        }
         return record;
     } catch (const FormatError& format) {
         error = format.what();

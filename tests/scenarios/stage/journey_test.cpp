@@ -14,6 +14,7 @@
 #include "core/stage/stage_state.h"
 #include "gimmicks/cat/cat_manager.h"
 #include "stage/boosters/item_manager.h"
+#include "ui/screens/annoy_manager.h"
 
 namespace wf {
 namespace {
@@ -106,7 +107,7 @@ protected:
         WaitForScene("LobbyScene");
         // Whatever the lobby greets the player with is put aside.
         Wait(1.5);
-        for (int i = 0; i < 8 && !OpenScreens().empty(); ++i) {
+        for (int i = 0; i < 12 && !(OpenScreens().empty() && Main::Annoy().IsEmpty()); ++i) {
             WaitForWidget("btnClose");
             Tap("btnClose"); // the topmost
             Wait(1);

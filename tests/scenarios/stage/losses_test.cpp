@@ -336,7 +336,8 @@ TEST_F(Losses, APlayerWhoLosesTheLastLifeWaitsInTheLobbyUntilTheClockBringsOneBa
     DriverOptions options;
     options.sets.push_back("CurrencyPrefs.Lives=1");
     // Without the greetings of the web offer wall and the starter pack, which would come first.
-    options.sets.push_back(R"(GuidePrefs.Guide={"Competition": true, "FreeCash": true, "StarterPack": true})");
+    options.sets.push_back(
+        R"(GuidePrefs.Guide={"PiggyBank": true, "LuckyPass": true, "Competition": true, "FreeCash": true, "StarterPack": true})");
     StartAtStage(20, options);
     Do("setting GuideRocket 6262"); // the rocket's reveal, due at this stage, is not what is played here
     Tap("btnGameStart");

@@ -26,6 +26,7 @@ void UI_Card::Initialize() {
     _btnMessage = Need<UI_Button_Message>("imgRewardBox");
     _btnInfo->SetEvent(this, &UI_Card::OpenInfoPage);
     _btnBonusChest->SetEvent(this, &UI_Card::OnBonusChest);
+    Main::Card().OnCardStatusUpdated.Add(this, &UI_Card::RefreshProgress);
 }
 
 void UI_Card::Set() {
@@ -43,12 +44,16 @@ void UI_Card::Set() {
 }
 
 void UI_Card::RefreshUI() {
+    RebuildRows();
+    RefreshProgress();
+}
+
+void UI_Card::RefreshProgress() {
     CardManager& cards = Main::Card();
     _imgRedDot->SetActive(cards.GetBonusPoints().Value() >= cards.BonusChestDatas().front().Cost);
     const int owned = cards.GetAllUniqueOwnedCount();
     const int total = cards.GetTotalCardCount();
     _txtSliderValue->SetText(fmt::format("{}/{}", owned, total));
-    RebuildRows();
     _slider->SetRange(0, static_cast<float>(total));
     _slider->SetValue(static_cast<float>(owned));
     _txtRemainTime->SetText(cards.GetRemainTime());

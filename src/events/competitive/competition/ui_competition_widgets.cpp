@@ -71,7 +71,6 @@ void UI_CompetitionIcon::SetLocked(bool locked) {
 }
 
 void UI_CompetitionIcon::OnUpdate() {
-    UI_Button::OnUpdate();
     if (!_isLocked)
         RefreshTime();
 }
@@ -98,7 +97,6 @@ void UI_CompetitionIcon::OnButton() {
 // ---- The countdown
 
 void UI_CompetitionTimerText::OnUpdate() {
-    UI_Text::OnUpdate();
     SetText(RaceTime());
 }
 

@@ -4,8 +4,57 @@
 
 namespace wf {
 
+LeaderboardDummy::LeaderboardDummy(const LeaderboardDummy& other)
+    : AvatarType(other.AvatarType), FrameType(other.FrameType), ProfileName(other.ProfileName), UserId(other.UserId),
+      GrowthRate(other.GrowthRate), Score(other.Score.Value(), other.Score.Parent()) {
+    Score.SetDisplayValue(other.Score.DisplayValue());
+}
+
+void LeaderboardDummy::ListMembers(MemberList& list) {
+    list.Add("AvatarType", AvatarType, "AvatarType");
+    list.Add("FrameType", FrameType, "FrameType");
+    list.Add("ProfileName", ProfileName, "ProfileName");
+    list.Add("UserId", UserId, "UserId");
+    list.Add("GrowthRate", GrowthRate, "GrowthRate");
+    list.Add("Score", Score, "Score");
+}
+
+void LeaderboardPrefs::SetWeeklyDummies(std::vector<LeaderboardDummy> dummies) {
+    _weeklyDummies = std::move(dummies);
+    AdoptDummies();
+    OnChanged();
+}
+
+void LeaderboardPrefs::ResetWeeklyProgress() {
+    MyScore.SetValue(0);
+    MyScore.DisplayValueSync();
+    _isClaimed = false;
+    _weeklyDummies.clear();
+    OnChanged();
+}
+
+void LeaderboardPrefs::SyncDummies() {
+    for (LeaderboardDummy& dummy : _weeklyDummies)
+        dummy.Score.DisplayValueSync();
+}
+
 void LeaderboardPrefs::ListMembers(MemberList& list) {
+    list.Add("_isClaimed", _isClaimed, "IsClaimed");
     list.Add("_myScore", MyScore, "MyScore");
+    list.Add("_lastRank", LastRank, "LastRank");
+    list.Add("_pendingReward", PendingRewardAmount, "PendingRewardAmount");
+    list.Add("_lastResetTime", LastResetTime, "LastResetTime");
+    list.Add("_lastActiveTime", LastActiveTime, "LastActiveTime");
+    list.Add("_weeklyDummies", _weeklyDummies, "WeeklyDummies");
+}
+
+void LeaderboardPrefs::OnAfterRead() {
+    AdoptDummies();
+}
+
+void LeaderboardPrefs::AdoptDummies() {
+    for (LeaderboardDummy& dummy : _weeklyDummies)
+        dummy.Score.SetParent(this);
 }
 
 } // namespace wf

@@ -238,6 +238,7 @@ void UI_Panel_SkyCatsle::OnScrolled() {
 }
 
 void UI_Panel_SkyCatsle::OnDisable() {
+    _infoPage->SetShown(false);
     _floors.clear();
     _progresses.clear();
     if (_title)

@@ -93,6 +93,7 @@ Task<> UI_SkyCatsleProgress::LevelDown() {
     Main::Audio().PlaySFX(SFX::ProgressDown);
     co_await _slider->TweenValue(0, 1).SetEase(Ease::OutCubic);
     Main::SkyCatsle().SkyCatslePrefs().Level.DisplayValueSync();
+    UpdateUI(false);
 }
 
 } // namespace wf

@@ -1,0 +1,167 @@
+// The simulated pool and the weekly leaderboard: the same players in every launch, and weeks that turn at Sunday noon.
+#include "core/main.h"
+#include "events/competitive/leaderboard/leaderboard_manager.h"
+#include "platform/clock.h"
+#include "save/prefs.h"
+#include "save/records/events/leaderboard_prefs.h"
+#include "save/records/play_prefs.h"
+#include "save/records/stat_prefs.h"
+#include "scenarios/events/competitive_scenario.h"
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace wf {
+namespace {
+
+using Leaderboard = CompetitiveScenario;
+using testing::UnorderedElementsAre;
+
+TEST(SimulatedPool, TheFormulasAreFixed) {
+    EXPECT_EQ(LeaderboardManager::HashUserId(""), 371857150);
+    EXPECT_EQ(LeaderboardManager::HashUserId("abc"), 1099313834);
+    const int hash = LeaderboardManager::HashUserId("V_7") & 0x7FFFFFFF;
+    const float day0 = LeaderboardManager::GetDailyActivityMultiplier(hash, 0);
+    const float day1 = LeaderboardManager::GetDailyActivityMultiplier(hash, 1);
+    for (float multiplier : {day0, day1}) {
+        EXPECT_GE(multiplier, 0.2f);
+        EXPECT_LT(multiplier, 2.5f);
+    }
+    EXPECT_EQ(LeaderboardManager::ComputeMedalsWithDailyVariation(hash, 3, 0), 0);
+    EXPECT_EQ(LeaderboardManager::ComputeMedalsWithDailyVariation(hash, 3, 10),
+              Ranking::RoundHalfEven(10 * day0 * 3.0f));
+    EXPECT_EQ(LeaderboardManager::ComputeMedalsWithDailyVariation(hash, 3, 30),
+              Ranking::RoundHalfEven(day0 * 3.0f * 24 + 6 * day1 * 3.0f));
+    EXPECT_FLOAT_EQ(LeaderboardManager::GetMedalActivityRate(0), 0.3f);
+    EXPECT_FLOAT_EQ(LeaderboardManager::GetMedalActivityRate(1), 0.05f);
+    EXPECT_EQ(Ranking::RoundHalfEven(2.5), 2);
+    EXPECT_TRUE(Ranking::IsBefore("ffffffff", "ME"));
+    EXPECT_FALSE(Ranking::IsBefore("V_3", "ME"));
+}
+
+TEST_F(Leaderboard, ThePoolIsTheSameInEveryLaunchClimbsThroughTheWeekAndFallsBackWithTheNext) {
+    struct Seen {
+        std::string name;
+        float start;
+        int stage;
+    };
+    const auto look = [] {
+        const std::vector<LeaderboardData>& pool = Main::Leaderboard().MasterPool();
+        std::vector<Seen> seen;
+        for (int n : {0, 999, 1000, 7777, 19999})
+            seen.push_back({pool[n].PlayerName, pool[n].InitialStage, pool[n].Stage});
+        return seen;
+    };
+    // What one launch saw, for the next to compare: the names and stages of a few of the pool.
+    const std::string seenFile = testing::TempDir() + fmt::format("pool-{}.txt", getpid());
+    LaunchElsewhere("2026-12-29T13:00:00Z", [&] {
+        std::ofstream out(seenFile);
+        out.precision(9);
+        for (const Seen& seen : look())
+            out << seen.name << ' ' << seen.start << ' ' << seen.stage << '\n';
+    });
+    // A new week began on Sunday 2027-01-03 at noon.
+    LaunchHere("2027-01-03T13:00:00Z", {"PlayPrefs.Stage=300"});
+    LeaderboardManager& board = Main::Leaderboard();
+    const int top = board.MaxStage();
+    ASSERT_GT(top, 1000);
+    std::ifstream in(seenFile);
+    for (const Seen& now : look()) {
+        Seen before;
+        ASSERT_TRUE(in >> before.name >> before.start >> before.stage);
+        EXPECT_EQ(now.name, before.name);
+        EXPECT_FLOAT_EQ(now.start, before.start);
+        EXPECT_LE(now.stage, before.stage);
+    }
+    std::filesystem::remove(seenFile);
+    const std::vector<Seen> later = look();
+    EXPECT_EQ(later[0].stage, top);
+    EXPECT_EQ(later[1].stage, top);
+    EXPECT_EQ(later[4].stage, Ranking::RoundHalfEven(later[4].start + 100 * board.MasterPool()[19999].GrowthRate));
+
+    // Below the last fifty stages a player climbs 100 x rate stages an hour, then a fifth of that, and stops at the
+    // top.
+    EXPECT_EQ(board.ComputeCurrentStage(top - 60.0f, 0.01f, 5), top - 55);
+    EXPECT_EQ(board.ComputeCurrentStage(top - 60.0f, 0.01f, 20), top - 48);
+    EXPECT_EQ(board.ComputeCurrentStage(top - 60.0f, 0.01f, 1000), top);
+    EXPECT_EQ(board.ComputeCurrentStage(static_cast<float>(top), 0, 1000), top);
+
+    const std::vector<LeaderboardData> world = board.GetListData(LeaderboardType::World);
+    ASSERT_EQ(world.size(), 1001u);
+    EXPECT_EQ(world.back().UserId, "ME");
+    EXPECT_EQ(world.back().Stage, 300);
+    EXPECT_EQ(board.GetMyData(LeaderboardType::World).Rank,
+              1 + static_cast<int>(std::ranges::count_if(board.MasterPool(),
+                                                         [](const LeaderboardData& bot) { return bot.Stage >= 300; })));
+    EXPECT_GT(board.GetMyData(LeaderboardType::World).Rank, 1000);
+    const std::vector<LeaderboardData> country = board.GetListData(LeaderboardType::Country);
+    EXPECT_EQ(country.size(), 1000u);
+    EXPECT_TRUE(std::ranges::all_of(country, [](const LeaderboardData& row) { return row.CountryCode == COUNTRY_EN; }));
+    EXPECT_TRUE(std::ranges::is_sorted(country, std::greater{}, &LeaderboardData::Stage));
+}
+
+TEST_F(Leaderboard, AWeekEndsAtSundayNoonAndIsSeenAtTheNextLaunch) {
+    const auto playAWeek = [] {
+        LeaderboardPrefs& week = Prefs::Get<LeaderboardPrefs>();
+        EXPECT_TRUE(week.IsClaimed());
+        std::vector<float> rates;
+        for (const LeaderboardDummy& dummy : week.WeeklyDummies()) {
+            rates.push_back(dummy.GrowthRate);
+            EXPECT_EQ(dummy.Score.Value(), 0);
+            EXPECT_EQ(dummy.UserId.size(), 8u);
+        }
+        EXPECT_THAT(rates, UnorderedElementsAre(0.05f, 0.05f, 0.05f, 0.03f, 0.03f, 0.03f, 0.03f, 0.01f, 0.01f));
+        // Stage 39 is below the leaderboard; the clear that leaves it counts.
+        Prefs::Get<PlayPrefs>().Stage.SetValue(39);
+        Main::Leaderboard().GameClear();
+        EXPECT_EQ(week.MyScore.Value(), 0);
+        Prefs::Get<PlayPrefs>().Stage.SetValue(40);
+        Main::Leaderboard().GameClear();
+        // As many as the best opponent can make in a week, and a tie would still be first.
+        week.MyScore.SetValue(1000);
+    };
+    LaunchElsewhere("2026-12-21T10:00:00Z", playAWeek, {"PlayPrefs.Stage=50"});
+    LaunchElsewhere("2026-12-27T11:59:59Z", [] {
+        EXPECT_TRUE(Prefs::Get<LeaderboardPrefs>().IsClaimed());
+        EXPECT_EQ(Main::Leaderboard().GetRemainWeeklyResetTime(), "00h 00m");
+    });
+    std::vector<int> scores;
+    LaunchElsewhere("2026-12-27T12:00:00Z", [&] {
+        const LeaderboardPrefs& week = Prefs::Get<LeaderboardPrefs>();
+        EXPECT_FALSE(week.IsClaimed());
+        EXPECT_EQ(week.LastRank.Value(), 1);
+        EXPECT_EQ(week.PendingRewardAmount.Value(), 1000);
+        EXPECT_EQ(Prefs::Get<StatPrefs>().WCW.Value(), 1);
+        for (const LeaderboardDummy& dummy : week.WeeklyDummies())
+            scores.push_back(dummy.Score.Value());
+        EXPECT_GT(std::ranges::max(scores), 0);
+        EXPECT_EQ(Main::Leaderboard().GetRemainWeeklyResetTime(), "7d 00h");
+    });
+    // The clock put back, then on: the result waits, and the opponents stand still until it is collected.
+    LaunchElsewhere("2026-12-26T12:00:00Z", [&] {
+        const LeaderboardPrefs& week = Prefs::Get<LeaderboardPrefs>();
+        EXPECT_FALSE(week.IsClaimed());
+        for (size_t i = 0; i < scores.size(); ++i)
+            EXPECT_EQ(week.WeeklyDummies()[i].Score.Value(), scores[i]);
+    });
+    LaunchHere("2027-01-01T12:00:00Z");
+    LeaderboardPrefs& week = Prefs::Get<LeaderboardPrefs>();
+    EXPECT_FALSE(week.IsClaimed());
+    EXPECT_EQ(week.LastRank.Value(), 1);
+    EXPECT_EQ(Prefs::Get<StatPrefs>().WCW.Value(), 1);
+
+    int amount = 0;
+    int rank = 0;
+    EXPECT_TRUE(Main::Leaderboard().CheckAndClaimPendingReward(amount, rank));
+    EXPECT_EQ(amount, 1000);
+    EXPECT_FALSE(Main::Leaderboard().CheckAndClaimPendingReward(amount, rank));
+    Main::Leaderboard().StartNewWeeklyCycle();
+    EXPECT_TRUE(week.IsClaimed());
+    EXPECT_EQ(week.MyScore.Value(), 0);
+    EXPECT_EQ(week.LastResetTime.Value(), WallClock::ParseIso8601("2026-12-27T12:00:00Z").value());
+    EXPECT_EQ(week.WeeklyDummies().size(), 9u);
+}
+
+} // namespace
+} // namespace wf

@@ -1,0 +1,147 @@
+// The smelt festival, played from a saved game: its lock and its start by the step list, the streak's points and the
+// one step a clear, the warning before a precious streak is lost, the rewards, the lobby's replay, and new periods.
+#include "core/def.h"
+#include "core/main.h"
+#include "events/progression/smelt_festival/smelt_festival_manager.h"
+#include "events/progression/smelt_festival/ui_popup_smelt_festival.h"
+#include "events/progression/smelt_festival/ui_smelt_festival_progress.h"
+#include "save/prefs.h"
+#include "save/records/guide_prefs.h"
+#include "scenarios/lobby/lobby_scenario.h"
+#include "stage/quit/content_fail_chain.h"
+#include "ui/screens/ui_manager.h"
+
+namespace wf {
+namespace {
+
+constexpr std::string_view kTuesday = "2026-12-29T09:00:00Z";
+
+class SmeltFestivalTest : public LobbyScenario {
+protected:
+    SmeltFestivalManager& Festival() { return Main::SmeltFestival(); }
+    SmeltFestivalPrefs& Record() { return Festival().Record(); }
+    /// The XP that each of these clears earned, one after another.
+    std::vector<int> GainsOf(int clears) {
+        std::vector<int> gains;
+        for (int i = 0; i < clears; ++i) {
+            const int before = Festival().CurrentXP() + Total(Festival().CurrentStep());
+            Festival().OnStageClear();
+            gains.push_back(Festival().CurrentXP() + Total(Festival().CurrentStep()) - before);
+        }
+        return gains;
+    }
+    /// The XP that the steps below this one required.
+    int Total(int step) {
+        int sum = 0;
+        for (int i = 0; i < step; ++i)
+            sum += Festival().GetRequiredXP(i);
+        return sum;
+    }
+};
+
+TEST_F(SmeltFestivalTest, ItOpensAtThirtyFiveAndStartsWithItsStepList) {
+    StartInLobby(34, {.now = std::string(kTuesday)});
+    EXPECT_EQ(Festival().State(), SmeltFestivalState::None);
+    Set("PlayPrefs.Stage", 35);
+    Festival().OnStageClear();
+    EXPECT_EQ(Festival().State(), SmeltFestivalState::Ready);
+    EXPECT_EQ(Festival().CurrentXP(), 0) << "it waits for its list";
+
+    Main::UI().OpenPopup<UI_Popup_SmeltFestival>()->Set();
+    Wait(1);
+    EXPECT_TRUE(IsVisible("UI_Popup_SmeltFestival/Popup/UI_InfoPage"));
+    EXPECT_EQ(Festival().State(), SmeltFestivalState::Playing);
+    Main::UI().GetPopup<UI_Popup_SmeltFestival>()->Set();
+    Wait(0.5);
+    EXPECT_TRUE(IsVisible("UI_Popup_SmeltFestival/Popup/UI_InfoPage")) << "the introduction stays for that opening";
+}
+
+TEST_F(SmeltFestivalTest, TheStreakMultipliesAndEachClearCompletesOneStepAtMost) {
+    StartInLobby(40, {.now = std::string(kTuesday)});
+    Festival().Start();
+    EXPECT_THAT(GainsOf(7), testing::ElementsAre(1, 1, 5, 10, 25, 100, 100));
+    // 242 XP against 2, 3, 5, 10, 20, 30: one step a clear from the second on, and the rest waits.
+    EXPECT_EQ(Festival().CurrentStep(), 6);
+    EXPECT_EQ(Festival().CurrentXP(), 172);
+    Festival().OnStageFail();
+    EXPECT_EQ(Festival().StreakCount(), 0);
+    EXPECT_THAT(GainsOf(1), testing::ElementsAre(1));
+
+    Record().CurrentStep.SetValue(24);
+    Record().CurrentXP.SetValue(790);
+    Record().StreakCount.SetValue(5);
+    Festival().OnStageClear();
+    EXPECT_EQ(Festival().State(), SmeltFestivalState::Completed);
+    EXPECT_EQ(Festival().CurrentStep(), 25);
+    EXPECT_EQ(Festival().CurrentXP(), 0);
+    Festival().OnStageClear();
+    EXPECT_EQ(Festival().CurrentXP(), 0) << "a completed festival earns nothing";
+}
+
+TEST_F(SmeltFestivalTest, APreciousStreakIsAskedForAndACancelKeepsIt) {
+    StartInLobby(40, {.now = std::string(kTuesday)});
+    Festival().Start();
+    Record().StreakCount.SetValue(1);
+    bool isDone = false;
+    ContentFailChain(ContentFailMode::Quit, [&] { isDone = true; }).Start();
+    Wait(0.5);
+    EXPECT_FALSE(IsOpen("UI_Popup_SmeltFestivalQuit")) << "x1 is not worth a question";
+    EXPECT_TRUE(isDone);
+    EXPECT_EQ(Festival().StreakCount(), 0);
+
+    Record().StreakCount.SetValue(3);
+    isDone = false;
+    ContentFailChain(ContentFailMode::Quit, [&] { isDone = true; }).Start();
+    WaitForScreen("UI_Popup_SmeltFestivalQuit");
+    EXPECT_EQ(Text("Content/txtFailed"), "You will lose your x10 streak bonus!");
+    // Over and over, the multiplier slides down to nothing and snaps back.
+    std::vector<std::string> shown;
+    for (int i = 0; i < 50; ++i, Wait(0.1)) {
+        if (const std::string handle = Text("Content/Slider/Handle/txtHandle"); shown.empty() || shown.back() != handle)
+            shown.push_back(handle);
+    }
+    EXPECT_THAT(shown, testing::IsSupersetOf({"x10", "x5", "x1"}));
+    EXPECT_NE(std::ranges::find(std::ranges::find(shown, "x1"), shown.end(), "x10"), shown.end());
+    Tap("UI_Popup_SmeltFestivalQuit/Popup/btnClose");
+    WaitForScreenToClose("UI_Popup_SmeltFestivalQuit");
+    EXPECT_FALSE(isDone);
+    EXPECT_EQ(Festival().StreakCount(), 3);
+}
+
+TEST_F(SmeltFestivalTest, ANewPeriodRestartsTheFestivalOnceItsTimeIsAskedFor) {
+    // Friday, a minute before the night festival takes over at 08:00.
+    StartInLobby(40, {.now = "2027-01-01T07:59:00Z"});
+    ASSERT_EQ(Festival().State(), SmeltFestivalState::Playing) << "its list has introduced it";
+    Festival().OnStageClear();
+    Do("clock 60");
+    EXPECT_EQ(Festival().GetRemainingTime(), "02d 23h") << "the night festival's days, not the schedule's fortnight";
+    Festival().OnStageClear();
+    EXPECT_EQ(Festival().StreakCount(), 1) << "progress started again before this clear";
+    EXPECT_EQ(Record().ActiveConcept(), "SmeltNight");
+
+    Do("clock -120");
+    Festival().GetRemainingTime();
+    Festival().OnStageClear();
+    EXPECT_EQ(Festival().StreakCount(), 2) << "a clock put back is no new period";
+
+    Record().SetLastStartTime(1'700'000'000'000); // milliseconds, from an older game
+    Festival().OnStageClear();
+    EXPECT_EQ(Festival().StreakCount(), 1);
+}
+
+TEST_F(SmeltFestivalTest, AWidgetHiddenMidAnimationStillCallsBack) {
+    StartInLobby(40, {.now = std::string(kTuesday)});
+    Festival().Start();
+    Festival().OnStageClear();
+    UI_SmeltFestivalProgress* widget = Main::UI().CreateComponent<UI_SmeltFestivalProgress>();
+    int callbacks = 0;
+    widget->PlayMultiplierTransition(1, 5, [&] { ++callbacks; });
+    widget->AnimateSliderFrom(0, 0.8f, [&] { ++callbacks; });
+    Wait(0.2);
+    widget->SetShown(false);
+    EXPECT_EQ(callbacks, 2) << "nothing may wait for ever on a hidden widget";
+    Main::UI().Destroy(widget);
+}
+
+} // namespace
+} // namespace wf
