@@ -194,6 +194,8 @@ class Trial:
         self.origin, self.within = origin, within * DAY  # where the clock starts, and how far it may wander
         self.boundaries = Boundaries()
         self.balances = None
+        # The balances read on the way through a step, as the player sees them between its screens.
+        self.glimpses = []
         self.figures = {"steps": 0, "kills": 0, "starts": 0, "second starts at the same moment": 0,
                         "icons tapped": 0, "buttons tapped": 0, "screens closed": 0, "stages played": 0,
                         "timers read": 0}
@@ -276,6 +278,7 @@ class Trial:
         game.do("wait 3")
         tries = 0
         while screens := self.screens_open(game):
+            self.glimpses.append(self.read_balances(game))
             top = screens[-1]
             self.screens.add(top)
             tries += 1
@@ -314,6 +317,7 @@ class Trial:
                 game.do("wait 2")
                 if game.do("state")["scene"] == "LobbyScene":
                     break
+        self.glimpses.append(self.read_balances(game))
 
     def tap_an_icon(self, game):
         self.settle(game, claim=True)
@@ -454,7 +458,9 @@ class Trial:
                     game = self.restart(data, now + self.rng.randint(-HOUR, 3 * HOUR), seen)
                     seen = [self.check(game)]
                     continue
+                self.glimpses.clear()
                 action(game)
+                seen += self.glimpses
                 seen.append(self.check(game))
             except Failure as failure:
                 self.tell(name, data, game, failure)
