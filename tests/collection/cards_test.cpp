@@ -10,6 +10,7 @@
 #include "save/prefs.h"
 #include "save/records/card_prefs.h"
 #include "save/records/currency_prefs.h"
+#include "save/records/lucky_pass_prefs.h"
 #include "scenarios/lobby/lobby_scenario.h"
 #include "ui/screens/ui_manager.h"
 #include "ui/screens/ui_screen.h"
@@ -291,6 +292,32 @@ TEST_F(CardScenario, AFirstSeasonSaveAfterItsEndPaysItsLeftoversOnceThenShowsThe
     Tap("btnTabCard");
     Wait(1);
     EXPECT_EQ(Text("Set01"), Main::Locale().Get("Card_V2", "cardset-01"));
+}
+
+TEST_F(CardScenario, TheOldSeasonStaysWhileThePassOwesRewardsAndChangesOnceTheyAreClaimed) {
+    ASSERT_TRUE(PlayElsewhere([this] {
+        StartCards("2026-04-30T09:00:00Z");
+        OwnSetV1(3);
+        LuckyPassPrefs& pass = Prefs::Get<LuckyPassPrefs>();
+        pass.Level.SetValue(3);
+        pass.GetRewardInfo(1);
+        pass.GetRewardInfo(2);
+    }));
+    StartCards("2026-05-04T09:00:00Z");
+    ASSERT_TRUE(Cards().HasPendingExternalRewards());
+    EXPECT_EQ(Cards().CurrentVersion(), CardSeasonVersion::V1);
+    EXPECT_EQ(Record().LastActiveVersion.Value(), 0);
+
+    // What the pass's reveal does once its rewards are claimed.
+    Cards().TryCommitVersionTransition();
+    WaitForScreen("UI_Panel_RewardPage");
+    Tap("UI_Panel_RewardPage/Background");
+    Wait(1);
+    EXPECT_EQ(Record().LastActiveVersion.Value(), 1);
+    EXPECT_EQ(Cards().CurrentVersion(), CardSeasonVersion::V2);
+    Cards().TryCommitVersionTransition();
+    Wait(1);
+    EXPECT_FALSE(IsOpen("UI_Panel_RewardPage")) << "the leftovers are paid once";
 }
 
 TEST_F(CardScenario, TheTimeLeftCountsDownAcrossADayAndTheEndAndBackAgain) {
