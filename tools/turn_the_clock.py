@@ -30,6 +30,8 @@ import json
 import pathlib
 import random
 import re
+import shlex
+import shutil
 import signal
 import subprocess
 import sys
@@ -37,23 +39,27 @@ import tempfile
 import time
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-SEEN = '{"InfiniteTimeTicket": true, "RemoveAds": true, "FreeCash": true, "StarterPack": true}'
+SEEN = '{"InfiniteTimeTicket": true, "RemoveAds": true, "FreeCash": true, "StarterPack": true, "PiggyBank": true, "LuckyPass": true}'
 BUSY = ["PlayPrefs.Stage=600", "CurrencyPrefs.Currency=30000", "CurrencyPrefs.Clock=5", "CurrencyPrefs.Balloon=5",
         "CurrencyPrefs.Churu=5", "CurrencyPrefs.Rocket=5", "CurrencyPrefs.InfiniteTimeTicket=2", "CurrencyPrefs.Lives=3",
         "MetaPrefs.MetaCurrency=300", "PiggyBankPrefs.Gold=2000", "LuckyPassPrefs.Level=12",
         "CardPrefs.BonusChestPoints=40", f"GuidePrefs.Guide={SEEN}"]
 FRESH = ["PlayPrefs.Stage=1"]
-# What the player holds. A record that does not stand yet is left out.
+# What the player holds: the coins, boosters, lives, fish, the piggy bank, the cards and the pass. A record that does
+# not stand yet is left out.
 BALANCES = ["CurrencyPrefs.Currency", "CurrencyPrefs.Clock", "CurrencyPrefs.Balloon", "CurrencyPrefs.Churu",
             "CurrencyPrefs.Rocket", "CurrencyPrefs.InfiniteTimeTicket", "CurrencyPrefs.Lives", "MetaPrefs.MetaCurrency",
             "PiggyBankPrefs.Gold", "CardPrefs.BonusChestPoints", "LuckyPassPrefs.Level",
-            "LuckyPassPrefs.BonusStoredPoint"]
+            "LuckyPassPrefs.BonusStoredPoint", "CardPrefs.OwnedCards"]
+# Those that are lists, and how much they hold.
+COUNTED = {"CardPrefs.OwnedCards": lambda cards: sum(card["Count"] for card in cards)}
 # These move with the clock alone, so a start may find them otherwise than the game last showed them.
 TIMED = {"CurrencyPrefs.Lives"}
 MINUTE, HOUR, DAY = 60, 3600, 86400
 JUMPS = {"minutes": (MINUTE, 59 * MINUTE), "hours": (HOUR, 23 * HOUR), "days": (DAY, 6 * DAY),
          "a week": (7 * DAY, 7 * DAY), "a month": (28 * DAY, 31 * DAY)}
 CLOSERS = re.compile(r"(Close|Back|Exit|Cancel|Later|No|Ok|OK|Confirm|Continue|Claim|Collect|Receive|Skip|Home|Tap)")
+EXITS = re.compile(r"^btn(Close|Back|Exit|Cancel|Later|No|Ok|OK|Confirm|Continue)")
 PLAYERS = re.compile(r"(Claim|Collect|Receive|Open|Get|Start|Play|Go|Next|Spin|Reward|Join|Enter|Free)")
 TIMERS = [re.compile(r"(-?)(\d+)D\s*(\d+)H(?:\s*(\d+)M)?(?:\s*(\d+)S)?"),
           re.compile(r"(-?)(\d+):(\d\d):(\d\d)"), re.compile(r"(-?)(\d+)H\s*(\d+)M"), re.compile(r"(-?)(\d+)M\s*(\d+)S")]
@@ -115,6 +121,11 @@ class Game:
         arguments = [drive, "--data-dir", data, "--now", iso(now), "--seed", str(seed), "--service", "store=ok"]
         for value in sets:
             arguments += ["--set", value]
+        # What the save was as this run began, so that a finding can be played again from there.
+        self.snapshot = pathlib.Path(f"{data}.start")
+        shutil.rmtree(self.snapshot, ignore_errors=True)
+        shutil.copytree(data, self.snapshot)
+        self.options = " ".join(shlex.quote(argument) for argument in arguments[3:])
         self.process = subprocess.Popen(arguments, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                         stderr=subprocess.DEVNULL, text=True, bufsize=1)
         self.commands = []
@@ -184,6 +195,8 @@ class Trial:
         self.origin, self.within = origin, within * DAY  # where the clock starts, and how far it may wander
         self.boundaries = Boundaries()
         self.balances = None
+        # The balances read on the way through a step, as the player sees them between its screens.
+        self.glimpses = []
         self.figures = {"steps": 0, "kills": 0, "starts": 0, "second starts at the same moment": 0,
                         "icons tapped": 0, "buttons tapped": 0, "screens closed": 0, "stages played": 0,
                         "timers read": 0}
@@ -195,19 +208,21 @@ class Trial:
 
     # ---- Starting and killing
 
-    def start(self, data, now, sets):
+    def start(self, data, now, sets=()):
+        """Only a save's first start is given its values: every later one finds what the game saved."""
         self.figures["starts"] += 1
         return Game(self.drive, str(data), now, self.seed + self.figures["starts"], sets)
 
     def read_balances(self, game):
         if self.balances is None:  # those that the game has: a record not built yet answers with an error
             self.balances = [path for path in BALANCES if game.do(f"get {path}", may_fail=True).get("ok")]
-        return {path: game.do(f"get {path}")["value"] for path in self.balances}
+        values = {path: game.do(f"get {path}")["value"] for path in self.balances}
+        return {path: COUNTED[path](value) if path in COUNTED else value for path, value in values.items()}
 
-    def restart(self, data, now, sets, seen):
+    def restart(self, data, now, seen):
         """Starts again after a kill: the disk must hold what the last run showed. Then starts once more at the same
         moment, and that start may grant nothing that the first did not."""
-        game = self.start(data, now, sets)
+        game = self.start(data, now)
         found = self.read_balances(game)
         for path, value in found.items():
             if path not in TIMED and value not in {shown[path] for shown in seen}:
@@ -216,7 +231,7 @@ class Trial:
         self.settle(game, claim=True)
         first = self.read_balances(game)
         game.close()
-        again = self.start(data, now, sets)
+        again = self.start(data, now)
         self.figures["second starts at the same moment"] += 1
         self.settle(again, claim=True)
         second = self.read_balances(again)
@@ -264,6 +279,7 @@ class Trial:
         game.do("wait 3")
         tries = 0
         while screens := self.screens_open(game):
+            self.glimpses.append(self.read_balances(game))
             top = screens[-1]
             self.screens.add(top)
             tries += 1
@@ -275,11 +291,13 @@ class Trial:
             if not claim:
                 closers = [path for path in closers if not re.search(r"Claim|Collect|Receive", path)] or closers
             info = [path for path in closers if "UI_InfoPage" in path]
+            # A reward's widget ("UI_CollectorItem") reads as a closer too; after a few tries, only the plain ways out.
+            exits = [path for path in closers if EXITS.search(path.rsplit("/", 1)[-1])]
             anything = self.buttons(nodes, within=top)
             if info:
                 self.tap(game, info[0])
             elif closers and tries <= 6:
-                self.tap(game, self.rng.choice(closers))
+                self.tap(game, self.rng.choice(exits if exits and tries > 3 else closers))
             elif anything and tries <= 16:
                 self.tap(game, self.rng.choice(anything))
             else:
@@ -302,6 +320,7 @@ class Trial:
                 game.do("wait 2")
                 if game.do("state")["scene"] == "LobbyScene":
                     break
+        self.glimpses.append(self.read_balances(game))
 
     def tap_an_icon(self, game):
         self.settle(game, claim=True)
@@ -426,8 +445,9 @@ class Trial:
         seen = []
         for step in range(steps + 1):
             try:
-                if step == 0:
-                    game.do("wait 6")
+                if step == 0:  # the save's values, written, as if it had been played to them
+                    for command in ["wait 6", "focus off", "focus on", "wait 1"]:
+                        game.do(command)
                     seen = [self.check(game)]
                     continue
                 self.figures["steps"] += 1
@@ -438,16 +458,18 @@ class Trial:
                     now = game.now
                     self.kill_at_random(game)
                     self.zeroes.clear()
-                    game = self.restart(data, now + self.rng.randint(-HOUR, 3 * HOUR), sets, seen)
+                    game = self.restart(data, now + self.rng.randint(-HOUR, 3 * HOUR), seen)
                     seen = [self.check(game)]
                     continue
+                self.glimpses.clear()
                 action(game)
+                seen += self.glimpses
                 seen.append(self.check(game))
             except Failure as failure:
                 self.tell(name, data, game, failure)
                 if game.process.poll() is None:
                     game.kill()
-                game = self.start(data, game.now, sets)  # a start afresh, that is not judged
+                game = self.start(data, game.now)  # a start afresh, that is not judged
                 game.do("wait 6", may_fail=True)
                 seen = [self.read_balances(game)]
         try:
@@ -463,9 +485,14 @@ class Trial:
             self.findings[kind] = self.findings.get(kind, 0) + 1
         if not new:
             return
+        number = len(self.findings)
+        replay = self.folder / f"finding-{number}"
+        shutil.copytree(game.snapshot, f"{replay}.start", dirs_exist_ok=True)
+        pathlib.Path(f"{replay}.txt").write_text("".join(command + "\n" for command in game.commands))
         moves = [command for command in game.commands if command.split()[0] not in ("get", "state", "ui", "problems")]
         recent = "\n    ".join(moves[-12:])
-        print(f"FOUND in the {name} save ({data}) at {iso(game.now)}: {failure}\n  after:\n    {recent}",
+        print(f"FOUND in the {name} save at {iso(game.now)}: {failure}\n  after:\n    {recent}\n  again: cp -r "
+              f"{replay}.start again && {self.drive} --data-dir again {game.options} < {replay}.txt",
               file=sys.stderr)
 
 
@@ -476,17 +503,20 @@ def main():
     parser.add_argument("--seed", type=int, default=int(time.time()))
     parser.add_argument("--start", default="2026-12-29T07:30:00Z", help="where the clock starts (up to a day later)")
     parser.add_argument("--within", type=float, default=400, help="days that the clock may wander from the start")
-    parser.add_argument("--keep", help="play in this folder, and keep it")
+    parser.add_argument("--keep", help="play in this folder, and keep it (a temporary one is kept when something is "
+                                       "found)")
     options = parser.parse_args()
 
     rng = random.Random(options.seed)
     started = time.monotonic()
-    with tempfile.TemporaryDirectory() as scratch:
-        origin = datetime.datetime.fromisoformat(options.start.replace("Z", "+00:00")).timestamp()
-        trial = Trial(options.drive, options.keep or scratch, rng, options.seed, origin, options.within)
-        trial.play("fresh", FRESH, options.steps // 2)
-        trial.play("busy", BUSY, options.steps - options.steps // 2)
+    folder = options.keep or tempfile.mkdtemp(prefix="whiskfall-clock-")
+    origin = datetime.datetime.fromisoformat(options.start.replace("Z", "+00:00")).timestamp()
+    trial = Trial(options.drive, folder, rng, options.seed, origin, options.within)
+    trial.play("fresh", FRESH, options.steps // 2)
+    trial.play("busy", BUSY, options.steps - options.steps // 2)
     found = sum(trial.findings.values())
+    if not found and not options.keep:
+        shutil.rmtree(folder)
     verdict = f"{len(trial.findings)} faults found, {found} times" if found else "nothing found"
     print(f"{options.steps} steps in {time.monotonic() - started:.0f} s (seed {options.seed}): {verdict}")
     for name, count in trial.figures.items():

@@ -8,6 +8,7 @@
 #include "monetize/iap/iap.h"
 #include "save/prefs.h"
 #include "save/records/guide_prefs.h"
+#include "shop/packages/lucky_pass_effects.h"
 #include "shop/widgets/ui_iap_button.h"
 #include "ui/base/ui_text.h"
 #include "ui/rewards/item_util.h"
@@ -136,6 +137,8 @@ void UI_Popup_LuckyPassPurchase::Set(UI_Panel_LuckyPass* luckyPass) {
     _purchase->Set();
     if (_txtValue)
         _txtValue->SetText(LuckyPassManager::GetRemainTimerText());
+    if (auto* effect = Find<LuckyPassMainEffect>())
+        effect->Set(0);
 }
 
 // The ticket itself is granted by the purchase catalogue; the popup only makes way for the panel.

@@ -10,6 +10,7 @@
 #include "monetize/iap/iap.h"
 #include "save/prefs.h"
 #include "save/records/lucky_pass_prefs.h"
+#include "shop/packages/lucky_pass_effects.h"
 #include "ui/base/ui_button.h"
 #include "ui/base/ui_text.h"
 #include "ui/screens/ui_manager.h"
@@ -212,6 +213,8 @@ void UI_Panel_LuckyPass::Set(bool openInfo) {
         _content->SetAnchoredPosition({_content->AnchoredPosition().x, 0});
     if (_luckyPassItems.empty())
         InstantiateLuckyPassItem();
+    if (auto* effect = Find<LuckyPassMainEffect>())
+        effect->Set(1);
     RefreshUI();
 
     if (_infoPage)
