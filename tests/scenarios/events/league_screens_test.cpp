@@ -116,6 +116,27 @@ TEST_F(LeagueScreens, AWonRaceStagePaysOnTheRacePanelAndTheIntroShowsItTicked) {
               0);
 }
 
+TEST_F(LeagueScreens, ALostRaceStageIsTriedAgainAgainstNewOpponents) {
+    StartInLobby(85, SeenGuides());
+    UFORaceManager& race = Main::UFORace();
+    race.StartRace();
+    UFORacePrefs& prefs = Prefs::Get<UFORacePrefs>();
+    prefs.CurrentWinCount.SetValue(2);
+    prefs.RaceDummies()[1].CurrentWinCount.SetValue(3);
+    race.CheckAndProcessRaceResult(true);
+    ASSERT_EQ(race.State(), UFORaceState::Lost);
+    Main::UI().OpenPanel<UI_Panel_UFORace>()->Set();
+    WaitForScreen("UI_Panel_UFORace");
+    Wait(1);
+    Tap("GameContinue/btnContinue");
+    WaitForScreen("UI_Popup_UFORace");
+    EXPECT_TRUE(race.IsWaiting());
+    EXPECT_EQ(prefs.CurrentWinCount.Value(), 0);
+    EXPECT_EQ(prefs.RaceDummies().size(), 4u);
+    EXPECT_TRUE(std::ranges::all_of(prefs.RaceDummies(),
+                                    [](const RaceDummy& dummy) { return dummy.CurrentWinCount.Value() == 0; }));
+}
+
 TEST_F(LeagueScreens, LeavingInTheMiddleOfAStagePaysTheLossOnceAndComingBackUndoesIt) {
     StartInLobby(85, SeenGuides());
     UFORaceManager& race = Main::UFORace();
