@@ -154,6 +154,21 @@ TEST_F(LuckyPassScenario, AClaimPaysOnceAndThePremiumWaitsForTheTicket) {
     EXPECT_EQ(Get("CurrencyPrefs.Lives"), 8);
 }
 
+// From level 0 there is no row before the first: the replay starts with the first level's bar.
+TEST_F(LuckyPassScenario, ThePanelPlaysTheLevelsGainedSinceItWasLastSeenFromTheFirst) {
+    StartWithPass();
+    Record().Level.SetValue(3);
+    Record().Progress.SetValue(2);
+    Tap("UI_LuckyPassIcon");
+    Wait(0.6);
+    EXPECT_NE(Text("txtCatBox"), "3") << "still on its way";
+    Wait(3);
+    EXPECT_EQ(Text("txtCatBox"), "3");
+    EXPECT_EQ(Text("txtSlider"), "2/3");
+    EXPECT_EQ(Record().Level.DisplayValue(), 3);
+    EXPECT_EQ(Record().Progress.DisplayValue(), 2);
+}
+
 TEST_F(LuckyPassScenario, TheTicketSoldOnItsPopupOpensThePremiumTrack) {
     StartInLobby(30,
                  {.sets = {R"(GuidePrefs.Guide={"LuckyPass": true, "PiggyBank": true})"}, .services = {"store=ok"}});
