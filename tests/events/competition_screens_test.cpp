@@ -107,6 +107,13 @@ TEST_F(CompetitionScreensTest, TheGatheringCountsTheRacersInAsTheyCome) {
     EXPECT_EQ(counts.back(), "100/100");
 }
 
+TEST_F(CompetitionScreensTest, TheGatheringOfAPlayerWhoHasNotMetTheRaceShowsEmptyPlaces) {
+    Start();
+    ASSERT_THAT(Record().NisenoUsers(), testing::IsEmpty());
+    Do("open UI_Popup_CompetitionProcess");
+    WaitUntil("all racers", [&] { return IsVisible("Count/txtCount") && Text("Count/txtCount") == "100/100"; });
+}
+
 TEST_F(CompetitionScreensTest, ATrackBuiltAtAStepShowsTheStartAndWhatLiesAhead) {
     StartRace();
     Enter("btnStart");
