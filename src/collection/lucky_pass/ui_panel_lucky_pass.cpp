@@ -241,6 +241,8 @@ void UI_Panel_LuckyPass::InstantiateLuckyPassItem() {
         auto* row = Main::UI().CreateComponentByName<UI_LuckyPassItem>(LuckyPassManager::ItemPrefabName(), _content);
         if (!row)
             continue;
+        // Each row is named after its level, as a script finds it: "Level3/UI_LuckyPassItemFree".
+        row->GetNode().SetName(fmt::format("Level{}", key));
         row->Set(key, data);
         _luckyPassItems.push_back(row);
     }
