@@ -20,8 +20,8 @@ After every step it asks the game for `problems` (none may be there), for the ba
 journey's fish, the piggy bank, the card points, the pass's level: none below zero) and for every text on the screen
 that reads as a timer (none below zero, none of more than two months, none stuck at zero), and it closes every open
 panel and popup (one that cannot be closed is stuck). After a kill, the next start must read every balance within what
-the run before it showed: less was lost, more was paid twice. And every
-start after a kill is made twice at the same moment: the second may grant nothing that the first did not.
+the run before it showed: less was lost, more was paid twice. And every start after a kill is made twice at the same
+moment: the second may grant nothing that the first did not.
 """
 
 import argparse
