@@ -460,7 +460,7 @@ class Trial:
                     now = game.now
                     self.kill_at_random(game)
                     self.zeroes.clear()
-                    game = self.restart(data, now + self.rng.randint(-HOUR, 3 * HOUR), seen)
+                    game = self.restart(data, now, seen)
                     seen = [self.check(game)]
                     continue
                 action(game)
