@@ -297,8 +297,6 @@ class Trial:
             if not claim:
                 closers = [path for path in closers if not re.search(r"Claim|Collect|Receive", path)] or closers
             info = [path for path in closers if "UI_InfoPage" in path]
-            # A reward's widget ("UI_CollectorItem") reads as a closer too; after a few tries, only the plain ways out.
-            exits = [path for path in closers if EXITS.search(path.rsplit("/", 1)[-1])]
             anything = self.buttons(nodes, within=top)
             if info:
                 self.tap(game, info[0])
