@@ -59,6 +59,7 @@ MINUTE, HOUR, DAY = 60, 3600, 86400
 JUMPS = {"minutes": (MINUTE, 59 * MINUTE), "hours": (HOUR, 23 * HOUR), "days": (DAY, 6 * DAY),
          "a week": (7 * DAY, 7 * DAY), "a month": (28 * DAY, 31 * DAY)}
 CLOSERS = re.compile(r"(Close|Back|Exit|Cancel|Later|No|Ok|OK|Confirm|Continue|Claim|Collect|Receive|Skip|Home|Tap)")
+EXITS = re.compile(r"^btn(Close|Back|Exit|Cancel|Later|No|Ok|OK|Confirm|Continue)")
 PLAYERS = re.compile(r"(Claim|Collect|Receive|Open|Get|Start|Play|Go|Next|Spin|Reward|Join|Enter|Free)")
 TIMERS = [re.compile(r"(-?)(\d+)D\s*(\d+)H(?:\s*(\d+)M)?(?:\s*(\d+)S)?"),
           re.compile(r"(-?)(\d+):(\d\d):(\d\d)"), re.compile(r"(-?)(\d+)H\s*(\d+)M"), re.compile(r"(-?)(\d+)M\s*(\d+)S")]
@@ -290,11 +291,13 @@ class Trial:
             if not claim:
                 closers = [path for path in closers if not re.search(r"Claim|Collect|Receive", path)] or closers
             info = [path for path in closers if "UI_InfoPage" in path]
+            # A reward's widget ("UI_CollectorItem") reads as a closer too; after a few tries, only the plain ways out.
+            exits = [path for path in closers if EXITS.search(path.rsplit("/", 1)[-1])]
             anything = self.buttons(nodes, within=top)
             if info:
                 self.tap(game, info[0])
             elif closers and tries <= 6:
-                self.tap(game, self.rng.choice(closers))
+                self.tap(game, self.rng.choice(exits if exits and tries > 3 else closers))
             elif anything and tries <= 16:
                 self.tap(game, self.rng.choice(anything))
             else:

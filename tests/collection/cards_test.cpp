@@ -1,6 +1,7 @@
 // The card collection: its calendar and its tables, the rolls of its packs, its sets and chests, the change of season,
 // and the developer's card tools, played through the game where a player would see them.
 #include "collection/cards/card_manager.h"
+#include "collection/cards/card_sprite.h"
 #include "collection/cards/develop/card_simulation_engine.h"
 #include "collection/cards/develop/ui_popup_card_simulator.h"
 #include "core/locale/localization_manager.h"
@@ -169,6 +170,43 @@ protected:
 private:
     const std::string _dataDir = (std::filesystem::temp_directory_path() / fmt::format("cards-{}", getpid())).string();
 };
+
+TEST_F(CardScenario, EveryCardAndSetOfBothSeasonsHasItsPicturesWordsAndRewards) {
+    StartCards();
+    const auto expectSprite = [](const std::string& name) { EXPECT_TRUE(Sprite::Find(name)) << name; };
+    const auto expectWord = [](std::string_view table, const std::string& key) {
+        EXPECT_TRUE(Main::Locale().ExistsKey(table, key)) << table << "/" << key;
+    };
+    for (const CardSeasonVersion version : CardSeasonSchedule::AllVersions()) {
+        const ICardVersionHandler& season = Cards().GetHandler(version);
+        const std::vector<std::unique_ptr<ICardSet>> sets = season.GetAllSets();
+        ASSERT_FALSE(sets.empty());
+        for (size_t i = 0; i < sets.size(); ++i) {
+            const ICardSet& set = *sets[i];
+            EXPECT_EQ(set.SetId(), static_cast<int>(i) + 1) << "set ids run from 1 without gaps";
+            EXPECT_EQ(set.GetTotalCardCount(), 9);
+            expectSprite(set.GetCategorySpriteKey());
+            expectSprite(CardSprite::GetPopupBoxSpriteKey(set.SetId()));
+            expectSprite(CardSprite::GetPopupRibbonSpriteKey(set.SetId()));
+            ASSERT_FALSE(set.CollectorItems().empty());
+            expectSprite(CardSprite::GetRewardItemSpriteKey(set.CollectorItems().front().Type));
+            for (const ICardData* card : set.GetCards()) {
+                expectSprite(card->GetFrontSpriteKey());
+                expectSprite(card->GetBackSpriteKey());
+                EXPECT_NE(card->GetLocalizedName(), "") << card->GetUniqueKey();
+            }
+        }
+    }
+    for (int set = 1; set <= 14; ++set)
+        expectWord("General", Cards().GetCardSetData(set)->SetName);
+    const CardDatabaseV2& second = *Cards().GetCardDatabaseV2();
+    for (const CardStaticDataV2& card : second.CardList) {
+        expectWord("Card_V2", card.CardId);
+        EXPECT_TRUE(second.GetProbability(card.CardId)) << card.CardId;
+    }
+    EXPECT_FALSE(Cards().GetCardSetDatabase()->AllClearRewards.empty());
+    EXPECT_FALSE(second.AllClearRewards.empty());
+}
 
 TEST_F(CardScenario, APinkPackWithoutANewCardRaisesThePityAndEachDuplicateEarnsItsStars) {
     StartCards();

@@ -198,9 +198,8 @@ TEST_F(Packs, TheSpringPackShowsThreeDaysInFourAndOnceBoughtGivesEverythingAtOnc
     const int rockets = currency.Rocket.Value();
     Tap("UI_PurchaseSpringPack");
     WaitForScreen("UI_Popup_PurchaseSpringPack");
-    // Until the pass has a theme of its own, the popup wears none.
-    for (const Json& node : Do("ui")["nodes"])
-        EXPECT_THAT(node["path"].get<std::string>(), Not(testing::HasSubstr("LuckyPassMainEffect/")));
+    // The popup wears the month's theme, as the pass does.
+    EXPECT_NE(Widgets().dump().find("LuckyPassMainEffect/"), std::string::npos);
     Tap("UI_Popup_PurchaseSpringPack/Popup/Content/btnPurchase");
     WaitForScreen("UI_Panel_GetProfile_InfoPage");
     EXPECT_EQ(Coins(), coins + 3000);
@@ -290,9 +289,10 @@ TEST_F(Packs, TheTravelDealSellsTheTiersProductInTheWeeksLook) {
     Tap("UI_PurchaseTravelDealPackIcon");
     WaitForScreen("UI_Popup_PurchaseTravelDealPack");
     EXPECT_EQ(Text("UI_OFF"), "90% OFF");
-    for (const Json& node : Do("ui")["nodes"]) {
-        if (node["path"].get<std::string>().ends_with("/Popup/Background"))
+    for (const Json& node : Widgets()) {
+        if (node["path"].get<std::string>().ends_with("/Popup/Background")) {
             EXPECT_EQ(node["sprite"], fmt::format("TravelDeal_Board{:02}", look));
+        }
     }
     const int coins = Coins();
     Tap("UI_Popup_PurchaseTravelDealPack/Popup/btnPurchase");

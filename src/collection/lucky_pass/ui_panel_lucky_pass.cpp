@@ -187,10 +187,11 @@ void UI_Panel_LuckyPass::HandleLuckyResourceLoaded() {
 
 void UI_Panel_LuckyPass::Set(bool openInfo) {
     LuckyPassManager& pass = Main::Lucky();
-    // A season that the player has not collected yet comes first.
+    // A season that the player has not collected yet comes first. The page, still coming in, stays under it, and the
+    // reveal fills it afresh for the new season.
     if (pass.ValidateResetMonth()) {
         Main::UI().OpenPopup<UI_Popup_LuckyPassReveal>()->Set();
-        Main::UI().ClosePanel(this);
+        Close();
         return;
     }
     pass.OnLuckyResourceLoaded.Add(this, &UI_Panel_LuckyPass::HandleLuckyResourceLoaded);
@@ -241,6 +242,8 @@ void UI_Panel_LuckyPass::InstantiateLuckyPassItem() {
         auto* row = Main::UI().CreateComponentByName<UI_LuckyPassItem>(LuckyPassManager::ItemPrefabName(), _content);
         if (!row)
             continue;
+        // Each row is named after its level, as a script finds it: "Level3/UI_LuckyPassItemFree".
+        row->GetNode().SetName(fmt::format("Level{}", key));
         row->Set(key, data);
         _luckyPassItems.push_back(row);
     }

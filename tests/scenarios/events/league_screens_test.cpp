@@ -87,7 +87,8 @@ TEST_F(LeagueScreens, AWonRaceStagePaysOnTheRacePanelAndTheIntroShowsItTicked) {
     Tap("UI_Panel_RewardPage/Background");
     WaitForScreen("UI_Popup_UFORace");
     EXPECT_EQ(Coins(), coins + 300);
-    EXPECT_EQ(Prefs::Get<UFORacePrefs>().CurrentStageLevel.Value(), 1);
+    UFORacePrefs& prefs = Prefs::Get<UFORacePrefs>();
+    EXPECT_EQ(prefs.CurrentStageLevel.Value(), 1);
     EXPECT_TRUE(race.IsWaiting());
     const Json nodes = Do("ui")["nodes"];
     const auto shown = [&](std::string_view name) {
@@ -97,6 +98,43 @@ TEST_F(LeagueScreens, AWonRaceStagePaysOnTheRacePanelAndTheIntroShowsItTicked) {
     };
     EXPECT_EQ(shown("imgCheck"), 1);
     EXPECT_EQ(shown("imgPlanet"), 2);
+
+    // The same popup again, for a race stage with nothing to pay: the race moves on without a page that would never
+    // close, and the planets follow the race stage afresh.
+    Main::UI().GetPopup<UI_Popup_UFORace>()->Close();
+    WaitForScreenToClose("UI_Popup_UFORace");
+    prefs.CurrentStageLevel.SetValue(7);
+    prefs.State.SetValue(UFORaceState::Won);
+    Main::UI().OpenPanel<UI_Panel_UFORace>()->Set();
+    WaitForScreen("UI_Popup_UFORace");
+    EXPECT_FALSE(IsOpen("UI_Panel_RewardPage"));
+    EXPECT_EQ(prefs.CurrentStageLevel.Value(), 8);
+    EXPECT_FALSE(IsVisible("btnStart"));
+    const Json after = Do("ui")["nodes"];
+    EXPECT_EQ(std::ranges::count_if(
+                  after, [](const Json& node) { return node["path"].get<std::string>().ends_with("/imgPlanet"); }),
+              0);
+}
+
+TEST_F(LeagueScreens, ALostRaceStageIsTriedAgainAgainstNewOpponents) {
+    StartInLobby(85, SeenGuides());
+    UFORaceManager& race = Main::UFORace();
+    race.StartRace();
+    UFORacePrefs& prefs = Prefs::Get<UFORacePrefs>();
+    prefs.CurrentWinCount.SetValue(2);
+    prefs.RaceDummies()[1].CurrentWinCount.SetValue(3);
+    race.CheckAndProcessRaceResult(true);
+    ASSERT_EQ(race.State(), UFORaceState::Lost);
+    Main::UI().OpenPanel<UI_Panel_UFORace>()->Set();
+    WaitForScreen("UI_Panel_UFORace");
+    Wait(1);
+    Tap("GameContinue/btnContinue");
+    WaitForScreen("UI_Popup_UFORace");
+    EXPECT_TRUE(race.IsWaiting());
+    EXPECT_EQ(prefs.CurrentWinCount.Value(), 0);
+    EXPECT_EQ(prefs.RaceDummies().size(), 4u);
+    EXPECT_TRUE(std::ranges::all_of(prefs.RaceDummies(),
+                                    [](const RaceDummy& dummy) { return dummy.CurrentWinCount.Value() == 0; }));
 }
 
 TEST_F(LeagueScreens, LeavingInTheMiddleOfAStagePaysTheLossOnceAndComingBackUndoesIt) {

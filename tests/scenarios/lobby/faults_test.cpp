@@ -342,8 +342,7 @@ TEST_F(LobbyScenario, ACrowdedSideBarStaysClearOfTheButtonsBelowIt) {
     Wait(2);
     std::vector<std::pair<std::string, Rect>> icons;
     Rect floor;
-    const Json widgets = Do("ui");
-    for (const Json& node : widgets["nodes"]) {
+    for (const Json& node : Widgets()) {
         const std::string path = node["path"];
         const Json& r = node["rect"];
         const Rect rect = {{r[0].get<float>(), r[1].get<float>()},
