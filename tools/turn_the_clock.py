@@ -19,9 +19,9 @@ bank under way), half the steps each, in the real game through the driver. A ste
 After every step it asks the game for `problems` (none may be there), for the balances (coins, boosters, lives, the
 journey's fish, the piggy bank, the card points, the pass's level: none below zero) and for every text on the screen
 that reads as a timer (none below zero, none of more than two months, none stuck at zero), and it closes every open
-panel and popup (one that cannot be closed is stuck). After a kill, the next start must read every balance within what
-the run before it showed: less was lost, more was paid twice. And every start after a kill is made twice at the same
-moment: the second may grant nothing that the first did not.
+panel and popup (one that cannot be closed is stuck). After a kill, the next start must read every balance as the game
+last showed it before the kill, or as it was at that run's start: anything else was lost or paid twice. And every
+start after a kill is made twice at the same moment: the second may grant nothing that the first did not.
 """
 
 import argparse
@@ -39,7 +39,7 @@ import tempfile
 import time
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-SEEN = '{"InfiniteTimeTicket": true, "RemoveAds": true, "FreeCash": true, "StarterPack": true}'
+SEEN = '{"InfiniteTimeTicket": true, "RemoveAds": true, "FreeCash": true, "StarterPack": true, "PiggyBank": true, "LuckyPass": true}'
 BUSY = ["PlayPrefs.Stage=600", "CurrencyPrefs.Currency=30000", "CurrencyPrefs.Clock=5", "CurrencyPrefs.Balloon=5",
         "CurrencyPrefs.Churu=5", "CurrencyPrefs.Rocket=5", "CurrencyPrefs.InfiniteTimeTicket=2", "CurrencyPrefs.Lives=3",
         "MetaPrefs.MetaCurrency=300", "PiggyBankPrefs.Gold=2000", "LuckyPassPrefs.Level=12",
@@ -58,9 +58,8 @@ TIMED = {"CurrencyPrefs.Lives"}
 MINUTE, HOUR, DAY = 60, 3600, 86400
 JUMPS = {"minutes": (MINUTE, 59 * MINUTE), "hours": (HOUR, 23 * HOUR), "days": (DAY, 6 * DAY),
          "a week": (7 * DAY, 7 * DAY), "a month": (28 * DAY, 31 * DAY)}
-# Buttons that promise a way out, the surest first.
-LEAVERS = re.compile(r"^btn(Close|Back|Exit|Cancel|Later|No|Ok|OK|Confirm|Skip|Home)")
-CLOSERS = re.compile(r"^btn\w*(Close|Back|Exit|Cancel|Later|No|Ok|OK|Confirm|Continue|Claim|Collect|Receive|Skip|Home|Tap)")
+CLOSERS = re.compile(r"(Close|Back|Exit|Cancel|Later|No|Ok|OK|Confirm|Continue|Claim|Collect|Receive|Skip|Home|Tap)")
+EXITS = re.compile(r"^btn(Close|Back|Exit|Cancel|Later|No|Ok|OK|Confirm|Continue)")
 PLAYERS = re.compile(r"(Claim|Collect|Receive|Open|Get|Start|Play|Go|Next|Spin|Reward|Join|Enter|Free)")
 TIMERS = [re.compile(r"(-?)(\d+)D\s*(\d+)H(?:\s*(\d+)M)?(?:\s*(\d+)S)?"),
           re.compile(r"(-?)(\d+):(\d\d):(\d\d)"), re.compile(r"(-?)(\d+)H\s*(\d+)M"), re.compile(r"(-?)(\d+)M\s*(\d+)S")]
@@ -196,6 +195,8 @@ class Trial:
         self.origin, self.within = origin, within * DAY  # where the clock starts, and how far it may wander
         self.boundaries = Boundaries()
         self.balances = None
+        # The balances read on the way through a step, as the player sees them between its screens.
+        self.glimpses = []
         self.figures = {"steps": 0, "kills": 0, "starts": 0, "second starts at the same moment": 0,
                         "icons tapped": 0, "buttons tapped": 0, "screens closed": 0, "stages played": 0,
                         "timers read": 0}
@@ -223,14 +224,10 @@ class Trial:
         moment, and that start may grant nothing that the first did not."""
         game = self.start(data, now)
         found = self.read_balances(game)
-        # A save may come between two looks at a balance, while a reward is counted in: so anything from the least to
-        # the most that the run showed. Less was lost; more was paid twice.
         for path, value in found.items():
-            shown = [balances[path] for balances in seen]
-            if path not in TIMED and not min(shown) <= value <= max(shown):
-                raise Failure(f"after the kill {path} is {value}; the run before it showed {min(shown)} to "
-                              f"{max(shown)}", [f"after a kill {path} was {'less' if value < min(shown) else 'more'} "
-                                                f"than the run before it showed"])
+            if path not in TIMED and value not in {shown[path] for shown in seen}:
+                raise Failure(f"after the kill {path} is {value}, which the game never showed: "
+                              f"{sorted({shown[path] for shown in seen})}")
         self.settle(game, claim=True)
         first = self.read_balances(game)
         game.close()
@@ -282,6 +279,7 @@ class Trial:
         game.do("wait 3")
         tries = 0
         while screens := self.screens_open(game):
+            self.glimpses.append(self.read_balances(game))
             top = screens[-1]
             self.screens.add(top)
             tries += 1
@@ -289,18 +287,17 @@ class Trial:
             if tries > 20:
                 raise Failure(f"{top} cannot be closed; it offers {sorted(set(self.buttons(nodes, within=top)))}",
                               [f"{top} cannot be closed"])
-            leavers = self.buttons(nodes, within=top, pattern=LEAVERS)
             closers = self.buttons(nodes, within=top, pattern=CLOSERS)
             if not claim:
                 closers = [path for path in closers if not re.search(r"Claim|Collect|Receive", path)] or closers
             info = [path for path in closers if "UI_InfoPage" in path]
+            # A reward's widget ("UI_CollectorItem") reads as a closer too; after a few tries, only the plain ways out.
+            exits = [path for path in closers if EXITS.search(path.rsplit("/", 1)[-1])]
             anything = self.buttons(nodes, within=top)
             if info:
                 self.tap(game, info[0])
-            elif leavers and tries <= 3:
-                self.tap(game, self.rng.choice(leavers))
-            elif closers and tries <= 8:
-                self.tap(game, self.rng.choice(closers))
+            elif closers and tries <= 6:
+                self.tap(game, self.rng.choice(exits if exits and tries > 3 else closers))
             elif anything and tries <= 16:
                 self.tap(game, self.rng.choice(anything))
             else:
@@ -323,6 +320,7 @@ class Trial:
                 game.do("wait 2")
                 if game.do("state")["scene"] == "LobbyScene":
                     break
+        self.glimpses.append(self.read_balances(game))
 
     def tap_an_icon(self, game):
         self.settle(game, claim=True)
@@ -460,10 +458,12 @@ class Trial:
                     now = game.now
                     self.kill_at_random(game)
                     self.zeroes.clear()
-                    game = self.restart(data, now, seen)
+                    game = self.restart(data, now + self.rng.randint(-HOUR, 3 * HOUR), seen)
                     seen = [self.check(game)]
                     continue
+                self.glimpses.clear()
                 action(game)
+                seen += self.glimpses
                 seen.append(self.check(game))
             except Failure as failure:
                 self.tell(name, data, game, failure)

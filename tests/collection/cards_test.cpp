@@ -1,6 +1,7 @@
 // The card collection: its calendar and its tables, the rolls of its packs, its sets and chests, the change of season,
 // and the developer's card tools, played through the game where a player would see them.
 #include "collection/cards/card_manager.h"
+#include "collection/cards/card_sprite.h"
 #include "collection/cards/develop/card_simulation_engine.h"
 #include "collection/cards/develop/ui_popup_card_simulator.h"
 #include "core/locale/localization_manager.h"
@@ -10,6 +11,7 @@
 #include "save/prefs.h"
 #include "save/records/card_prefs.h"
 #include "save/records/currency_prefs.h"
+#include "save/records/lucky_pass_prefs.h"
 #include "scenarios/lobby/lobby_scenario.h"
 #include "ui/screens/ui_manager.h"
 #include "ui/screens/ui_screen.h"
@@ -169,6 +171,43 @@ private:
     const std::string _dataDir = (std::filesystem::temp_directory_path() / fmt::format("cards-{}", getpid())).string();
 };
 
+TEST_F(CardScenario, EveryCardAndSetOfBothSeasonsHasItsPicturesWordsAndRewards) {
+    StartCards();
+    const auto expectSprite = [](const std::string& name) { EXPECT_TRUE(Sprite::Find(name)) << name; };
+    const auto expectWord = [](std::string_view table, const std::string& key) {
+        EXPECT_TRUE(Main::Locale().ExistsKey(table, key)) << table << "/" << key;
+    };
+    for (const CardSeasonVersion version : CardSeasonSchedule::AllVersions()) {
+        const ICardVersionHandler& season = Cards().GetHandler(version);
+        const std::vector<std::unique_ptr<ICardSet>> sets = season.GetAllSets();
+        ASSERT_FALSE(sets.empty());
+        for (size_t i = 0; i < sets.size(); ++i) {
+            const ICardSet& set = *sets[i];
+            EXPECT_EQ(set.SetId(), static_cast<int>(i) + 1) << "set ids run from 1 without gaps";
+            EXPECT_EQ(set.GetTotalCardCount(), 9);
+            expectSprite(set.GetCategorySpriteKey());
+            expectSprite(CardSprite::GetPopupBoxSpriteKey(set.SetId()));
+            expectSprite(CardSprite::GetPopupRibbonSpriteKey(set.SetId()));
+            ASSERT_FALSE(set.CollectorItems().empty());
+            expectSprite(CardSprite::GetRewardItemSpriteKey(set.CollectorItems().front().Type));
+            for (const ICardData* card : set.GetCards()) {
+                expectSprite(card->GetFrontSpriteKey());
+                expectSprite(card->GetBackSpriteKey());
+                EXPECT_NE(card->GetLocalizedName(), "") << card->GetUniqueKey();
+            }
+        }
+    }
+    for (int set = 1; set <= 14; ++set)
+        expectWord("General", Cards().GetCardSetData(set)->SetName);
+    const CardDatabaseV2& second = *Cards().GetCardDatabaseV2();
+    for (const CardStaticDataV2& card : second.CardList) {
+        expectWord("Card_V2", card.CardId);
+        EXPECT_TRUE(second.GetProbability(card.CardId)) << card.CardId;
+    }
+    EXPECT_FALSE(Cards().GetCardSetDatabase()->AllClearRewards.empty());
+    EXPECT_FALSE(second.AllClearRewards.empty());
+}
+
 TEST_F(CardScenario, APinkPackWithoutANewCardRaisesThePityAndEachDuplicateEarnsItsStars) {
     StartCards();
     OwnEveryCardV1();
@@ -291,6 +330,32 @@ TEST_F(CardScenario, AFirstSeasonSaveAfterItsEndPaysItsLeftoversOnceThenShowsThe
     Tap("btnTabCard");
     Wait(1);
     EXPECT_EQ(Text("Set01"), Main::Locale().Get("Card_V2", "cardset-01"));
+}
+
+TEST_F(CardScenario, TheOldSeasonStaysWhileThePassOwesRewardsAndChangesOnceTheyAreClaimed) {
+    ASSERT_TRUE(PlayElsewhere([this] {
+        StartCards("2026-04-30T09:00:00Z");
+        OwnSetV1(3);
+        LuckyPassPrefs& pass = Prefs::Get<LuckyPassPrefs>();
+        pass.Level.SetValue(3);
+        pass.GetRewardInfo(1);
+        pass.GetRewardInfo(2);
+    }));
+    StartCards("2026-05-04T09:00:00Z");
+    ASSERT_TRUE(Cards().HasPendingExternalRewards());
+    EXPECT_EQ(Cards().CurrentVersion(), CardSeasonVersion::V1);
+    EXPECT_EQ(Record().LastActiveVersion.Value(), 0);
+
+    // What the pass's reveal does once its rewards are claimed.
+    Cards().TryCommitVersionTransition();
+    WaitForScreen("UI_Panel_RewardPage");
+    Tap("UI_Panel_RewardPage/Background");
+    Wait(1);
+    EXPECT_EQ(Record().LastActiveVersion.Value(), 1);
+    EXPECT_EQ(Cards().CurrentVersion(), CardSeasonVersion::V2);
+    Cards().TryCommitVersionTransition();
+    Wait(1);
+    EXPECT_FALSE(IsOpen("UI_Panel_RewardPage")) << "the leftovers are paid once";
 }
 
 TEST_F(CardScenario, TheTimeLeftCountsDownAcrossADayAndTheEndAndBackAgain) {

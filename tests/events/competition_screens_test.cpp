@@ -16,8 +16,9 @@ using enum CompetitionState;
 
 class CompetitionScreensTest : public Scenario {
 protected:
+    /// Every greeting of the lobby but the race's own has been seen.
     static constexpr const char* kOtherPopupsSeen =
-        R"(GuidePrefs.Guide={"PiggyBank": true, "LuckyPass": true, "FreeCash": true, "InfiniteTimeTicket": true, "RemoveAds": true, "StarterPack": true})";
+        R"(GuidePrefs.Guide={"LuckyPass": true, "SkyCatsle": true, "UFORace": true, "StarterPack": true, "KittyFishQuest": true, "RemoveAds": true, "CrossPromotion": true, "Leaderboard": true, "Card": true, "MysteryGem": true, "Save": true, "InfiniteTimeTicket": true, "FreeCash": true, "Tapjoy": true, "TigerPack": true, "PiggyBank": true, "WeekendPack": true, "SmeltFestival": true, "TravelDeal": true, "MeowChef": true, "EndlessLeague": true, "ValentinePack": true, "SpringPack": true, "AprilFoolsPack": true, "FamilyPack": true, "HalloweenPack": true})";
 
     void StartRace(int stage = 40, int coins = 1000, std::string now = "2026-12-29T10:00:00Z") {
         StartAtStage(stage, {.now = std::move(now),
@@ -104,6 +105,13 @@ TEST_F(CompetitionScreensTest, TheGatheringCountsTheRacersInAsTheyCome) {
     EXPECT_EQ(counts[2], "9/100");
     EXPECT_EQ(counts[counts.size() - 2], "95/100");
     EXPECT_EQ(counts.back(), "100/100");
+}
+
+TEST_F(CompetitionScreensTest, TheGatheringOfAPlayerWhoHasNotMetTheRaceShowsEmptyPlaces) {
+    Start();
+    ASSERT_THAT(Record().NisenoUsers(), testing::IsEmpty());
+    Do("open UI_Popup_CompetitionProcess");
+    WaitUntil("all racers", [&] { return IsVisible("Count/txtCount") && Text("Count/txtCount") == "100/100"; });
 }
 
 TEST_F(CompetitionScreensTest, ATrackBuiltAtAStepShowsTheStartAndWhatLiesAhead) {

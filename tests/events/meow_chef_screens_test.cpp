@@ -208,19 +208,61 @@ TEST_F(MeowChefScreens, TheRewardListShowsTheStagesDoneAndTheLockedOnes) {
     EXPECT_FALSE(items[1]->GetNode().Need("imgLavel").IsActive());
 }
 
-TEST_F(MeowChefScreens, OnASundayLeavingWithElixirAsksFirstAndLeavingThrowsItAway) {
-    StartOnABoard("2027-01-03T10:00:00Z");
+TEST_F(MeowChefScreens, ACompletedChefWithoutElixirOffersOnlyToPutItAway) {
+    StartOnABoard();
     OpenTheKitchen();
-    ASSERT_FALSE(Chef().IsScheduleActive());
+    while (!Chef().IsCompleted()) {
+        std::vector<MeowChefColor> row;
+        for (const int color : Chef().CurrentSolution())
+            row.push_back(static_cast<MeowChefColor>(color));
+        Chef().ProcessAttempt(row);
+    }
+    Set("MeowChefPrefs.Elixir", 0);
+    Main::UI().GetPanel<UI_Panel_MeowChef>()->Close();
+    Wait(1);
+
+    UI_MeowChefIcon::OpenChef();
+    WaitForScreen("UI_Popup_MeowChef");
+    EXPECT_EQ(Text("UI_Popup_MeowChef/Popup/Content/txtDesc"), General("MeowChefDesc02"));
+    EXPECT_EQ(Main::UI().GetPopup<UI_Popup_MeowChef>()->GetNode().Need<UI_Image>("imgBackground").GetSprite()->name,
+              "MeowChef_Intro_End");
+    Tap("btnContinue");
+    WaitForScreenToClose("UI_Popup_MeowChef");
+    EXPECT_TRUE(Record().IsEndDismissed());
+    EXPECT_FALSE(IsOpen("UI_Panel_MeowChef"));
+}
+
+TEST_F(MeowChefScreens, AfterSaturdaysLastHourLeavingWithElixirAsksFirstAndLeavingThrowsItAway) {
+    // Sunday before 08:00 is still Saturday's day of the chef's week.
+    StartOnABoard("2027-01-03T07:59:00Z");
+    OpenTheKitchen();
     Tap("UI_Panel_MeowChef/Panel/btnClose");
-    WaitForScreen("UI_Popup_MeowChef_ExitConfirm");
+    WaitForScreenToClose("UI_Panel_MeowChef");
+
+    const auto leave = [this] {
+        UI_MeowChefIcon::OpenChef();
+        WaitForScreen("UI_Panel_MeowChef");
+        Tap("UI_Panel_MeowChef/Panel/btnClose");
+        Wait(1);
+    };
+    Do("clock 120");
+    leave();
+    ASSERT_TRUE(IsOpen("UI_Popup_MeowChef_ExitConfirm"));
     EXPECT_EQ(Text("txtRemainElixir"), "3");
     Tap("btnStay");
     WaitForScreenToClose("UI_Popup_MeowChef_ExitConfirm");
     EXPECT_TRUE(IsOpen("UI_Panel_MeowChef"));
+    Main::UI().GetPanel<UI_Panel_MeowChef>()->Close();
+    Wait(1);
 
-    Tap("UI_Panel_MeowChef/Panel/btnClose");
-    WaitForScreen("UI_Popup_MeowChef_ExitConfirm");
+    // Turned back into Saturday's day, the chef is on again.
+    Do("clock -120");
+    leave();
+    EXPECT_FALSE(IsOpen("UI_Popup_MeowChef_ExitConfirm"));
+    EXPECT_FALSE(IsOpen("UI_Panel_MeowChef"));
+
+    Do("clock 120");
+    leave();
     Tap("btnQuit");
     WaitForScreenToClose("UI_Panel_MeowChef");
     EXPECT_EQ(Chef().Elixir(), 0);

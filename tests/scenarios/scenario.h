@@ -34,6 +34,8 @@ protected:
 
     /// Any of the driver's commands: Do("service store fail"). Gives the answer.
     Json Do(std::string_view command);
+    /// Every visible widget, as `ui` lists them; a copy, so that a loop may walk it.
+    Json Widgets() { return Do("ui")["nodes"]; }
     Driver& Game();
 
     void Wait(double seconds) { Game().Wait(seconds); }

@@ -99,7 +99,9 @@ bool CardManager::Initialize() {
 }
 
 void CardManager::InitializeV2() {
-    _cardDatabaseV2 = LoadDatabase<CardDatabaseV2>("V2/CardDatabaseV2");
+    // Once loaded it stays: the screens hold its cards and sets, which a second load would pull from under them.
+    if (!_cardDatabaseV2)
+        _cardDatabaseV2 = LoadDatabase<CardDatabaseV2>("V2/CardDatabaseV2");
 }
 
 void CardManager::EnqueueAnnoying() {

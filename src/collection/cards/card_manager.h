@@ -33,7 +33,8 @@ public:
 
     // ---- Seasons
 
-    /// Loads the second season's cards; the developer card panel calls it again after switching seasons by hand.
+    /// Loads the second season's cards, if they are not loaded yet; the developer card panel calls it again after
+    /// switching seasons by hand.
     void InitializeV2();
     /// By the calendar alone.
     CardSeasonVersion NaturalVersion() const;

@@ -141,7 +141,9 @@ Task<bool> LuckyPassManager::LoadResourceSOAsync() {
 
 // Each step looks whether the theme was let go meanwhile (the month changed): such a load ends without a word.
 Task<bool> LuckyPassManager::Load(int generation) {
-    const std::string key(NameOf(_luckyPassDataTable->PassType));
+    // A try after a failed one starts again from the month's own theme.
+    _luckyPassDataTable->PassType = _monthType;
+    const std::string key(NameOf(_monthType));
     bool loaded = co_await TryLoadWithRetry(key, generation);
     if (generation != _loadGeneration)
         co_return false;

@@ -1,5 +1,6 @@
 #include "collection/lucky_pass/ui_lucky_pass_popups.h"
 
+#include "collection/cards/card_manager.h"
 #include "collection/lucky_pass/lucky_pass_manager.h"
 #include "collection/lucky_pass/ui_panel_lucky_pass.h"
 #include "core/def.h"
@@ -8,6 +9,7 @@
 #include "monetize/iap/iap.h"
 #include "save/prefs.h"
 #include "save/records/guide_prefs.h"
+#include "shop/packages/lucky_pass_effects.h"
 #include "shop/widgets/ui_iap_button.h"
 #include "ui/base/ui_text.h"
 #include "ui/rewards/item_util.h"
@@ -95,6 +97,8 @@ void UI_Popup_LuckyPassReveal::OnClaimButton() {
     for (const CollectorItem& item : std::exchange(_rewards, {}))
         ItemUtil::SaveWithItemsData(item, from);
     pass.GetBonusStoredPoint(_imgMain ? _imgMain->GetNode().WorldPosition() : from);
+    // The card collection waits for the pass's leftovers before it moves on to its next season.
+    Main::Card().TryCommitVersionTransition();
     pass.ClearLuckyPassData();
     pass.CheckAndProcessLevelUp();
     OpenPanelInstead(false);
@@ -136,6 +140,8 @@ void UI_Popup_LuckyPassPurchase::Set(UI_Panel_LuckyPass* luckyPass) {
     _purchase->Set();
     if (_txtValue)
         _txtValue->SetText(LuckyPassManager::GetRemainTimerText());
+    if (auto* effect = Find<LuckyPassMainEffect>())
+        effect->Set(0);
 }
 
 // The ticket itself is granted by the purchase catalogue; the popup only makes way for the panel.

@@ -10,6 +10,7 @@
 #include "monetize/iap/iap.h"
 #include "save/prefs.h"
 #include "save/records/lucky_pass_prefs.h"
+#include "shop/packages/lucky_pass_effects.h"
 #include "ui/base/ui_button.h"
 #include "ui/base/ui_text.h"
 #include "ui/screens/ui_manager.h"
@@ -186,10 +187,11 @@ void UI_Panel_LuckyPass::HandleLuckyResourceLoaded() {
 
 void UI_Panel_LuckyPass::Set(bool openInfo) {
     LuckyPassManager& pass = Main::Lucky();
-    // A season that the player has not collected yet comes first.
+    // A season that the player has not collected yet comes first. The page, still coming in, stays under it, and the
+    // reveal fills it afresh for the new season.
     if (pass.ValidateResetMonth()) {
         Main::UI().OpenPopup<UI_Popup_LuckyPassReveal>()->Set();
-        Main::UI().ClosePanel(this);
+        Close();
         return;
     }
     pass.OnLuckyResourceLoaded.Add(this, &UI_Panel_LuckyPass::HandleLuckyResourceLoaded);
@@ -212,6 +214,8 @@ void UI_Panel_LuckyPass::Set(bool openInfo) {
         _content->SetAnchoredPosition({_content->AnchoredPosition().x, 0});
     if (_luckyPassItems.empty())
         InstantiateLuckyPassItem();
+    if (auto* effect = Find<LuckyPassMainEffect>())
+        effect->Set(1);
     RefreshUI();
 
     if (_infoPage)
@@ -238,6 +242,8 @@ void UI_Panel_LuckyPass::InstantiateLuckyPassItem() {
         auto* row = Main::UI().CreateComponentByName<UI_LuckyPassItem>(LuckyPassManager::ItemPrefabName(), _content);
         if (!row)
             continue;
+        // Each row is named after its level, as a script finds it: "Level3/UI_LuckyPassItemFree".
+        row->GetNode().SetName(fmt::format("Level{}", key));
         row->Set(key, data);
         _luckyPassItems.push_back(row);
     }

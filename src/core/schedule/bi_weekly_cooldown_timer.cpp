@@ -63,7 +63,8 @@ void BiWeeklyCooldownTimer::Initialize() {
 
 std::string BiWeeklyCooldownTimer::GetRemainingTime() {
     const int64_t now = DateTime::UtcNow().ToUnixSeconds();
-    if (now >= _period.End)
+    // Over, or not yet begun: the clock was turned back past its start.
+    if (now >= _period.End || now < _period.Start)
         Initialize();
     const TimeSpan left = TimeSpan::FromSeconds(_period.End - now);
     if (left.Ticks <= 0)

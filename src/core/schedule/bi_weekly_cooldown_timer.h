@@ -20,7 +20,8 @@ public:
     ContentPeriod CurrentPeriod() const { return _currentPeriod; }
     /// Whether a run that began then belongs to an earlier period.
     bool NeedsReset(int64_t lastStartTime) const { return lastStartTime < _period.Start; }
-    /// "01d 05h" or "03h 07m". A period that is over is first replaced by the entry's present one.
+    /// "01d 05h" or "03h 07m". A period that is over, or not begun as the clock was turned back, is first replaced by
+    /// the entry's present one.
     std::string GetRemainingTime();
 
 private:

@@ -11,6 +11,7 @@
 #include "save/account/account_manager.h"
 #include "save/prefs.h"
 #include "save/records/currency_prefs.h"
+#include "save/records/events/leaderboard_prefs.h"
 #include "save/records/events/sky_catsle_prefs.h"
 #include "save/records/events/smelt_festival_prefs.h"
 #include "save/records/lucky_pass_prefs.h"
@@ -160,6 +161,7 @@ void UI_Develop::Initialize() {
     });
     Bind("btnAddMeta", [] { Prefs::Get<MetaPrefs>().MetaCurrency.Add(1000); });
     Bind("btnAddRocket", [] { Prefs::Get<CurrencyPrefs>().Rocket.Add(100); });
+    Bind("btnAddWeekly", [] { Prefs::Get<LeaderboardPrefs>().MyScore.Add(5); });
     Bind("btnSkyCatsleProgress", [] {
         auto& level = Prefs::Get<SkyCatslePrefs>().Level;
         level.SetValue(static_cast<uint8_t>(level.Value() + 1));

@@ -81,6 +81,19 @@ void SyncSideLayouts(Node& left, Node& right) {
     shorter->padding.bottom = static_cast<float>(RoundToInt(pitch * static_cast<float>(most - fewest)));
 }
 
+void FitSideBars(Node& left, Node& right, float floorY) {
+    float scale = 1;
+    for (Node* side : {&left, &right}) {
+        side->SetScale(1.0f);
+        Layout::Rebuild(*side);
+        const Rect bounds = side->WorldRect();
+        if (bounds.Height() > 0 && bounds.min.y < floorY)
+            scale = std::min(scale, std::max(0.0f, bounds.max.y - floorY) / bounds.Height());
+    }
+    left.SetScale(scale);
+    right.SetScale(scale);
+}
+
 int CountActiveChildren(const Node& parent) {
     return static_cast<int>(std::ranges::count_if(parent.Children(), &Node::IsActive));
 }

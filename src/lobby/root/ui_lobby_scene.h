@@ -62,6 +62,8 @@ private:
     std::vector<Node*> _lobbyIcons;
     Node* _leftSide = nullptr;
     Node* _rightSide = nullptr;
+    /// The side bars end above this button, with room for an icon's caption to spare.
+    Node* _sideBarFloor = nullptr;
     Handle<UI_LobbyDim> _dim;
 };
 

@@ -1,4 +1,4 @@
-// The leaderboard tab. No leaderboard is running, so past its lock it says that one is coming.
+// The leaderboard tab: past its lock, the week's race and the World and Country rankings.
 #pragma once
 
 #include "lobby/tabs/ui_lobby_tab_panel.h"
@@ -8,7 +8,7 @@ namespace wf {
 class UI_LobbyPanel_Leaderboard final : public UI_LobbyTabPanel {
 public:
     TabType Type() const override { return TabType::Leaderboard; }
-    void Set() override { Need("UI_Leaderboard")->SetActive(!Need<UI_UnlockBox>()->Set(Type())); }
+    void Set() override;
 };
 
 } // namespace wf

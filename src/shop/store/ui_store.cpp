@@ -1,6 +1,7 @@
 #include "shop/store/ui_store.h"
 
 #include "collection/lucky_pass/lucky_pass_manager.h"
+#include "collection/lucky_pass/ui_panel_lucky_pass.h"
 #include "core/locale/localization_manager.h"
 #include "core/main.h"
 #include "engine/widgets/image.h"
@@ -18,6 +19,7 @@
 #include "shop/packages/tiger_package.h"
 #include "shop/widgets/ui_iap_button.h"
 #include "ui/base/ui_text.h"
+#include "ui/screens/ui_manager.h"
 
 namespace wf {
 namespace {
@@ -41,6 +43,10 @@ void UI_Store::Initialize() {
     _content = Need("IAPContent");
     Need("StoreScrollView");
     _btnPass = Need<UI_Button>("UI_IAPButton_LuckyPass");
+    _btnPass->SetEvent(this, [] {
+        if (auto* pass = Main::UI().OpenPanelByName<UI_Panel_LuckyPass>(LuckyPassManager::PanelPrefabName()))
+            pass->Set(false);
+    });
     _txtPassTitle = Need<UI_Text>("txtPassTitle");
     _imgPassIcon = Need<Image>("imgPassIcon");
     _btnClose = Find("btnClose");

@@ -3,12 +3,14 @@
 #include "core/def.h"
 #include "core/main.h"
 #include "events/progression/smelt_festival/smelt_festival_manager.h"
+#include "events/progression/smelt_festival/ui_panel_smelt_festival_reward_page.h"
 #include "events/progression/smelt_festival/ui_popup_smelt_festival.h"
 #include "events/progression/smelt_festival/ui_smelt_festival_progress.h"
 #include "save/prefs.h"
 #include "save/records/guide_prefs.h"
 #include "scenarios/lobby/lobby_scenario.h"
 #include "stage/quit/content_fail_chain.h"
+#include "ui/screens/annoy_manager.h"
 #include "ui/screens/ui_manager.h"
 
 namespace wf {
@@ -127,6 +129,27 @@ TEST_F(SmeltFestivalTest, ANewPeriodRestartsTheFestivalOnceItsTimeIsAskedFor) {
     Record().SetLastStartTime(1'700'000'000'000); // milliseconds, from an older game
     Festival().OnStageClear();
     EXPECT_EQ(Festival().StreakCount(), 1);
+}
+
+TEST_F(SmeltFestivalTest, ATabTapDuringTheLobbysReplayLeavesTheLobbyFree) {
+    StartInLobby(40, {.now = std::string(kTuesday)});
+    for (int i = 0; i < 3; ++i)
+        Festival().OnStageClear(); // x1, x1, x5: the strip has x10 to show, and the first steps their rewards
+    Main::Annoy().EnqueuePanelPriority<UI_Panel_SmeltFestival_RewardPage>(false);
+    Main::Annoy().Annoy();
+    WaitForScreen("UI_Panel_SmeltFestival_RewardPage");
+    Wait(2.5); // the token has reached the widget, and the page's dim has gone
+    Tap("btnTabStore");
+    WaitForScreen("UI_Panel_RewardPage");
+    Tap("UI_Panel_RewardPage/Background");
+    WaitForScreenToClose("UI_Panel_SmeltFestival_RewardPage");
+    EXPECT_FALSE(Record().PendingRewardAnim());
+    EXPECT_FALSE(Festival().HasUnclaimedRewards());
+    EXPECT_EQ(Record().StreakCount.DisplayValue(), 3);
+    Tap("btnTabHome");
+    Wait(0.5);
+    Tap("btnGameStart");
+    WaitForScene("GameScene");
 }
 
 TEST_F(SmeltFestivalTest, AWidgetHiddenMidAnimationStillCallsBack) {

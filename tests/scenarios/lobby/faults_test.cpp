@@ -335,5 +335,35 @@ TEST_F(LobbyScenario, FishThatNoCountryCanTakeDoNotKeepThePlayerOnTheJourney) {
     EXPECT_EQ(Get("MetaPrefs.ShownMetaGuide"), true);
 }
 
+// On a Thursday far into the game nearly every event runs at once: the side bars shrink until their icons stand clear
+// of the buttons below them, and of one another.
+TEST_F(LobbyScenario, ACrowdedSideBarStaysClearOfTheButtonsBelowIt) {
+    StartInLobby(85, {.now = "2026-12-31T10:00:00Z"});
+    Wait(2);
+    std::vector<std::pair<std::string, Rect>> icons;
+    Rect floor;
+    for (const Json& node : Widgets()) {
+        const std::string path = node["path"];
+        const Json& r = node["rect"];
+        const Rect rect = {{r[0].get<float>(), r[1].get<float>()},
+                           {r[0].get<float>() + r[2].get<float>(), r[1].get<float>() + r[3].get<float>()}};
+        if (path.ends_with("/btnStageList"))
+            floor = rect;
+        for (const std::string_view bar : {"/UI_LeftSide/", "/UI_RightSide/"}) {
+            const size_t at = path.find(bar);
+            if (at != path.npos && path.find('/', at + bar.size()) == path.npos)
+                icons.emplace_back(path, rect);
+        }
+    }
+    ASSERT_GT(icons.size(), 8u) << "a crowded lobby";
+    ASSERT_FALSE(floor.IsEmpty());
+    for (size_t i = 0; i < icons.size(); ++i) {
+        EXPECT_LE(icons[i].second.max.y, floor.min.y) << icons[i].first;
+        for (size_t j = i + 1; j < icons.size(); ++j)
+            EXPECT_TRUE(icons[i].second.Intersection(icons[j].second).IsEmpty())
+                << icons[i].first << " and " << icons[j].first;
+    }
+}
+
 } // namespace
 } // namespace wf

@@ -240,7 +240,7 @@ TEST_F(LobbyScenario, TheLivesCounterShowsItsPlusOnlyWhileATapOffersARefill) {
     EXPECT_TRUE(IsVisible(plus));
     Tap("UI_TopSide/UI_LivesInfo");
     WaitForScreen("UI_Popup_LivesRefill");
-    for (const Json& node : Do("ui")["nodes"]) {
+    for (const Json& node : Widgets()) {
         const std::string path = node["path"];
         EXPECT_FALSE(path.starts_with("@UI_Root/UI_Popup_LivesRefill") && path.ends_with("/imgAdd"))
             << "the refill's own counter has none";

@@ -100,7 +100,9 @@ Task<> UI_Popup_CompetitionProcess::ShowRacers() {
             view->Set(1.0f);
             SetCountUI(1);
         } else {
-            const NisenoUser user = prefs.NisenoUsers().at(i);
+            // A record that has not met the race yet has no field: its places stay empty.
+            const std::vector<NisenoUser>& users = prefs.NisenoUsers();
+            const NisenoUser user = i < static_cast<int>(users.size()) ? users[i] : NisenoUser{};
             view->Set(user.Avatar, user.Frame, 1.0f);
             SetCountUI(static_cast<int>(static_cast<float>(players) / static_cast<float>(slots) * i));
         }

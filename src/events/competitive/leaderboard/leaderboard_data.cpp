@@ -4,6 +4,7 @@
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "platform/device/system_info.h"
+#include "platform/uuid.h"
 
 #include <algorithm>
 #include <cmath>
@@ -71,7 +72,7 @@ std::vector<std::string> GetNamesByCountry(int countryCode, int count) {
 }
 
 std::string NewShortId() {
-    return fmt::format("{:08x}", static_cast<uint32_t>(Random::Game().Next()));
+    return NewUuid().substr(0, 8);
 }
 
 int RoundHalfEven(double value) {

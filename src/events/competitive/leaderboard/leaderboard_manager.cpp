@@ -1,4 +1,5 @@
 #include "events/competitive/leaderboard/leaderboard_manager.h"
+#include "events/competitive/leaderboard/ui_leaderboard.h"
 
 #include "core/data/data_manager.h"
 #include "core/data/package_data.h"
@@ -117,8 +118,8 @@ bool LeaderboardManager::Initialize() {
 }
 
 void LeaderboardManager::EnqueueAnnoying() {
-    if (Prefs::Get<GuidePrefs>().GetGuide(kGuide) || !IsJoined())
-        return;
+    if (!Prefs::Get<GuidePrefs>().GetGuide(kGuide) && IsJoined())
+        Main::Annoy().EnqueuePanel<UI_Panel_Leaderboard_InfoPage>(true);
 }
 
 // ---- The week

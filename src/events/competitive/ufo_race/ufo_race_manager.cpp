@@ -7,6 +7,7 @@
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "events/competitive/leaderboard/leaderboard_data.h"
+#include "events/competitive/ufo_race/ui_ufo_race.h"
 #include "lobby/profile/profile_manager.h"
 #include "monetize/analytics/event_manager.h"
 #include "platform/clock.h"
@@ -125,8 +126,8 @@ void UFORaceManager::OnBackground() {
 }
 
 void UFORaceManager::EnqueueAnnoying() {
-    if (!ShouldShowInLobby() || Prefs::Get<GuidePrefs>().GetGuide(kGuide))
-        return;
+    if (ShouldShowInLobby() && !Prefs::Get<GuidePrefs>().GetGuide(kGuide))
+        Main::Annoy().EnqueuePopup<UI_Popup_UFORace>();
 }
 
 void UFORaceManager::ConfigureSchedule() {
@@ -257,6 +258,7 @@ void UFORaceManager::CheckAndProcessRaceResult(bool checkPlaying) {
 void UFORaceManager::HandleRaceWin() {
     Race().State.SetValue(UFORaceState::Won);
     Prefs::Get<StatPrefs>().AddURW();
+    Main::Annoy().EnqueuePanel<UI_Panel_UFORace>(true);
 }
 
 void UFORaceManager::GameClear() {

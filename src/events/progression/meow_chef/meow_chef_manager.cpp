@@ -1,12 +1,15 @@
 #include "events/progression/meow_chef/meow_chef_manager.h"
 
 #include "core/data/config.h"
+#include "core/def.h"
 #include "core/main.h"
 #include "core/schedule/calendar.h"
 #include "core/stage/stage_data.h"
 #include "engine/render/screen.h"
+#include "events/progression/meow_chef/ui_popup_meow_chef.h"
 #include "monetize/analytics/event_manager.h"
 #include "save/prefs.h"
+#include "save/records/guide_prefs.h"
 #include "ui/rewards/item_util.h"
 #include "ui/screens/annoy_manager.h"
 
@@ -92,6 +95,11 @@ int64_t MeowChefManager::CycleStartUtc(DateTime now, DayFlag activeDays, int res
     for (int steps = 0; steps < 7 && day.Weekday() != cycleDay; ++steps)
         day = day.AddDays(-1);
     return day.AddHours(resetHour).ToUnixSeconds();
+}
+
+void MeowChefManager::EnqueueAnnoying() {
+    if (ShouldShowInLobby() && IsScheduleActive() && !Prefs::Get<GuidePrefs>().GetGuide(Def::GUIDE_NAME_MEOWCHEF))
+        Main::Annoy().EnqueuePopup<UI_Popup_MeowChef>();
 }
 
 bool MeowChefManager::ShouldShowInLobby() const {

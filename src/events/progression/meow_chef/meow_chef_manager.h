@@ -36,6 +36,8 @@ public:
     bool ShouldShowInLobby() const override;
     bool Initialize() override;
     void OnForeground() override;
+    /// The chef's popup, for a player who has not seen it.
+    void EnqueueAnnoying() override;
 
     /// Null when its file cannot be read: then nothing can be played.
     const MeowChefConfigSO* Config() const { return _config ? &*_config : nullptr; }

@@ -57,6 +57,11 @@ void UI_Popup_MeowChef::Set() {
     _txtDesc->SetText(General(_isEndMode ? "MeowChefDesc02" : "MeowChefDesc01"));
 }
 
+void UI_Popup_MeowChef::OnRelease() {
+    _isEndMode = false;
+    UI_Popup::OnRelease();
+}
+
 void UI_Popup_MeowChef::OnContinue() {
     if (_isEndMode) {
         Chef().DismissEnd();

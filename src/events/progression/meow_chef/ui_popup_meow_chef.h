@@ -19,6 +19,8 @@ public:
     /// At the end, the popup only lets the player dismiss the chef. Set before Set.
     void SetEndMode(bool isEndMode) { _isEndMode = isEndMode; }
     void Set();
+    /// From the pool, it is the start's popup again: the lobby's queue opens it without a mode.
+    void OnRelease() override;
 
 private:
     void Configure(const Attributes& attributes) override;

@@ -122,10 +122,8 @@ void UI_SkyCatsleCompleted::Set(Action onComplete) {
 }
 
 void UI_SkyCatsleCompleted::OnDisable() {
-    // The panel goes on with its other blocks in the callback: a block cut short must still hand over.
     _fill.Kill();
-    if (const Action done = std::exchange(_onComplete, nullptr))
-        done();
+    _onComplete = nullptr;
 }
 
 // ---- Lobby icon

@@ -225,6 +225,8 @@ void SmeltFestivalManager::ShowUnclaimedRewardPopup(Action next) {
         return;
     }
     const auto claimed = [this, next = std::move(next)] {
+        // The page has granted the goods: on the disk before the steps are crossed off.
+        Prefs::SaveAll();
         for (int step = 0; step < CurrentStep(); ++step)
             ClaimReward(step);
         Record().SetPendingRewardAnim(false);

@@ -6,6 +6,7 @@
 #include "engine/particles/particles.h"
 #include "events/progression/sky_catsle/sky_catsle_manager.h"
 #include "events/progression/sky_catsle/sky_catsle_sprite.h"
+#include "save/prefs.h"
 #include "ui/base/ui_image.h"
 #include "ui/characters/spine_controller.h"
 #include "ui/rewards/item_util.h"
@@ -140,6 +141,8 @@ void UI_SkyCatsleFloor::PlayBoxOpenAnimation(bool effect, bool isImmediate) {
         return;
     for (const CollectorItem& item : _collectorItems.value_or(std::vector<CollectorItem>{}))
         ItemUtil::SaveWithItemsData(item, _boxFront->GetNode().WorldPosition());
+    // The goods on the disk before the floor is marked paid, so that a kill between the two costs no reward.
+    Prefs::SaveAll();
     Main::Audio().PlaySFX(SFX::RewardBox);
     castle.SetRewardsInfo(_key, true);
     _collectorItems.reset();

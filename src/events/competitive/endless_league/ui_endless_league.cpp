@@ -1,0 +1,233 @@
+#include "events/competitive/endless_league/ui_endless_league.h"
+
+#include "core/locale/localization_manager.h"
+#include "engine/routine/task.h"
+#include "events/competitive/leaderboard/leaderboard_sprite.h"
+#include "lobby/home/ui_lobby_panel_home.h"
+#include "lobby/root/ui_lobby_scene.h"
+#include "save/prefs.h"
+#include "save/records/events/endless_league_prefs.h"
+#include "save/records/guide_prefs.h"
+#include "ui/base/ui_text.h"
+#include "ui/rewards/item_util.h"
+#include "ui/rewards/ui_collector_item.h"
+#include "ui/system_language.h"
+#include "ui/widgets/ui_info_page.h"
+#include "ui/widgets/ui_profile_avatar.h"
+#include "ui/widgets/ui_remain_time.h"
+
+namespace wf {
+namespace {
+
+constexpr char kGuide[] = "EndlessLeague";
+/// The title says "Endless League" in the player's language: English (and every other), Japanese, Korean.
+constexpr std::array<std::string_view, 3> kTitles{"EndlessLeague_Title_EN", "EndlessLeague_Title_JP",
+                                                  "EndlessLeague_Title_KR"};
+constexpr float kFadeDelay = 0.1f;
+constexpr float kFadeSeconds = 0.1f;
+/// The arena's doors open in this time.
+constexpr float kEnterSeconds = 1.2f;
+
+EndlessLeaguePrefs& League() {
+    return Prefs::Get<EndlessLeaguePrefs>();
+}
+
+CollectorItem Coins(int amount) {
+    return {CollectorItemType::Currency, amount};
+}
+
+} // namespace
+
+// ---- UI_EndlessLeagueMedal
+
+void UI_EndlessLeagueMedal::Initialize() {
+    _txtMedalValue = Need<UI_Text>("txtMedalValue");
+}
+
+void UI_EndlessLeagueMedal::Set(int medalCount) {
+    _txtMedalValue->SetText(medalCount);
+}
+
+// ---- UI_EndlessLeaderboard_Item
+
+void UI_EndlessLeaderboard_Item::Initialize() {
+    _medals = Need<UI_EndlessLeagueMedal>();
+    _imgMedal = Find<UI_Image>("imgMedal");
+    _txtRank = Need<UI_Text>("txtRank");
+    _avatar = Need<UI_ProfileAvatar>();
+    _reward = Need<UI_CollectorItem>("UI_CollectorItem");
+    _txtMedalValue = &_medals->GetNode().Need<UI_Text>("txtMedalValue");
+    _background = GetNode().Find<UI_Image>("imgBackground");
+}
+
+void UI_EndlessLeaderboard_Item::Set(const EndlessLeagueRankData& data) {
+    _txtRank->SetText(data.Rank);
+    if (_imgMedal) {
+        const std::optional<std::string> medal = LeaderboardSprite::GetMedalSpriteKey(data.Rank);
+        _imgMedal->SetShown(medal.has_value());
+        if (medal)
+            _imgMedal->SetSprite(*medal);
+    }
+    _avatar->Set(data.AvatarType, data.FrameType, data.PlayerName);
+    _medals->SetShown(data.MedalCount > 0);
+    _medals->Set(data.MedalCount);
+    _isMe = data.IsMe;
+    _background->SetSprite(_isMe ? "Leaderboard_box_me03" : "Leaderboard_box_you03");
+    const int coins = EndlessLeagueManager::RankReward(data.Rank);
+    _reward->SetShown(coins > 0);
+    if (coins > 0)
+        _reward->Set(Coins(coins));
+}
+
+// ---- UI_Panel_EndlessLeague
+
+void UI_Panel_EndlessLeague::Initialize() {
+    _imgTitle = Need<UI_Image>("imgTitle");
+    _btnEnter = Need<UI_Button>("btnEnter");
+    _btnClose = Need<UI_Button>("btnClose");
+    _txtDesc02 = Need<UI_Text>("txtDesc02");
+    _enterArt = Need("EnterArena");
+    _btnEnter->SetEvent(this, &UI_Panel_EndlessLeague::OnEnter);
+    _btnClose->SetEvent(this, [this] { Close(); });
+}
+
+void UI_Panel_EndlessLeague::Set() {
+    _imgTitle->SetSprite(kTitles[SystemLanguageIndex()]);
+    for (UI_Button* button : {_btnEnter, _btnClose})
+        button->SetActive(true);
+    _btnEnter->GetNode().SetOpacity(1);
+    _txtDesc02->GetNode().SetOpacity(1);
+    _enterArt->SetScale(Vec2(1));
+}
+
+void UI_Panel_EndlessLeague::OnEnter() {
+    // Once: both buttons rest for the whole sequence.
+    _btnEnter->SetActive(false);
+    _btnClose->SetActive(false);
+    _sequence = PlayEnterSequence();
+}
+
+Task<> UI_Panel_EndlessLeague::PlayEnterSequence() {
+    _enterArt->TweenScale(1.25f, kEnterSeconds).SetEase(Ease::InOutSine);
+    co_await RealSeconds(kFadeDelay);
+    _btnEnter->GetNode().TweenOpacity(0, kFadeSeconds);
+    _txtDesc02->GetNode().TweenOpacity(0, kFadeSeconds);
+    co_await NextFrame();
+    co_await Seconds(kEnterSeconds);
+    League().SetIsParticipated(true);
+    OnEnterArena.Raise();
+    CloseImmediate();
+}
+
+void UI_Panel_EndlessLeague::CloseImmediate() {
+    OnEnterArena.Clear();
+    Main::UI().ClosePanel(this);
+}
+
+void UI_Panel_EndlessLeague::OnDisable() {
+    _sequence.Stop();
+    UI_Panel::OnDisable();
+}
+
+// ---- UI_Panel_EndlessLeaderboard
+
+void UI_Panel_EndlessLeaderboard::Initialize() {
+    _remainTime = Need<UI_RemainTime>();
+    _btnClose = Need<UI_Button>("btnClose");
+    _btnContinue = Need<UI_Button>("btnContinue");
+    _txtRankValue = Need<UI_Text>("txtRankValue");
+    _resultTop = Need("ResultTop");
+    _resultBottom = Need("ResultBottom");
+    _resultReward = &_resultTop->Need<UI_CollectorItem>();
+    _scroll = Need<ScrollView>();
+    _list.Initialize(*_scroll);
+    _btnClose->SetEvent(this, [this] { Close(); });
+    Need<UI_Button>("btnInfo")->SetEvent(this, [] { Main::UI().OpenPanel<UI_Panel_EndlessLeague_InfoPage>()->Set(); });
+    _btnContinue->SetEvent(this, &UI_Panel_EndlessLeaderboard::OnContinue);
+}
+
+void UI_Panel_EndlessLeaderboard::Set() {
+    EndlessLeagueManager& league = Main::EndlessLeague();
+    if (!Prefs::Get<GuidePrefs>().GetGuide(kGuide))
+        Main::UI().OpenPanel<UI_Panel_EndlessLeague_InfoPage>()->Set();
+    _remainTime->Set(league.IsContentUnlocked() ? league.GetRemainWeeklyResetTime()
+                                                : Main::Locale().Get("General", "Finished"));
+    const bool isPending = !League().IsClaimed();
+    ShowResult(isPending);
+    _btnClose->SetShown(!isPending);
+    _rows = isPending ? league.GetResultRankingList() : league.GetRankingList();
+    const auto mine = std::ranges::find_if(_rows, &EndlessLeagueRankData::IsMe);
+    const int myIndex = mine == _rows.end() ? -1 : static_cast<int>(mine - _rows.begin());
+    const auto fill = [this](UI_EndlessLeaderboard_Item& item, int index) { item.Set(_rows[index]); };
+    _list.Show(static_cast<int>(_rows.size()), myIndex, fill,
+               myIndex < 0 ? RankingList<UI_EndlessLeaderboard_Item>::Fill{} : fill);
+    _scroll->OnScrolled.Remove(this);
+    _scroll->OnScrolled.Add(this, [this](Vec2) { _list.OnScrolled(); });
+}
+
+void UI_Panel_EndlessLeaderboard::OnDisable() {
+    _scroll->OnScrolled.Remove(this);
+    UI_Panel::OnDisable();
+}
+
+void UI_Panel_EndlessLeaderboard::ShowResult(bool isShown) {
+    _resultTop->SetActive(isShown);
+    _resultBottom->SetActive(isShown);
+    if (!isShown)
+        return;
+    const EndlessLeaguePrefs& league = League();
+    _txtRankValue->SetText(fmt::format("#{}", league.LastRank.Value()));
+    _resultReward->SetShown(true);
+    _resultReward->Set(Coins(league.PendingRewardAmount.Value()));
+    _btnContinue->ContextText()->SetText(
+        Main::Locale().Get("General", league.PendingRewardAmount.Value() > 0 ? "CLAIM" : "Confirm"));
+}
+
+void UI_Panel_EndlessLeaderboard::OnContinue() {
+    int amount = 0;
+    int rank = 0;
+    EndlessLeagueManager& league = Main::EndlessLeague();
+    if (league.CheckAndClaimPendingReward(amount, rank))
+        ItemUtil::SaveWithItemsData(Coins(amount), _btnContinue->GetNode().WorldPosition());
+    league.StartNewWeeklyCycle();
+    if (UI_LobbyScene* lobby = UI_LobbyScene::Current()) {
+        if (auto* home = lobby->GetNode().Find<UI_LobbyPanel_Home>())
+            home->RestoreLobbyFromArena();
+    }
+    Close();
+}
+
+// ---- UI_EndlessLeagueIcon
+
+void UI_EndlessLeagueIcon::Initialize() {
+    UI_Button::Initialize();
+    _txtRemainTime = Need<UI_Text>("txtRemainTime");
+    _txtRank = Need<UI_Text>("txtRank");
+    SetEvent(this, [] { Main::UI().OpenPanel<UI_Panel_EndlessLeaderboard>()->Set(); });
+}
+
+bool UI_EndlessLeagueIcon::ShouldShow() const {
+    return Main::EndlessLeague().IsContentUnlocked() && League().IsParticipated();
+}
+
+void UI_EndlessLeagueIcon::Set() {
+    if (!ShouldShow())
+        return;
+    _txtRemainTime->SetText(Main::EndlessLeague().GetRemainWeeklyResetTime());
+    _txtRank->SetText(fmt::format("#{}", Main::EndlessLeague().GetMyRank()));
+}
+
+// ---- UI_Panel_EndlessLeague_InfoPage
+
+void UI_Panel_EndlessLeague_InfoPage::Initialize() {
+    _infoPage = Need<UI_InfoPage>();
+    _infoPage->OnClose.Remove(this);
+    _infoPage->OnClose.Add(this, [this] { Close(); });
+}
+
+void UI_Panel_EndlessLeague_InfoPage::Set() {
+    _infoPage->SetShown(true);
+    Prefs::Get<GuidePrefs>().SetGuide(kGuide, true);
+}
+
+} // namespace wf

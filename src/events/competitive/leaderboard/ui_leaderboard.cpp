@@ -1,0 +1,206 @@
+#include "events/competitive/leaderboard/ui_leaderboard.h"
+
+#include "core/locale/localization_manager.h"
+#include "events/competitive/endless_league/ui_endless_league.h"
+#include "events/competitive/leaderboard/leaderboard_manager.h"
+#include "events/competitive/leaderboard/leaderboard_sprite.h"
+#include "lobby/root/ui_lobby_scene.h"
+#include "save/prefs.h"
+#include "save/records/events/leaderboard_prefs.h"
+#include "save/records/guide_prefs.h"
+#include "ui/base/ui_button.h"
+#include "ui/base/ui_text.h"
+#include "ui/rewards/item_util.h"
+#include "ui/rewards/ui_collector_item.h"
+#include "ui/widgets/ui_info_page.h"
+#include "ui/widgets/ui_profile_avatar.h"
+#include "ui/widgets/ui_remain_time.h"
+
+namespace wf {
+namespace {
+
+constexpr char kGuide[] = "Leaderboard";
+/// Ranks beyond this are not worth a number.
+constexpr int kShownRanks = 1000;
+
+LeaderboardPrefs& Week() {
+    return Prefs::Get<LeaderboardPrefs>();
+}
+
+CollectorItem Coins(int amount) {
+    return {CollectorItemType::Currency, amount};
+}
+
+} // namespace
+
+// ---- UI_Leaderboard_Item
+
+void UI_Leaderboard_Item::Initialize() {
+    _imgMedal = Find<UI_Image>("imgMedal");
+    _txtRank = Need<UI_Text>("txtRank");
+    _avatar = Need<UI_ProfileAvatar>();
+    _reward = Need<UI_CollectorItem>("UI_CollectorItem");
+    _txtScoreValue = Need<UI_Text>("txtScoreValue");
+    _txtScoreLavel = Need<UI_Text>("txtScoreLavel");
+    _medals = Find<UI_EndlessLeagueMedal>();
+    _background = GetNode().Find<UI_Image>("imgBackground");
+}
+
+void UI_Leaderboard_Item::Set(const LeaderboardData& data, LeaderboardType tabType) {
+    const bool isWeekly = tabType == LeaderboardType::Weekly;
+    _txtScoreLavel->SetText(Main::Locale().Get("General", isWeekly ? "Score" : "Level"));
+    _txtRank->SetText(data.Rank > kShownRanks ? fmt::format("+{}", kShownRanks) : std::to_string(data.Rank));
+    if (_imgMedal) {
+        const std::optional<std::string> medal = LeaderboardSprite::GetMedalSpriteKey(data.Rank);
+        _imgMedal->SetShown(medal.has_value());
+        if (medal)
+            _imgMedal->SetSprite(*medal);
+    }
+    _avatar->Set(data.AvatarType, data.FrameType, data.PlayerName);
+    _txtScoreValue->SetText(data.Stage);
+    if (_medals) {
+        _medals->SetShown(!isWeekly && data.MedalCount > 0);
+        _medals->Set(data.MedalCount);
+    }
+    _isMe = data.IsMe;
+    _background->SetSprite(LeaderboardSprite::GetProfileBoxSpriteKey(tabType, _isMe));
+    const bool hasReward = isWeekly && data.Rank <= 3;
+    _reward->SetShown(hasReward);
+    if (hasReward)
+        _reward->Set(Coins(LeaderboardManager::RankReward(data.Rank)));
+}
+
+// ---- UI_Leaderboard
+
+void UI_Leaderboard::Initialize() {
+    _remainTime = Need<UI_RemainTime>();
+    for (Node* child : Need("Category")->Children()) {
+        if (auto* button = child->Find<UI_Button>(); button && &button->GetNode() == child)
+            _categories.push_back(button);
+    }
+    for (Node* child : Need("UI_Middle")->Children()) {
+        if (auto* image = child->Find<UI_Image>("imgAvatar"))
+            _topImages.push_back(image);
+        if (auto* name = child->Find<UI_Text>("txtName"))
+            _topNames.push_back(name);
+    }
+    _btnContinue = Need<UI_Button>("btnContinue");
+    _txtRankValue = Need<UI_Text>("txtRankValue");
+    _btnScrollTop = Need<UI_Button>("btnScrollTop");
+    _btnScrollBottom = Need<UI_Button>("btnScrollBottom");
+    _resultTop = Need("ResultTop");
+    _resultBottom = Need("ResultBottom");
+    _resultReward = &_resultTop->Need<UI_CollectorItem>();
+    _scroll = Need<ScrollView>();
+    _list.Initialize(*_scroll);
+
+    for (int i = 0; i < static_cast<int>(_categories.size()); ++i)
+        _categories[i]->SetEvent(this, [this, i] { Select(i); });
+    _btnScrollTop->SetEvent(this, [this] { _scroll->SetVerticalPosition(1); });
+    _btnScrollBottom->SetEvent(this, [this] { _scroll->SetVerticalPosition(0); });
+    _btnContinue->SetEvent(this, &UI_Leaderboard::OnContinue);
+}
+
+void UI_Leaderboard::Set() {
+    _remainTime->Set(Main::Leaderboard().GetRemainWeeklyResetTime());
+    _scroll->OnScrolled.Remove(this);
+    _scroll->OnScrolled.Add(this, [this](Vec2) {
+        _list.OnScrolled();
+        UpdateScrollButtons();
+    });
+    Select(0);
+}
+
+void UI_Leaderboard::OnDisable() {
+    _scroll->OnScrolled.Remove(this);
+}
+
+void UI_Leaderboard::Select(int index) {
+    _selected = static_cast<LeaderboardType>(index);
+    for (int i = 0; i < static_cast<int>(_categories.size()); ++i)
+        _categories[i]->SetSprite(LeaderboardSprite::GetLeaderboardBtnSpriteKey(i == index));
+    ShowResult(_selected == LeaderboardType::Weekly && !Week().IsClaimed());
+    Refresh();
+}
+
+void UI_Leaderboard::ShowResult(bool isShown) {
+    _resultTop->SetActive(isShown);
+    _resultBottom->SetActive(isShown);
+    if (!isShown)
+        return;
+    const LeaderboardPrefs& week = Week();
+    _txtRankValue->SetText(fmt::format("#{}", week.LastRank.Value()));
+    _resultReward->SetShown(true);
+    _resultReward->Set(Coins(week.PendingRewardAmount.Value()));
+    const bool isPaid = week.LastRank.Value() <= 3 && week.PendingRewardAmount.Value() > 0;
+    _btnContinue->ContextText()->SetText(Main::Locale().Get("General", isPaid ? "CLAIM" : "Continue"));
+}
+
+void UI_Leaderboard::OnContinue() {
+    int amount = 0;
+    int rank = 0;
+    LeaderboardManager& board = Main::Leaderboard();
+    if (board.CheckAndClaimPendingReward(amount, rank))
+        ItemUtil::SaveWithItemsData(Coins(amount), _btnContinue->GetNode().WorldPosition());
+    board.StartNewWeeklyCycle();
+    ShowResult(false);
+    Refresh();
+}
+
+void UI_Leaderboard::Refresh() {
+    LeaderboardManager& board = Main::Leaderboard();
+    _rows = board.GetListData(_selected);
+    const bool isPool = _selected != LeaderboardType::Weekly;
+    _btnScrollTop->SetShown(isPool);
+    _btnScrollBottom->SetShown(isPool);
+    for (size_t k = 0; k < _topImages.size(); ++k) {
+        const bool hasPlace = k < 3 && k < _rows.size();
+        _topImages[k]->SetShown(hasPlace);
+        if (hasPlace)
+            _topImages[k]->SetSprite(NameOf(_rows[k].AvatarType));
+        if (k < _topNames.size())
+            _topNames[k]->SetText(hasPlace ? _rows[k].PlayerName : "-");
+    }
+    const LeaderboardData mine = board.GetMyData(_selected);
+    const auto myRow = std::ranges::find_if(_rows, &LeaderboardData::IsMe);
+    const int myIndex = myRow == _rows.end() ? -1 : static_cast<int>(myRow - _rows.begin());
+    _list.Show(
+        static_cast<int>(_rows.size()), myIndex,
+        [this](UI_Leaderboard_Item& item, int index) { item.Set(_rows[index], _selected); },
+        [this, mine](UI_Leaderboard_Item& item, int) { item.Set(mine, _selected); });
+    UpdateScrollButtons();
+}
+
+void UI_Leaderboard::UpdateScrollButtons() {
+    if (_selected == LeaderboardType::Weekly)
+        return;
+    const float position = _scroll->VerticalPosition();
+    _btnScrollTop->SetShown(position < 0.99f);
+    _btnScrollBottom->SetShown(position > 0.01f);
+}
+
+// ---- UI_Panel_Leaderboard_InfoPage
+
+void UI_Panel_Leaderboard_InfoPage::Initialize() {
+    _infoPage = Need<UI_InfoPage>();
+    _infoPage->OnClose.Remove(this);
+    _infoPage->OnClose.Add(this, &UI_Panel_Leaderboard_InfoPage::OnPageClosed);
+}
+
+void UI_Panel_Leaderboard_InfoPage::Set() {
+    _infoPage->SetShown(true);
+}
+
+void UI_Panel_Leaderboard_InfoPage::OnPageClosed() {
+    Close();
+    GuidePrefs& guides = Prefs::Get<GuidePrefs>();
+    if (!guides.GetGuide(kGuide)) {
+        guides.SetGuide(kGuide, true);
+        Week().SetIsClaimed(true);
+        Main::Leaderboard().SetLastActiveTime();
+    }
+    if (UI_LobbyScene* lobby = UI_LobbyScene::Current())
+        lobby->OnTabSelect(TabType::Leaderboard);
+}
+
+} // namespace wf
