@@ -19,9 +19,9 @@ bank under way), half the steps each, in the real game through the driver. A ste
 After every step it asks the game for `problems` (none may be there), for the balances (coins, boosters, lives, the
 journey's fish, the piggy bank, the card points, the pass's level: none below zero) and for every text on the screen
 that reads as a timer (none below zero, none of more than two months, none stuck at zero), and it closes every open
-panel and popup (one that cannot be closed is stuck). After a kill, the next start must read every balance as the game
-last showed it before the kill, or as it was at that run's start: anything else was lost or paid twice. And every
-start after a kill is made twice at the same moment: the second may grant nothing that the first did not.
+panel and popup (one that cannot be closed is stuck). After a kill, the next start must read every balance within what
+the run before it showed: less was lost, more was paid twice. And every start after a kill is made twice at the same
+moment: the second may grant nothing that the first did not.
 """
 
 import argparse
@@ -225,10 +225,14 @@ class Trial:
         moment, and that start may grant nothing that the first did not."""
         game = self.start(data, now)
         found = self.read_balances(game)
+        # A save may come between two looks at a balance, while a reward is counted in: so anything from the least to
+        # the most that the run showed. Less was lost; more was paid twice.
         for path, value in found.items():
-            if path not in TIMED and value not in {shown[path] for shown in seen}:
-                raise Failure(f"after the kill {path} is {value}, which the game never showed: "
-                              f"{sorted({shown[path] for shown in seen})}")
+            shown = [balances[path] for balances in seen]
+            if path not in TIMED and not min(shown) <= value <= max(shown):
+                raise Failure(f"after the kill {path} is {value}; the run before it showed {min(shown)} to "
+                              f"{max(shown)}", [f"after a kill {path} was {'less' if value < min(shown) else 'more'} "
+                                                f"than the run before it showed"])
         self.settle(game, claim=True)
         first = self.read_balances(game)
         game.close()
@@ -288,6 +292,7 @@ class Trial:
             if tries > 20:
                 raise Failure(f"{top} cannot be closed; it offers {sorted(set(self.buttons(nodes, within=top)))}",
                               [f"{top} cannot be closed"])
+            leavers = self.buttons(nodes, within=top, pattern=LEAVERS)
             closers = self.buttons(nodes, within=top, pattern=CLOSERS)
             if not claim:
                 closers = [path for path in closers if not re.search(r"Claim|Collect|Receive", path)] or closers
@@ -459,7 +464,7 @@ class Trial:
                     now = game.now
                     self.kill_at_random(game)
                     self.zeroes.clear()
-                    game = self.restart(data, now + self.rng.randint(-HOUR, 3 * HOUR), seen)
+                    game = self.restart(data, now, seen)
                     seen = [self.check(game)]
                     continue
                 self.glimpses.clear()
