@@ -208,6 +208,30 @@ TEST_F(MeowChefScreens, TheRewardListShowsTheStagesDoneAndTheLockedOnes) {
     EXPECT_FALSE(items[1]->GetNode().Need("imgLavel").IsActive());
 }
 
+TEST_F(MeowChefScreens, ACompletedChefWithoutElixirOffersOnlyToPutItAway) {
+    StartOnABoard();
+    OpenTheKitchen();
+    while (!Chef().IsCompleted()) {
+        std::vector<MeowChefColor> row;
+        for (const int color : Chef().CurrentSolution())
+            row.push_back(static_cast<MeowChefColor>(color));
+        Chef().ProcessAttempt(row);
+    }
+    Set("MeowChefPrefs.Elixir", 0);
+    Main::UI().GetPanel<UI_Panel_MeowChef>()->Close();
+    Wait(1);
+
+    UI_MeowChefIcon::OpenChef();
+    WaitForScreen("UI_Popup_MeowChef");
+    EXPECT_EQ(Text("UI_Popup_MeowChef/Popup/Content/txtDesc"), General("MeowChefDesc02"));
+    EXPECT_EQ(Main::UI().GetPopup<UI_Popup_MeowChef>()->GetNode().Need<UI_Image>("imgBackground").GetSprite()->name,
+              "MeowChef_Intro_End");
+    Tap("btnContinue");
+    WaitForScreenToClose("UI_Popup_MeowChef");
+    EXPECT_TRUE(Record().IsEndDismissed());
+    EXPECT_FALSE(IsOpen("UI_Panel_MeowChef"));
+}
+
 TEST_F(MeowChefScreens, AfterSaturdaysLastHourLeavingWithElixirAsksFirstAndLeavingThrowsItAway) {
     // Sunday before 08:00 is still Saturday's day of the chef's week.
     StartOnABoard("2027-01-03T07:59:00Z");

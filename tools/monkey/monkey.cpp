@@ -305,17 +305,14 @@ private:
     /// Forwards mostly, and back as when the player mends a clock that ran ahead.
     void TurnTheClock() { Do(fmt::format("clock {:.0f}", _random.Chance(0.7f) ? AnyJump() : -AnyJump())); }
 
-    /// For a while: a bad phone has its moments, and the network's fall blocks the whole game until it is back.
-    /// A store always answers a purchase in the end, if only that it was cancelled: its own sheet lies over the game
-    /// until then.
+    /// For a while: a bad phone has its moments, and the network's fall blocks the whole game until it is back. A
+    /// store that falls silent holds the game for half a minute, and answers what it took once it is back.
     void UpsetAService() {
         static constexpr std::string_view kModes[] = {"ok", "fail", "fail", "never"};
         const std::vector<std::string> names = Services::Names();
         const std::string& name = _random.Pick(names);
         const float delay = _random.Chance(0.6f) ? 0 : _random.Range(0.2f, 8.0f);
-        std::string_view mode = _random.Pick(kModes);
-        if (name == "store" && mode == "never")
-            mode = "fail";
+        const std::string_view mode = _random.Pick(kModes);
         Do(fmt::format("service {} {} {:.1f}", name, mode, delay));
         const double heals = Played() + _random.Range(5.0f, 240.0f);
         _upset[name] = heals;

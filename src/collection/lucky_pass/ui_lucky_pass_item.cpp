@@ -69,6 +69,7 @@ void UI_LuckyPassProvide::SetupIcon() {
     _icon->Set(_collectorItemsData, box);
     // The widget takes every tap, and lists the rewards itself when it cannot claim them.
     _icon->GetImage().SetCatchesPointer(false);
+    _icon->SetActive(false, false);
 }
 
 bool UI_LuckyPassProvide::IsPurchased() const {
@@ -121,6 +122,7 @@ void UI_LuckyPassProvide::ClaimReward() {
 void UI_LuckyPassItem::Initialize() {
     _progressBar = Find<Slider>("UI_LuckyPassItemProgressBar");
     _txtLevel = Find<UI_Text>("UI_LuckyPassItemLevel");
+    _levelBadge = Find("LevelBadge");
     _icon = Find<UI_Image>("UI_LuckyPassItemProgressIcon");
     _background = Find("Background");
     _free = Need<UI_LuckyPassProvide>("UI_LuckyPassItemFree");
@@ -131,6 +133,13 @@ void UI_LuckyPassItem::Initialize() {
 void UI_LuckyPassItem::LoadSprites() {
     _sprites = {Themed("Box_{}_{}", "01"), Themed("Box_{}_{}", "02"), Sprite::Get(SPRITE_NORMAL_INACTIVE),
                 Sprite::Get(SPRITE_FIRST_INACTIVE)};
+}
+
+void UI_LuckyPassItem::ShowLevelText(bool isShown) {
+    if (_txtLevel)
+        _txtLevel->SetShown(isShown);
+    if (_levelBadge)
+        _levelBadge->SetActive(isShown);
 }
 
 bool UI_LuckyPassItem::IsBarShown() const {
@@ -175,8 +184,7 @@ void UI_LuckyPassItem::ApplyLevelState(int shownLevel) {
         _icon->SetShown(true);
         _icon->SetSprite(_sprites[firstLook ? (isActive ? 0 : 3) : (isActive ? 1 : 2)]);
     }
-    if (_txtLevel)
-        _txtLevel->SetShown(!IsFirst() && (!_isLast || !isActive));
+    ShowLevelText(!IsFirst() && (!_isLast || !isActive));
     if (_progressBar)
         _progressBar->GetNode().SetActive(!_isLast);
     if (_background)
@@ -192,8 +200,7 @@ void UI_LuckyPassItem::SetProgressAnimated(float normalizedProgress, bool isComp
         const bool firstLook = IsFirst() || _isLast;
         if (_icon)
             _icon->SetSprite(_sprites[firstLook ? 0 : 1]);
-        if (_txtLevel)
-            _txtLevel->SetShown(!firstLook);
+        ShowLevelText(!firstLook);
         SetBar(1);
     }
     _free->UpdateUIState();

@@ -74,10 +74,13 @@ private:
     void ApplyLevelState(int shownLevel);
     bool IsFirst() const { return _levelIndex == 0; }
     bool IsBarShown() const;
+    /// With the plate that it stands on, when the row has one.
+    void ShowLevelText(bool isShown);
     void SetBar(float fraction);
 
     Slider* _progressBar = nullptr;
     UI_Text* _txtLevel = nullptr;
+    Node* _levelBadge = nullptr;
     UI_Image* _icon = nullptr;
     Node* _background = nullptr;
     UI_LuckyPassProvide* _free = nullptr;

@@ -1,5 +1,6 @@
 #include "collection/lucky_pass/ui_lucky_pass_popups.h"
 
+#include "collection/cards/card_manager.h"
 #include "collection/lucky_pass/lucky_pass_manager.h"
 #include "collection/lucky_pass/ui_panel_lucky_pass.h"
 #include "core/def.h"
@@ -96,6 +97,8 @@ void UI_Popup_LuckyPassReveal::OnClaimButton() {
     for (const CollectorItem& item : std::exchange(_rewards, {}))
         ItemUtil::SaveWithItemsData(item, from);
     pass.GetBonusStoredPoint(_imgMain ? _imgMain->GetNode().WorldPosition() : from);
+    // The card collection waits for the pass's leftovers before it moves on to its next season.
+    Main::Card().TryCommitVersionTransition();
     pass.ClearLuckyPassData();
     pass.CheckAndProcessLevelUp();
     OpenPanelInstead(false);

@@ -187,10 +187,11 @@ void UI_Panel_LuckyPass::HandleLuckyResourceLoaded() {
 
 void UI_Panel_LuckyPass::Set(bool openInfo) {
     LuckyPassManager& pass = Main::Lucky();
-    // A season that the player has not collected yet comes first.
+    // A season that the player has not collected yet comes first. The page, still coming in, stays under it, and the
+    // reveal fills it afresh for the new season.
     if (pass.ValidateResetMonth()) {
         Main::UI().OpenPopup<UI_Popup_LuckyPassReveal>()->Set();
-        Main::UI().ClosePanel(this);
+        Close();
         return;
     }
     pass.OnLuckyResourceLoaded.Add(this, &UI_Panel_LuckyPass::HandleLuckyResourceLoaded);

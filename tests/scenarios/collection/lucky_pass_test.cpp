@@ -63,6 +63,11 @@ TEST_F(LuckyPassScenario, TheSeasonTurnsOnThe1stAt8UtcForwardsAndBack) {
                                                     {12, LuckyPassType::MaplePass}};
     for (const auto& [month, type] : months)
         EXPECT_EQ(LuckyPassManager::GetPassTypeByMonth(month), type) << month;
+
+    const DateTime secondGeneration = DateTime::FromDate(2026, 5, 1, 8);
+    EXPECT_EQ(LuckyPassSeasonSchedule::GetVersionAt(secondGeneration), LuckyPassUIVersion::V2);
+    EXPECT_EQ(LuckyPassSeasonSchedule::GetVersionAt(secondGeneration - TimeSpan{1}), LuckyPassUIVersion::V1);
+    EXPECT_EQ(LuckyPassManager::PanelPrefabName(), "UI_Panel_LuckyPass_Legacy");
 }
 
 // A clock set back over the month's start takes the record to no new season, and so keeps a bought premium.
@@ -154,6 +159,21 @@ TEST_F(LuckyPassScenario, AClaimPaysOnceAndThePremiumWaitsForTheTicket) {
     EXPECT_EQ(Get("CurrencyPrefs.Lives"), 8);
 }
 
+// From level 0 there is no row before the first: the replay starts with the first level's bar.
+TEST_F(LuckyPassScenario, ThePanelPlaysTheLevelsGainedSinceItWasLastSeenFromTheFirst) {
+    StartWithPass();
+    Record().Level.SetValue(3);
+    Record().Progress.SetValue(2);
+    Tap("UI_LuckyPassIcon");
+    Wait(0.6);
+    EXPECT_NE(Text("txtCatBox"), "3") << "still on its way";
+    Wait(3);
+    EXPECT_EQ(Text("txtCatBox"), "3");
+    EXPECT_EQ(Text("txtSlider"), "2/3");
+    EXPECT_EQ(Record().Level.DisplayValue(), 3);
+    EXPECT_EQ(Record().Progress.DisplayValue(), 2);
+}
+
 TEST_F(LuckyPassScenario, TheTicketSoldOnItsPopupOpensThePremiumTrack) {
     StartInLobby(30,
                  {.sets = {R"(GuidePrefs.Guide={"LuckyPass": true, "PiggyBank": true})"}, .services = {"store=ok"}});
@@ -182,7 +202,6 @@ TEST_F(LuckyPassScenario, TheSeasonsEndHandsOverWhatWasLeftAndTheBankOnceThenSta
 
     Tap("UI_LuckyPassIcon");
     WaitForScreen("UI_Popup_LuckyPassReveal");
-    EXPECT_FALSE(IsOpen("UI_Panel_LuckyPass_Legacy")) << "the season that ended comes first";
     Tap("UI_LuckyPass_ClaimButton");
     Game().Tap("UI_LuckyPass_ClaimButton");
     Wait(2);

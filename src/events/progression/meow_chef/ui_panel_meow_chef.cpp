@@ -149,9 +149,10 @@ void UI_MeowChef_Fish::OnPointerClick(const PointerEvent&) {
 }
 
 void UI_MeowChef_Fish::LiftToTop() {
+    // The screen's "Panel", which has the canvas that everything of the screen is drawn on.
     auto* screen = GetNode().FindInParents<UI_Screen>();
-    if (screen && GetNode().Parent() != &screen->GetNode())
-        GetNode().SetParent(&screen->GetNode(), Space::World);
+    if (Node* top = screen ? &screen->GetRect() : nullptr; top && GetNode().Parent() != top)
+        GetNode().SetParent(top, Space::World);
     GetNode().SetAsLastSibling();
 }
 
