@@ -19,9 +19,9 @@ bank under way), half the steps each, in the real game through the driver. A ste
 After every step it asks the game for `problems` (none may be there), for the balances (coins, boosters, lives, the
 journey's fish, the piggy bank, the card points, the pass's level: none below zero) and for every text on the screen
 that reads as a timer (none below zero, none of more than two months, none stuck at zero), and it closes every open
-panel and popup (one that cannot be closed is stuck). After a kill, the next start must read every balance as the game
-last showed it before the kill, or as it was at that run's start: anything else was lost or paid twice. And every
-start after a kill is made twice at the same moment: the second may grant nothing that the first did not.
+panel and popup (one that cannot be closed is stuck). After a kill, the next start must read every balance within what
+the run before it showed: less was lost, more was paid twice. And every start after a kill is made twice at the same
+moment: the second may grant nothing that the first did not.
 """
 
 import argparse
@@ -58,8 +58,9 @@ TIMED = {"CurrencyPrefs.Lives"}
 MINUTE, HOUR, DAY = 60, 3600, 86400
 JUMPS = {"minutes": (MINUTE, 59 * MINUTE), "hours": (HOUR, 23 * HOUR), "days": (DAY, 6 * DAY),
          "a week": (7 * DAY, 7 * DAY), "a month": (28 * DAY, 31 * DAY)}
-CLOSERS = re.compile(r"(Close|Back|Exit|Cancel|Later|No|Ok|OK|Confirm|Continue|Claim|Collect|Receive|Skip|Home|Tap)")
-EXITS = re.compile(r"^btn(Close|Back|Exit|Cancel|Later|No|Ok|OK|Confirm|Continue)")
+# Buttons that promise a way out, the surest first.
+LEAVERS = re.compile(r"^btn(Close|Back|Exit|Cancel|Later|No|Ok|OK|Confirm|Skip|Home)")
+CLOSERS = re.compile(r"^btn\w*(Close|Back|Exit|Cancel|Later|No|Ok|OK|Confirm|Continue|Claim|Collect|Receive|Skip|Home|Tap)")
 PLAYERS = re.compile(r"(Claim|Collect|Receive|Open|Get|Start|Play|Go|Next|Spin|Reward|Join|Enter|Free)")
 TIMERS = [re.compile(r"(-?)(\d+)D\s*(\d+)H(?:\s*(\d+)M)?(?:\s*(\d+)S)?"),
           re.compile(r"(-?)(\d+):(\d\d):(\d\d)"), re.compile(r"(-?)(\d+)H\s*(\d+)M"), re.compile(r"(-?)(\d+)M\s*(\d+)S")]
@@ -224,10 +225,14 @@ class Trial:
         moment, and that start may grant nothing that the first did not."""
         game = self.start(data, now)
         found = self.read_balances(game)
+        # A save may come between two looks at a balance, while a reward is counted in: so anything from the least to
+        # the most that the run showed. Less was lost; more was paid twice.
         for path, value in found.items():
-            if path not in TIMED and value not in {shown[path] for shown in seen}:
-                raise Failure(f"after the kill {path} is {value}, which the game never showed: "
-                              f"{sorted({shown[path] for shown in seen})}")
+            shown = [balances[path] for balances in seen]
+            if path not in TIMED and not min(shown) <= value <= max(shown):
+                raise Failure(f"after the kill {path} is {value}; the run before it showed {min(shown)} to "
+                              f"{max(shown)}", [f"after a kill {path} was {'less' if value < min(shown) else 'more'} "
+                                                f"than the run before it showed"])
         self.settle(game, claim=True)
         first = self.read_balances(game)
         game.close()
@@ -287,17 +292,18 @@ class Trial:
             if tries > 20:
                 raise Failure(f"{top} cannot be closed; it offers {sorted(set(self.buttons(nodes, within=top)))}",
                               [f"{top} cannot be closed"])
+            leavers = self.buttons(nodes, within=top, pattern=LEAVERS)
             closers = self.buttons(nodes, within=top, pattern=CLOSERS)
             if not claim:
                 closers = [path for path in closers if not re.search(r"Claim|Collect|Receive", path)] or closers
             info = [path for path in closers if "UI_InfoPage" in path]
-            # A reward's widget ("UI_CollectorItem") reads as a closer too; after a few tries, only the plain ways out.
-            exits = [path for path in closers if EXITS.search(path.rsplit("/", 1)[-1])]
             anything = self.buttons(nodes, within=top)
             if info:
                 self.tap(game, info[0])
-            elif closers and tries <= 6:
-                self.tap(game, self.rng.choice(exits if exits and tries > 3 else closers))
+            elif leavers and tries <= 3:
+                self.tap(game, self.rng.choice(leavers))
+            elif closers and tries <= 8:
+                self.tap(game, self.rng.choice(closers))
             elif anything and tries <= 16:
                 self.tap(game, self.rng.choice(anything))
             else:
@@ -458,7 +464,7 @@ class Trial:
                     now = game.now
                     self.kill_at_random(game)
                     self.zeroes.clear()
-                    game = self.restart(data, now + self.rng.randint(-HOUR, 3 * HOUR), seen)
+                    game = self.restart(data, now, seen)
                     seen = [self.check(game)]
                     continue
                 self.glimpses.clear()

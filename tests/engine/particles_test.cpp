@@ -66,5 +66,16 @@ TEST_F(ParticlesTest, ATrailStaysWhereItWasEmitted) {
     EXPECT_NEAR(dot.color.a, 0.5f, 1e-3f);
 }
 
+TEST_F(ParticlesTest, ARadiusSetWhilePlayingPlacesOnlyTheParticlesBornAfterIt) {
+    Particles& emitter = Make(R"(rate="10" duration="2" life="5" direction="0" spread="0" radius="50")");
+    RunSeconds(0.15f);
+    emitter.SetRadius(5);
+    RunSeconds(0.2f);
+    const std::vector<PaintedSprite> dots = Painted(emitter);
+    ASSERT_GE(dots.size(), 2);
+    EXPECT_NEAR(dots.front().placement.origin.x, 50, 1e-3f);
+    EXPECT_NEAR(dots.back().placement.origin.x, 5, 1e-3f);
+}
+
 } // namespace
 } // namespace wf

@@ -70,6 +70,25 @@ TEST_F(TweenTest, ALoopingSequencePlaysTheSameEachTime) {
     }
 }
 
+TEST_F(TweenTest, AShakeThatDoesNotFadeOutTremblesAsHardAtItsEndAsAtItsStart) {
+    for (const bool fadeOut : {true, false}) {
+        SCOPED_TRACE(fadeOut);
+        node.SetAnchoredPosition({0, 0});
+        node.TweenShakePosition({10, 0}, 1, 10, fadeOut);
+        float early = 0, late = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            RunSeconds(1.0f / 60);
+            float& widest = frame < 20 ? early : frame >= 40 && frame < 55 ? late : early;
+            widest = std::max(widest, std::abs(node.AnchoredPosition().x));
+        }
+        EXPECT_NEAR(node.AnchoredPosition().x, 0, 1e-3f);
+        if (fadeOut)
+            EXPECT_LT(late, 0.6f * early);
+        else
+            EXPECT_GT(late, 0.8f * early);
+    }
+}
+
 TEST_F(TweenTest, FlourishesEndWhereTheyShould) {
     node.TweenPath({{1, 5}, {6, 2}}, 1, PathType::CatmullRom);
     node.TweenPunchScale({0.5f, 0.5f}, 1);

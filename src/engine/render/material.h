@@ -8,6 +8,7 @@
 //
 // `uv` is in fractions of the sprite from its lower left, and colours are premultiplied. A shader may also use `Time`
 // in seconds and `Aspect`, the width of the node's rectangle over its height. Each such visual costs a draw call.
+// A second sprite may lie under the first, to shape it: the shader reads it, at the same `uv`, as `MaskPixel(uv)`.
 #pragma once
 
 #include <optional>
@@ -16,6 +17,8 @@
 #include <vector>
 
 namespace wf {
+
+struct Sprite;
 
 struct Shader {
     std::string name;
@@ -28,6 +31,8 @@ class Material {
 public:
     /// A shader that repeats its sprite says by this float how often, from bottom to top: it is then loaded that small.
     static constexpr std::string_view kTiling = "_Tiling";
+    /// The name by which a shader knows its second sprite.
+    static constexpr std::string_view kMaskTexture = "_MaskTex";
 
     static std::optional<Material> Find(std::string_view name);
     /// The same, but a missing one is logged.
@@ -40,6 +45,10 @@ public:
     float GetFloat(std::string_view name) const;
     void SetFloat(std::string_view name, float value);
 
+    /// The second sprite, or null.
+    const Sprite* GetMaskTexture() const { return _maskTexture; }
+    void SetMaskTexture(const Sprite* sprite) { _maskTexture = sprite; }
+
     const Shader& GetShader() const { return *_shader; }
     /// In the order of the shader's names.
     const std::vector<float>& Floats() const { return _floats; }
@@ -50,6 +59,7 @@ private:
 
     const Shader* _shader;
     std::vector<float> _floats;
+    const Sprite* _maskTexture = nullptr;
 };
 
 /// In templates: material="Pattern _Speed=0.1". An empty one is none.

@@ -215,6 +215,17 @@ TEST_F(Rendering, EveryMaterialCompilesAndEachVisualHasItsOwnFloats) {
     }
 }
 
+TEST_F(Rendering, AMaterialReadsItsSecondSpriteAtTheSamePlaceAsItsFirst) {
+    // The lava's bridge melts from below, and further where its mask is light.
+    Node& scene = Build(R"(<SpriteRenderer style="disc" material="LavaSink _Float=0.25"/>)");
+    Material& material = *scene.Need<SpriteRenderer>().GetMaterial();
+    const Vec2 lowerMiddle{0, -0.3f};
+    EXPECT_NE(InWorld(lowerMiddle), kBlack);
+    material.SetMaskTexture(Sprite::Get("Kit_White"));
+    EXPECT_EQ(InWorld(lowerMiddle), kBlack);
+    EXPECT_NE(InWorld({0, 1.2f}), kBlack);
+}
+
 TEST_F(Rendering, WhatIsOnShowSurvivesTheAtlasOverflowing) {
     Node& scene =
         Build(R"(<SpriteRenderer style="disc"/><SpriteRenderer name="Slide" pos="0 6" scale="2" order="-1"/>)");

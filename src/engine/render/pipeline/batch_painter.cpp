@@ -238,6 +238,13 @@ BatchPainter::Picture BatchPainter::Select(const Sprite* sprite, float density) 
         picture.drawn = FractionsOf({Vec2(0), sprite->size}, sprite->trim);
         picture.uv = PartOf(picture.image.uv, FractionsOf(picture.drawn, kWhole));
     }
+    if (const Sprite* mask = _state.shading.material ? _state.shading.material->GetMaskTexture() : nullptr) {
+        const AtlasImage image = _atlas.ImageOf(*mask, density);
+        const Rect drawn = mask->trim.IsEmpty() ? kWhole : FractionsOf({Vec2(0), mask->size}, mask->trim);
+        _state.shading.maskTexture = image.texture;
+        _state.shading.maskSpriteUv = PartOf(image.uv, FractionsOf(drawn, kWhole));
+        _state.shading.maskPixelsUv = image.uv;
+    }
     _state.texture = picture.image.texture;
     if (_state.shading.material) { // a shader may move pixels into the trimmed margin
         _state.shading.spriteUv = picture.uv;

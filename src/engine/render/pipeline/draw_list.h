@@ -29,11 +29,17 @@ struct MaterialUse {
     Rect spriteUv;
     Rect pixelsUv;
     float aspect = 1;
+    /// The same for the material's second sprite, if it has one.
+    TextureId maskTexture = 0;
+    Rect maskSpriteUv;
+    Rect maskPixelsUv;
 
     /// Without a material, the rest does not count.
     bool operator==(const MaterialUse& other) const {
         return material == other.material &&
-               (!material || (spriteUv == other.spriteUv && pixelsUv == other.pixelsUv && aspect == other.aspect));
+               (!material || (spriteUv == other.spriteUv && pixelsUv == other.pixelsUv && aspect == other.aspect &&
+                              maskTexture == other.maskTexture && maskSpriteUv == other.maskSpriteUv &&
+                              maskPixelsUv == other.maskPixelsUv));
     }
 };
 

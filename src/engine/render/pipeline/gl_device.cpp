@@ -55,12 +55,17 @@ uniform vec4 uSpriteUv;
 uniform vec4 uPixelsUv;
 uniform float Time;
 uniform float Aspect;
-vec4 Pixel(vec2 uv) {
-    vec2 at = mix(uSpriteUv.xy, uSpriteUv.zw, uv);
-    vec2 within = (at - uPixelsUv.xy) / (uPixelsUv.zw - uPixelsUv.xy);
+uniform sampler2D _MaskTex;
+uniform vec4 uMaskSpriteUv;
+uniform vec4 uMaskPixelsUv;
+vec4 Sample(sampler2D texture, vec4 spriteUv, vec4 pixelsUv, vec2 uv) {
+    vec2 at = mix(spriteUv.xy, spriteUv.zw, uv);
+    vec2 within = (at - pixelsUv.xy) / (pixelsUv.zw - pixelsUv.xy);
     vec2 inside = step(abs(within - 0.5), vec2(0.5001));
-    return texture2D(uTexture, at) * (inside.x * inside.y);
+    return texture2D(texture, at) * (inside.x * inside.y);
 }
+vec4 Pixel(vec2 uv) { return Sample(uTexture, uSpriteUv, uPixelsUv, uv); }
+vec4 MaskPixel(vec2 uv) { return Sample(_MaskTex, uMaskSpriteUv, uMaskPixelsUv, uv); }
 vec4 Shade(vec2 uv);
 void main() { gl_FragColor = Shade((vUv - uSpriteUv.xy) / (uSpriteUv.zw - uSpriteUv.xy)) * vColor; }
 #line 1
@@ -228,7 +233,10 @@ GlDevice::Program GlDevice::Link(std::string_view name, const std::string& fragm
             .spriteUv = glGetUniformLocation(id, "uSpriteUv"),
             .pixelsUv = glGetUniformLocation(id, "uPixelsUv"),
             .time = glGetUniformLocation(id, "Time"),
-            .aspect = glGetUniformLocation(id, "Aspect")};
+            .aspect = glGetUniformLocation(id, "Aspect"),
+            .mask = glGetUniformLocation(id, "_MaskTex"),
+            .maskSpriteUv = glGetUniformLocation(id, "uMaskSpriteUv"),
+            .maskPixelsUv = glGetUniformLocation(id, "uMaskPixelsUv")};
 }
 
 const GlDevice::Program& GlDevice::ProgramFor(const DrawState& state) {
@@ -263,6 +271,15 @@ void GlDevice::UseProgram(const DrawState& state) {
     glUniform1f(program.aspect, state.shading.aspect);
     for (size_t i = 0; i < program.floats.size(); ++i)
         glUniform1f(program.floats[i], state.shading.material->Floats()[i]);
+    if (program.mask < 0)
+        return;
+    // The second sprite goes on the second unit.
+    glUniform1i(program.mask, 1);
+    SetUniform(program.maskSpriteUv, state.shading.maskSpriteUv);
+    SetUniform(program.maskPixelsUv, state.shading.maskPixelsUv);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, state.shading.maskTexture);
+    glActiveTexture(GL_TEXTURE0);
 }
 
 void GlDevice::UseStencil(const DrawState& state) {

@@ -31,6 +31,7 @@ private:
     struct Program {
         unsigned id = 0;
         int toClip = -1, spriteUv = -1, pixelsUv = -1, time = -1, aspect = -1;
+        int mask = -1, maskSpriteUv = -1, maskPixelsUv = -1;
         std::vector<int> floats;
     };
 

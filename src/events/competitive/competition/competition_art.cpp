@@ -12,8 +12,8 @@ std::string BridgeSprite(int index) {
     return fmt::format("Bridge{:02}", index);
 }
 
-std::string BridgeMaskSprite(int index) {
-    return fmt::format("Mask_Bridge{:02}", index);
+std::string BridgeMaskPath(int index) {
+    return fmt::format("ConceptSprites/LavaChase/New/MaskedBridge/Mask_Bridge{:02}", index);
 }
 
 std::string Describe(std::string_view key) {

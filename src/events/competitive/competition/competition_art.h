@@ -15,8 +15,8 @@ inline constexpr std::string_view kRewardNormal = "CompetitionReward01";
 inline constexpr std::string_view kRewardDouble = "CompetitionReward02";
 /// "Bridge01" to "Bridge06": the platforms between the start and the goal.
 std::string BridgeSprite(int index);
-/// "Mask_Bridge01"...: where the lava eats into the bridge of that platform.
-std::string BridgeMaskSprite(int index);
+/// The picture of where the lava eats into the bridge of that platform first: "...MaskedBridge/Mask_Bridge01".
+std::string BridgeMaskPath(int index);
 
 inline std::string_view RewardSprite(bool isDouble) {
     return isDouble ? kRewardDouble : kRewardNormal;

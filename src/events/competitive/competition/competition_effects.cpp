@@ -57,6 +57,9 @@ void Submersion::SetStepIndex(int index) {
     if (!HasMaterial(_bridge))
         return;
     ShowBridge(_bridge, index);
+    // Where the lava eats into this bridge first.
+    if (const Sprite* mask = Sprite::Find(CompetitionArt::BridgeMaskPath(index)))
+        _bridge->GetImage().GetMaterial()->SetMaskTexture(mask);
 }
 
 void Submersion::StartMove() {
