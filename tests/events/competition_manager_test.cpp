@@ -137,6 +137,20 @@ TEST_F(CompetitionManagerTest, TheCycleEndTakesAnUnclaimedPrizeAndKeepsToItsGrid
     EXPECT_EQ(Record().StartTime(), TimeUtilities::AddMinutes(start, 2880));
 }
 
+TEST_F(CompetitionManagerTest, AClockSetBackBeforeTheRaceBeganShowsNoMoreThanACycleLeft) {
+    StartAtStage(40);
+    Race().Participate(false);
+    Race().OnStageResult(true);
+    Do("clock 3600");
+    Do("clock -262800"); // three days before an hour into the race
+    Race().SyncStateWithTime();
+    EXPECT_EQ(Race().State(), Running);
+    EXPECT_EQ(Record().Step.Value(), 1);
+    EXPECT_EQ(Race().GetRemainingCycleTime(), "24:00:00");
+    Do("clock 262800");
+    EXPECT_EQ(Race().GetRemainingCycleTime(), "23:00:00");
+}
+
 TEST_F(CompetitionManagerTest, TheTrackSeesThreeFallFirstAndTheRestFallOffItBeforeOnIt) {
     StartAtStage(40);
     Race().Participate(false);

@@ -278,7 +278,10 @@ std::string CompetitionManager::GetRemainingCycleTime() const {
     const int64_t start = Record().StartTime();
     if (start == 0)
         return "";
-    const TimeSpan left = TimeUtilities::GetRemainingTimeFromNow(TimeUtilities::AddMinutes(start, Config.Cycle));
+    // A clock set back before the race began shows no more than a whole cycle.
+    const TimeSpan left =
+        std::min(TimeUtilities::GetRemainingTimeFromNow(TimeUtilities::AddMinutes(start, Config.Cycle)),
+                 TimeSpan::FromMinutes(Config.Cycle));
     return left.Ticks > 0 ? Clock(left) : "";
 }
 
