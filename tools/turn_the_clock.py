@@ -423,7 +423,11 @@ class Trial:
         below = {path: value for path, value in balances.items() if value < 0}
         if below:
             raise Failure(f"below zero: {below}")
-        for node in self.ui(game):
+        nodes = self.ui(game)
+        # Stuck means seen at zero at every look since: a timer out of sight, or the clock moved back, starts afresh.
+        shown = {node["path"] for node in nodes}
+        self.zeroes = {path: since for path, since in self.zeroes.items() if path in shown and since <= game.now}
+        for node in nodes:
             seconds = timer_seconds(node.get("text") or "")
             if seconds is None:
                 continue
