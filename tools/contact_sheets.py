@@ -31,6 +31,19 @@ BACKDROP = (58, 22, 38)  # the shadow colour
 LOBBY_STAGE = 20  # far enough for the lobby
 # The guides and the first offer that the lobby would show by itself there, taken as seen.
 LOBBY_SEEN = 'GuidePrefs.Guide={"FreeCash": true, "Save": true, "Tapjoy": true, "StarterPack": true, "PiggyBank": true}'
+# Popups that a player only meets while their offer runs, shot at such a moment rather than at the driver's own
+# date, where their timers would read as run out or as a year away.
+ON_SALE = {
+    "UI_Popup_PurchaseWeekendPack": "2027-01-02T10:00:00Z",  # a Saturday
+    "UI_Popup_PurchaseOneChoicePack": "2027-01-01T10:00:00Z",  # a Friday
+    "UI_Popup_PurchaseTravelDealPack": "2027-01-01T10:00:00Z",
+    "UI_Popup_PurchaseValentinePack": "2027-02-10T10:00:00Z",
+    "UI_Popup_PurchaseSpringPack": "2027-03-01T10:00:00Z",
+    "UI_Popup_PurchaseAprilFoolsPack": "2027-04-01T10:00:00Z",
+    "UI_Popup_PurchaseFamilyPack": "2027-05-05T10:00:00Z",
+    "UI_Popup_ChuseokPackage": "2027-09-10T10:00:00Z",
+    "UI_Popup_TigerPackage": "2027-01-10T10:00:00Z",
+}
 REVEAL = "UI_Panel_RevealGimmick"
 REVEAL_SHOWN = 0.8  # seconds after it opens: its popping-up is over and its show has not yet moved the gimmick away
 PROBE_STEP = 0.1
@@ -107,7 +120,8 @@ def shots(drive_path, options, only):
     lobby = options + ["--set", f"PlayPrefs.Stage={LOBBY_STAGE}", "--set", LOBBY_SEEN]
     screens = ask(drive_path, lobby, ["wait 5", "screens"])[-1]["screens"]
     for name in screens:
-        yield "screens", name, lobby, ["wait 5", f"open {name}", "wait 1.5"], None
+        at = lobby + ["--now", ON_SALE[name]] if name in ON_SALE else lobby
+        yield "screens", name, at, ["wait 5", f"open {name}", "wait 1.5"], None
     yield "scenes", "FirstStage", options, ["wait 4"], None
     for tab in lobby_tabs(drive_path, options):
         yield "scenes", f"Lobby_{tab}", lobby, ["wait 5", f"tap {tab}", "wait 1.5"], None
