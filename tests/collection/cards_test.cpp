@@ -163,6 +163,17 @@ protected:
             owned.push_back({card->GetUniqueKey(), 1, false});
         Record().SetOwnedCards(std::move(owned));
     }
+    /// A last session of the first card season, with set 3 complete and unclaimed and two of the pass's levels owed.
+    bool PlayAprilWithAFullSetAndThePassOwing() {
+        return PlayElsewhere([this] {
+            StartCards("2026-04-30T09:00:00Z");
+            OwnSetV1(3);
+            LuckyPassPrefs& pass = Prefs::Get<LuckyPassPrefs>();
+            pass.Level.SetValue(3);
+            pass.GetRewardInfo(1);
+            pass.GetRewardInfo(2);
+        });
+    }
     void OwnEveryCardV1() {
         for (int set = 1; set <= 14; ++set)
             OwnSetV1(set);
@@ -334,14 +345,7 @@ TEST_F(CardScenario, AFirstSeasonSaveAfterItsEndPaysItsLeftoversOnceThenShowsThe
 }
 
 TEST_F(CardScenario, TheOldSeasonStaysWhileThePassOwesRewardsAndChangesOnceTheyAreClaimed) {
-    ASSERT_TRUE(PlayElsewhere([this] {
-        StartCards("2026-04-30T09:00:00Z");
-        OwnSetV1(3);
-        LuckyPassPrefs& pass = Prefs::Get<LuckyPassPrefs>();
-        pass.Level.SetValue(3);
-        pass.GetRewardInfo(1);
-        pass.GetRewardInfo(2);
-    }));
+    ASSERT_TRUE(PlayAprilWithAFullSetAndThePassOwing());
     StartCards("2026-05-04T09:00:00Z");
     ASSERT_TRUE(Cards().HasPendingExternalRewards());
     EXPECT_EQ(Cards().CurrentVersion(), CardSeasonVersion::V1);
@@ -362,13 +366,7 @@ TEST_F(CardScenario, TheOldSeasonStaysWhileThePassOwesRewardsAndChangesOnceTheyA
 // The pass's season's end lets the card collection move on, and then offers the new pass's premium track: what the old
 // card season still owes is shown over both, not left under them until they are closed.
 TEST_F(CardScenario, AtTheSeasonsEndTheOldCardSeasonsLeftoversComeBeforeTheNewPassAndItsOffer) {
-    ASSERT_TRUE(PlayElsewhere([this] {
-        StartCards("2026-04-30T09:00:00Z");
-        OwnSetV1(3);
-        LuckyPassPrefs& pass = Prefs::Get<LuckyPassPrefs>();
-        pass.Level.SetValue(3);
-        pass.GetRewardInfo(1);
-    }));
+    ASSERT_TRUE(PlayAprilWithAFullSetAndThePassOwing());
     StartCards("2026-05-04T09:00:00Z");
     Prefs::Get<GuidePrefs>().SetGuide("LuckyPass", true);
     Tap("UI_LuckyPassIcon"); // the pass's page hands over to its season's end
