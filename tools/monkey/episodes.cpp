@@ -52,6 +52,8 @@ struct EventStart {
     bool opensTheChef = false;
 };
 
+/// For a stage to start, on the way to the developer panel.
+constexpr std::string_view kFullOfLives = "CurrencyPrefs.Lives=5";
 /// A week and a half before the Friday on which the travel deal may show.
 constexpr std::string_view kLongAgo = "PlayPrefs.FirstSessionTime=5251017830427387904";
 
@@ -78,8 +80,8 @@ const std::vector<EventStart>& EventStarts() {
         {"lucky pass", 21, 100, "2026-12-29T09:00:00Z"},
         {"lucky pass", 21, 100, "2027-01-01T06:30:00Z"},
         {"piggy bank", 15, 40, "2026-12-29T09:00:00Z"},
-        {"meow chef", 45, 100, "2026-12-29T09:00:00Z", {}, true},
-        {"meow chef", 45, 100, "2027-01-02T09:00:00Z", {}, true},
+        {"meow chef", 45, 100, "2026-12-29T09:00:00Z", {kFullOfLives}, true},
+        {"meow chef", 45, 100, "2027-01-02T09:00:00Z", {kFullOfLives}, true},
         {"weekend pack", 15, 60, "2027-01-02T09:00:00Z"},
         {"one-choice pack", 24, 60, "2027-01-01T09:00:00Z"},
         {"travel deal", 50, 100, "2027-01-01T09:00:00Z", {kLongAgo}},

@@ -347,12 +347,16 @@ private:
     /// As a developer reaches the hidden chef: into a stage, twenty quick taps on its number, the access code, and
     /// the panel's button for the chef. Whatever greets it in the lobby it closes first.
     void OpenTheChef() {
-        for (int tries = 0; tries < 20 && World::ActiveScene().Name() != "GameScene"; ++tries) {
-            if (Do("tap btnGameStart")["hit"].is_null())
+        for (int tries = 0; tries < 30 && World::ActiveScene().Name() != "GameScene"; ++tries) {
+            if (OpenScreenNames().empty()) {
+                if (Do("tap btnGameStart")["ok"] != true)
+                    Do("tap btnTabHome");
+            } else if (Do("tap btnClose")["ok"] != true)
                 Do("key Escape");
             Do("wait 2");
             Look();
         }
+        Do("wait 3");
         for (int tap = 0; tap < 20; ++tap)
             Do("tap btnOpenDev");
         Do("tap InputPassword");
