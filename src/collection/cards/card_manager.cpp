@@ -175,6 +175,8 @@ void CardManager::CommitTransition(int last, CardSeasonVersion target, bool atSt
             return;
         }
         page->Set([this, target] { FinishTransition(target, true); }, leftovers);
+        // Above the pass's page and its offer, which the season's end opens next: what the old season owes comes first.
+        page->SetOrder(300);
         page->OnClosed.Add(this, std::move(done));
     };
     if (atStartUp)

@@ -3,7 +3,8 @@
 #pragma once
 
 #include "events/competitive/endless_league/endless_league_manager.h"
-#include "events/competitive/leaderboard/ui_ranking_list.h"
+#include "events/competitive/ranking/ui_ranking_list.h"
+#include "events/competitive/ranking/ui_ranking_result.h"
 #include "lobby/root/lobby_icon.h"
 #include "ui/base/ui_button.h"
 #include "ui/screens/ui_screen.h"
@@ -82,11 +83,7 @@ private:
 
     UI_RemainTime* _remainTime = nullptr;
     UI_Button* _btnClose = nullptr;
-    UI_Button* _btnContinue = nullptr;
-    UI_Text* _txtRankValue = nullptr;
-    Node* _resultTop = nullptr;
-    Node* _resultBottom = nullptr;
-    UI_CollectorItem* _resultReward = nullptr;
+    RankingResult _result;
     ScrollView* _scroll = nullptr;
     RankingList<UI_EndlessLeaderboard_Item> _list;
     std::vector<EndlessLeagueRankData> _rows;
