@@ -220,5 +220,26 @@ TEST_F(LeagueScreens, TheBalloonRaceFliesBalloonsInTheRacersColoursAndTheyBobFro
     EXPECT_FLOAT_EQ(field.Child(0).AnchoredPosition().y, rest);
 }
 
+TEST_F(LeagueScreens, ARacePanelFilledAgainWhileOpenStillSettlesTheRace) {
+    StartInLobby(85, SeenGuides());
+    UFORaceManager& race = Main::UFORace();
+    race.StartRace();
+    Main::UI().OpenPanel<UI_Panel_UFORace>()->Set();
+    WaitForScreen("UI_Panel_UFORace");
+    Wait(1);
+    // Won while it stands open, and the lobby's queue opens it once more, as after a win reported elsewhere.
+    UFORacePrefs& prefs = Prefs::Get<UFORacePrefs>();
+    prefs.CurrentWinCount.SetValue(3);
+    prefs.State.SetValue(UFORaceState::Won);
+    Main::UI().OpenPanel<UI_Panel_UFORace>()->Set();
+    WaitForScreen("UI_Panel_RewardPage");
+    const int coins = Coins();
+    Tap("UI_Panel_RewardPage/Background");
+    WaitForScreen("UI_Popup_UFORace");
+    EXPECT_EQ(Coins(), coins + 300);
+    EXPECT_EQ(prefs.CurrentStageLevel.Value(), 1);
+    EXPECT_TRUE(race.IsWaiting());
+}
+
 } // namespace
 } // namespace wf
