@@ -7,6 +7,7 @@
 #include "events/progression/sky_catsle/sky_catsle_manager.h"
 #include "events/progression/sky_catsle/tower/ui_panel_sky_catsle.h"
 #include "save/prefs.h"
+#include "save/records/currency_prefs.h"
 #include "save/records/guide_prefs.h"
 #include "save/records/play_prefs.h"
 #include "scenarios/lobby/lobby_scenario.h"
@@ -90,6 +91,9 @@ TEST_F(SkyCatsleTest, TheTowerPaysAReachedFloorOnceAndShowsTheClimb) {
     EXPECT_EQ(Coins(), coins + 30);
     EXPECT_TRUE(Castle().GetRewardsInfo(1));
     EXPECT_EQ(Record().Level.DisplayValue(), 3) << "the climb has been shown";
+    Prefs::WaitForWrites();
+    EXPECT_EQ(OnDisk<CurrencyPrefs>()->Currency.Value(), coins + 30);
+    EXPECT_TRUE(OnDisk<SkyCatslePrefs>()->GetRewardInfo(1)) << "the box's save holds its goods and its mark together";
 
     Tap("UI_Panel_SkyCatsle/Panel/btnClose");
     WaitForScreenToClose("UI_Panel_SkyCatsle");

@@ -7,6 +7,7 @@
 #include "events/progression/smelt_festival/ui_popup_smelt_festival.h"
 #include "events/progression/smelt_festival/ui_smelt_festival_progress.h"
 #include "save/prefs.h"
+#include "save/records/currency_prefs.h"
 #include "save/records/guide_prefs.h"
 #include "scenarios/lobby/lobby_scenario.h"
 #include "scenarios/stage/booster_scenario.h"
@@ -146,6 +147,10 @@ TEST_F(SmeltFestivalTest, ATabTapDuringTheLobbysReplayLeavesTheLobbyFree) {
     WaitForScreenToClose("UI_Panel_SmeltFestival_RewardPage");
     EXPECT_FALSE(Record().PendingRewardAnim());
     EXPECT_FALSE(Festival().HasUnclaimedRewards());
+    Prefs::WaitForWrites();
+    EXPECT_EQ(OnDisk<CurrencyPrefs>()->Currency.Value(), Prefs::Get<CurrencyPrefs>().Currency.Value());
+    EXPECT_EQ(OnDisk<SmeltFestivalPrefs>()->RewardReceivedFlags(), Record().RewardReceivedFlags())
+        << "the claim's save holds the goods and the steps crossed off together";
     EXPECT_EQ(Record().StreakCount.DisplayValue(), 3);
     Tap("btnTabHome");
     Wait(0.5);

@@ -55,7 +55,7 @@ bool SkyCatsleManager::Initialize() {
         return false;
     _table = SkyCatsleDataTableSO::Load();
     if (_table && !Floor(0))
-        Log::Error("[SkyCatsleManager] The floor table has no ground floor (key 0): the castle stays shut");
+        Log::Error("[SkyCatsle] SkyCatsleDataTable.json has no ground floor (key 0): the castle stays shut");
     RefreshPeriod();
     ResetIfNewPeriod();
     _pause = std::make_unique<SkyCatslePause>(*this, SkyCatslePrefs());
