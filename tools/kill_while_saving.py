@@ -148,8 +148,7 @@ GRANTS = [
           purchase=True),
     Grant("the pass's levels", ["LuckyPassPrefs.Level=3", "LuckyPassPrefs.ShownPurchasePopup=true",
                                 "LuckyPassPrefs.ReceiveRewards={}"],
-          ["tap UI_LuckyPassIcon", "wait 2", "tap Level1/UI_LuckyPassItemFree", "wait 0.3",
-           "tap Level2/UI_LuckyPassItemFree", "wait 0.3"],
+          ["tap UI_LuckyPassIcon", "wait 2", "tap Level2/UI_LuckyPassItemFree", "wait 0.3"],
           [marks("LuckyPassPrefs.ReceiveRewards", "NormalReceived", "PremiumReceived")]),
     # A premium pass of last month: this month's first start pays its bank and its levels left unclaimed.
     Grant("the pass's bonus bank", [f"LuckyPassPrefs.LastMonthTime={ticks('2026-11-01T08:00:00Z')}",
@@ -499,9 +498,14 @@ class Trial:
         self.grants[grant.name]["kills"] += 1
         self.figures["kills during a purchase of coins or a pack"] += grant.purchase
         ledger = self.ledger()[0]
-        if grant.purchase or self.rng.random() < 0.3:
+        moment = self.rng.random()
+        if grant.purchase or moment < 0.25:
             # In the claim, and for a purchase in the save before the store is told that it is done.
             game.kill_during(grant.claim, grant.window, self.rng)
+        elif moment < 0.5:
+            # The player leaves the game halfway through the claim, and it is killed in the save that this brings.
+            steps = self.rng.randint(1, len(grant.claim) - 1) if len(grant.claim) > 1 else len(grant.claim)
+            game.kill_during(grant.claim[:steps] + ["focus off"], grant.saving, self.rng)
         else:
             for command in game.commands(grant.claim):
                 game.do(command)
@@ -551,7 +555,10 @@ class Trial:
             choice = self.rng.random()
             if choice < 0.6:
                 game.settle()
-                self.grant_round(game, self.rng.choice(GRANTS), measure=False)
+                # The packs, many and alike, come up as often together as half the other grants.
+                weights = [0.5 * (len(GRANTS) - len(PACKS)) / len(PACKS) if grant.name in PACKS else 1
+                           for grant in GRANTS]
+                self.grant_round(game, self.rng.choices(GRANTS, weights)[0], measure=False)
                 return 0
             if choice < 0.85:
                 self.figures["kills during a save"] += 1
