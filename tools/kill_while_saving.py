@@ -226,17 +226,17 @@ GRANTS = [
            "tap UI_Panel_RewardPage/Background", "wait 1"],
           ["KittyFishQuestPrefs.CurrentStage", "KittyFishQuestPrefs.State", "KittyFishQuestPrefs.AccumulatedAllCoin"],
           now="2026-12-31T12:00:00Z", at_start=True),
-    # The chef's first row, of four known colours, solved in its kitchen (which the developer panel opens), and its
-    # reward taken from its page. The chef is kept out of sight, and a start puts it back to the beginning: the row is
-    # set again in the run that claims it. The chef's week began on Monday at 08:00 UTC.
+    # The chef's first row, of four known colours, solved in its kitchen (opened by the driver, as the developer panel
+    # opens it), and its reward taken from its page. The chef is kept out of sight, and a start puts it back to the
+    # beginning: the row is set again in the run that claims it. The chef's week began on Monday at 08:00 UTC.
     Grant("the chef's rewards", CHEF,
           ["open UI_Panel_MeowChef", "wait 2", place_fish("Brown", 0), place_fish("RealGreen", 1),
            place_fish("Sky", 2), place_fish("Ivory", 3), "wait 3", "tap UI_Panel_RewardPage/Background", "wait 1"],
           [chef_rewards_taken()], reach=[f"set {path} {value}" for path, _, value in
                                          (setting.partition("=") for setting in CHEF)]),
 ]
-# The packs that the store sells through their own popups, and the button that buys each; every round buys one as its
-# first purchase. A pack may give a profile picture, which only the first purchase of all unlocks: it is not watched.
+# The packs that the store sells through their own popups (opened by the driver, as their icons and the store's tiles
+# open them, whatever the date), and the button that buys each; every round buys one as its first purchase. A pack may give a profile picture, which only the first purchase of all unlocks: it is not watched.
 PACKS = {"the weekend pack": ("UI_Popup_PurchaseWeekendPack", "WeekendAll/btnPurchase"),
          "the travel deal": ("UI_Popup_PurchaseTravelDealPack", "UI_Popup_PurchaseTravelDealPack/Popup/btnPurchase"),
          "the valentine pack": ("UI_Popup_PurchaseValentinePack", "Content/btnPurchase"),
