@@ -10,6 +10,7 @@
 #include "save/records/currency_prefs.h"
 #include "save/records/guide_prefs.h"
 #include "scenarios/lobby/lobby_scenario.h"
+#include "scenarios/stage/booster_scenario.h"
 #include "stage/quit/content_fail_chain.h"
 #include "ui/screens/annoy_manager.h"
 #include "ui/screens/ui_manager.h"
@@ -169,6 +170,60 @@ TEST_F(SmeltFestivalTest, AWidgetHiddenMidAnimationStillCallsBack) {
     widget->SetShown(false);
     EXPECT_EQ(callbacks, 2) << "nothing may wait for ever on a hidden widget";
     Main::UI().Destroy(widget);
+}
+
+/// A stage of its own, lost on time at a x10 streak: two boxes, each a drag away from its cat.
+class SmeltFestivalLossTest : public BoosterScenario {
+protected:
+    SmeltFestivalPrefs& Record() { return Main::SmeltFestival().Record(); }
+    void LoseAtStreak(int streak) {
+        StageData stage = Draw({"R.r", "B.b"});
+        stage.TimeLimit = 10;
+        PlayWith(std::move(stage), ItemType::Clock, 0, {0, 1});
+        Set("PlayPrefs.Stage", 40);
+        Prefs::Get<GuidePrefs>().SetGuide(Def::GUIDE_NAME_SMELTFESTIVAL, true);
+        Main::SmeltFestival().Start();
+        Record().StreakCount.SetValue(streak);
+        Calls("cloudanalytics");
+        Wait(11);
+        WaitForScreen("UI_Panel_StageFailed");
+        Wait(0.5);
+    }
+    std::vector<std::string> FestivalEvents() {
+        std::vector<std::string> names;
+        for (const Json& call : Calls("cloudanalytics")) {
+            if (const std::string name = call["args"].value("name", ""); name.starts_with("bpw_smeltfestival"))
+                names.push_back(name);
+        }
+        return names;
+    }
+};
+
+TEST_F(SmeltFestivalLossTest, AContinueBoughtWithCoinsKeepsTheStreakThroughTheWin) {
+    LoseAtStreak(3);
+    Set("CurrencyPrefs.Currency", 900);
+    Tap("btnContinue");
+    WaitForScreenToClose("UI_Panel_StageFailed");
+    EXPECT_EQ(Main::SmeltFestival().StreakCount(), 3);
+    Drag({{0, 0}, {2, 0}});
+    Drag({{0, 1}, {2, 1}});
+    WaitForScreen("UI_Panel_StageCompleted");
+    EXPECT_EQ(Main::SmeltFestival().StreakCount(), 4) << "the won stage adds to the streak that was kept";
+    EXPECT_EQ(Main::SmeltFestival().CurrentStep(), 1);
+    EXPECT_EQ(Main::SmeltFestival().CurrentXP(), 10 - 2) << "x10 for the clear, less the first step's 2";
+    EXPECT_THAT(FestivalEvents(),
+                testing::ElementsAre("bpw_smeltfestival_continue_purchase", "bpw_smeltfestival_step_reached"));
+}
+
+TEST_F(SmeltFestivalLossTest, GivingUpAtXFiveOrMoreAsksFirstAndThenBreaksTheStreak) {
+    LoseAtStreak(2);
+    Tap("UI_Panel_StageFailed/Panel/btnClose");
+    WaitForWidget("SmeltFestivalContent/txtFailed");
+    EXPECT_EQ(Text("SmeltFestivalContent/txtFailed"), "You will lose your x5 streak bonus!");
+    EXPECT_EQ(Main::SmeltFestival().StreakCount(), 2) << "nothing is lost by the question";
+    Tap("UI_Panel_StageFailed/Panel/btnClose");
+    WaitUntil("the streak to break", [] { return Main::SmeltFestival().StreakCount() == 0; });
+    EXPECT_THAT(FestivalEvents(), testing::ElementsAre("bpw_smeltfestival_streak_break"));
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 
 namespace wf {
 
+class SpineController;
 class UI_CollectorItem;
 class UI_Image;
 class UI_InfoPage;
@@ -66,7 +67,7 @@ private:
     UI_Button* _btnEnter = nullptr;
     UI_Button* _btnClose = nullptr;
     UI_Text* _txtDesc02 = nullptr;
-    Node* _enterArt = nullptr;
+    SpineController* _enterArt = nullptr;
     Task<> _sequence;
 };
 

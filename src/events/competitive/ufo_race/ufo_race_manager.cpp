@@ -99,8 +99,6 @@ bool UFORaceManager::Initialize() {
     if (!ContentManager::Initialize())
         return false;
     _config = UFORaceConfigSO::Load();
-    if (!_config)
-        Log::Error("[UFORaceManager] Config load failed!");
     ConfigureSchedule();
     ResetForNewPeriod();
     _pauseHandler = std::make_unique<UFORacePause>(*this, Race());

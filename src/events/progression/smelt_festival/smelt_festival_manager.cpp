@@ -69,8 +69,10 @@ std::string SmeltFestivalManager::CurrentConcept() const {
 }
 
 void SmeltFestivalManager::LoadConceptResources() const {
-    if (const std::string conceptKey = CurrentConcept(); !conceptKey.empty())
+    if (const std::string conceptKey = CurrentConcept(); !conceptKey.empty()) {
         Main::Resource().LoadMerge<Sprite>("ConceptSprites/" + conceptKey);
+        Main::Resource().LoadMerge<Material>("ConceptMaterials/" + conceptKey);
+    }
 }
 
 std::string SmeltFestivalManager::GetRemainingTime() {

@@ -199,7 +199,9 @@ void UI_SmeltFestivalProgress::PlayMultiplierTransition(int from, int to, Action
         _multiplierSequence.Append(Tween::Value(this, fromStop, toStop, MULTIPLIER_ANIM_DURATION, [this](float stop) {
                                        ShowStripStop(stop);
                                    }).SetEase(Ease::OutCubic));
-    _multiplierSequence.AppendCallback([this, to] { _txtFire->SetText(fmt::format("x{}", to)); })
+    // The stop's own value: a multiplier that is none of the stops shows as the first.
+    const int reached = MULTIPLIER_STEPS.at(static_cast<size_t>(toStop));
+    _multiplierSequence.AppendCallback([this, reached] { _txtFire->SetText(fmt::format("x{}", reached)); })
         .AppendInterval(MULTIPLIER_HOLD_AFTER)
         .Append(slide(1, 0, Ease::InCubic))
         .OnComplete([this] { FinishMultiplier(); });
