@@ -186,6 +186,12 @@ int UFORaceManager::GetPlayerRank() const {
 }
 
 std::string UFORaceManager::GetRemainBiWeeklyCooldownMinutes() {
+    // Once the theme's run is over (or not yet begun, the clock turned back), the timer alone would count a whole
+    // period of the schedule's entry; what is left is that of the run now under way. The race itself turns over at
+    // the next start or return to the foreground.
+    const int64_t now = WallClock::UnixSeconds();
+    if (now >= _cooldownTimer.PeriodEndTime() || now < _cooldownTimer.PeriodStartTime())
+        ConfigureSchedule();
     return _cooldownTimer.GetRemainingTime();
 }
 
