@@ -154,8 +154,10 @@ std::string UFORaceManager::CurrentConcept() const {
 }
 
 void UFORaceManager::LoadConceptResources() const {
-    if (const std::string conceptKey = CurrentConcept(); !conceptKey.empty())
+    if (const std::string conceptKey = CurrentConcept(); !conceptKey.empty()) {
         Main::Resource().LoadMerge<Sprite>("ConceptSprites/" + conceptKey);
+        Main::Resource().LoadMerge<Material>("ConceptMaterials/" + conceptKey);
+    }
 }
 
 UFORaceState UFORaceManager::State() const {
