@@ -52,6 +52,7 @@ SEEN = json.dumps({guide: True for guide in [
 # What the player holds, that a grant may pay.
 WALLET = ["CurrencyPrefs.Currency", "CurrencyPrefs.Clock", "CurrencyPrefs.Balloon", "CurrencyPrefs.Churu",
           "CurrencyPrefs.Rocket", "CurrencyPrefs.InfiniteTimeTicket", "MetaPrefs.MetaCurrency"]
+CARDS = "cards owned"
 CLOSERS = re.compile(r"^btn(Close|X|Back|Later|Ok|OK|Confirm|Skip)$")
 
 
@@ -83,7 +84,7 @@ def marks(path, *fields):
 
 
 def cards():
-    return "cards owned", lambda game: sum(card["Count"] for card in game.get("CardPrefs.OwnedCards"))
+    return CARDS, lambda game: sum(card["Count"] for card in game.get("CardPrefs.OwnedCards"))
 
 
 def bought(*products):
@@ -122,14 +123,41 @@ def turn_a_tile(*order):
     return commands
 
 
+def place_fish(colour, slot):
+    """Drags the chef's fish of that colour onto a slot of the row being guessed."""
+    def commands(game):
+        nodes = game.do("ui")["nodes"]
+        fish = [node["rect"] for node in nodes if node["path"].endswith("FishSlot/UI_MeowChef_Fish/imgCat")
+                and node.get("sprite") == f"MeowChef_Fish01_{colour}"]
+        slots = [node["rect"] for node in nodes if node["path"].endswith("UI_MeowChef_Row/UI_MeowChef_Slot")]
+        if not fish or slot >= len(slots):
+            return []
+        (x, y, width, height), (to_x, to_y, _, _) = fish[0], slots[slot]
+        start, end = (x + width // 2, y + height // 2), (to_x + width // 2, to_y + height // 2)
+        path = [(start[0] + (end[0] - start[0]) * step // 5, start[1] + (end[1] - start[1]) * step // 5)
+                for step in range(1, 6)]
+        return [f"press {start[0]} {start[1]}"] + [f"move {x} {y}" for x, y in path] + ["release", "wait 0.5"]
+    return commands
+
+
+def chef_rewards_taken():
+    """The chef's stages solved, less one whose reward still waits to be taken."""
+    def count(game):
+        return game.get("MeowChefPrefs.CurrentStageIndex") - (game.get("MeowChefPrefs.UnclaimedStageReward") >= 0)
+    return "the chef's stage rewards taken", count
+
+
 class Grant:
     """Something that the game pays, brought within reach by `sets` and paid by `claim`, from the home tab with
     nothing open (or `at_start`, from what the lobby opens by itself). A step of the claim is a command, or a
     function that finds the commands in the game as it stands. `watch` names what it changes, besides the wallet;
     `purchase` says that it is bought from the store."""
 
-    def __init__(self, name, sets, claim, watch, purchase=False, now=NOW, stage=600, at_start=False, drawn=None):
+    def __init__(self, name, sets, claim, watch, purchase=False, now=NOW, stage=600, at_start=False, drawn=None,
+                 reach=()):
         self.name, self.sets, self.claim, self.purchase, self.now = name, sets, claim, purchase, now
+        # Commands that bring it within reach again in the run that claims it, for a state that a start undoes.
+        self.reach = list(reach)
         self.stage = stage  # the player's next stage
         self.at_start = at_start  # claimed in what the lobby opens at the start, before it is closed
         self.watch = [member(path) if isinstance(path, str) else path for path in watch]
@@ -141,6 +169,12 @@ class Grant:
         self.saving = None  # how long its save takes to reach the disk
 
 
+CHEF = ["MeowChefPrefs.State=2", "MeowChefPrefs.LastStartTime=1798444800", "MeowChefPrefs.Elixir=10",
+        "MeowChefPrefs.CurrentStageIndex=0", "MeowChefPrefs.UnclaimedStageReward=-1", "MeowChefPrefs.AttemptCount=0",
+        "MeowChefPrefs.CurrentSolution=[11,14,9,13]",  # brown, green, sky, ivory
+        "MeowChefPrefs.CurrentWaitingArea=[13,9,14,11]",
+        "MeowChefPrefs.ConfirmedColors=[0,0,0,0]", "MeowChefPrefs.LastWrongColors=[0,0,0,0]",
+        "MeowChefPrefs.AttemptHistory=[]"]
 GRANTS = [
     Grant("the piggy bank", ["PiggyBankPrefs.Gold=3000"],
           ["tap UI_PiggyBankIcon", "wait 1", "tap UI_Popup_PiggyBank/Popup/Content/btnPurchase", "wait 0.2"],
@@ -148,8 +182,7 @@ GRANTS = [
           purchase=True),
     Grant("the pass's levels", ["LuckyPassPrefs.Level=3", "LuckyPassPrefs.ShownPurchasePopup=true",
                                 "LuckyPassPrefs.ReceiveRewards={}"],
-          ["tap UI_LuckyPassIcon", "wait 2", "tap Level1/UI_LuckyPassItemFree", "wait 0.3",
-           "tap Level2/UI_LuckyPassItemFree", "wait 0.3"],
+          ["tap UI_LuckyPassIcon", "wait 2", "tap Level2/UI_LuckyPassItemFree", "wait 0.3"],
           [marks("LuckyPassPrefs.ReceiveRewards", "NormalReceived", "PremiumReceived")]),
     # A premium pass of last month: this month's first start pays its bank and its levels left unclaimed.
     Grant("the pass's bonus bank", [f"LuckyPassPrefs.LastMonthTime={ticks('2026-11-01T08:00:00Z')}",
@@ -193,9 +226,17 @@ GRANTS = [
            "tap UI_Panel_RewardPage/Background", "wait 1"],
           ["KittyFishQuestPrefs.CurrentStage", "KittyFishQuestPrefs.State", "KittyFishQuestPrefs.AccumulatedAllCoin"],
           now="2026-12-31T12:00:00Z", at_start=True),
+    # The chef's first row, of four known colours, solved in its kitchen (opened by the driver, as the developer panel
+    # opens it), and its reward taken from its page. The chef is kept out of sight, and a start puts it back to the
+    # beginning: the row is set again in the run that claims it. The chef's week began on Monday at 08:00 UTC.
+    Grant("the chef's rewards", CHEF,
+          ["open UI_Panel_MeowChef", "wait 2", place_fish("Brown", 0), place_fish("RealGreen", 1),
+           place_fish("Sky", 2), place_fish("Ivory", 3), "wait 3", "tap UI_Panel_RewardPage/Background", "wait 1"],
+          [chef_rewards_taken()], reach=[f"set {path} {value}" for path, _, value in
+                                         (setting.partition("=") for setting in CHEF)]),
 ]
-# The packs that the store sells through their own popups, and the button that buys each; every round buys one as its
-# first purchase. A pack may give a profile picture, which only the first purchase of all unlocks: it is not watched.
+# The packs that the store sells through their own popups (opened by the driver, as their icons and the store's tiles
+# open them, whatever the date), and the button that buys each; every round buys one as its first purchase. A pack may give a profile picture, which only the first purchase of all unlocks: it is not watched.
 PACKS = {"the weekend pack": ("UI_Popup_PurchaseWeekendPack", "WeekendAll/btnPurchase"),
          "the travel deal": ("UI_Popup_PurchaseTravelDealPack", "UI_Popup_PurchaseTravelDealPack/Popup/btnPurchase"),
          "the valentine pack": ("UI_Popup_PurchaseValentinePack", "Content/btnPurchase"),
@@ -249,20 +290,28 @@ class Game(Driver):
         return time.monotonic() - started
 
     def kill_during(self, steps, window, rng):
-        """Runs the steps, and kills the game at a random moment within `window` seconds of sending the last."""
-        commands = self.commands(steps[:-1])
-        for command in commands:
-            self.do(command)
-        last = self.commands(steps[-1:])
+        """Plays the steps, and kills the game at a random moment within `window` seconds of sending the last."""
+        self.play(steps[:-1])
+        last = self.commands(steps[-1])
         for command in last[:-1]:
             self.do(command)
         self.send(last[-1])
         time.sleep(rng.uniform(0, window))
         self.kill()
 
-    def commands(self, steps):
-        """The commands of the steps: commands as they stand, and what each function finds."""
-        return [command for step in steps for command in ([step] if isinstance(step, str) else step(self))]
+    def commands(self, step):
+        """The commands of a step: a command as it stands, or what a function finds in the game as it is now."""
+        return [step] if isinstance(step, str) else step(self)
+
+    def play(self, steps, may_fail=False):
+        """Runs the steps one after another, and says how long the last command took, in seconds."""
+        took = 0
+        for step in steps:
+            for command in self.commands(step):
+                started = time.monotonic()
+                self.do(command, may_fail)
+                took = time.monotonic() - started
+        return took
 
     def settle(self):
         """Closes what the lobby opened by itself, and goes to the home tab."""
@@ -425,10 +474,9 @@ class Trial:
         return [label for label in expected
                 if not expected[label] <= found[label] <= expected[label] + spread.get(label, 0)]
 
-    def claim(self, game, grant, before):
-        """Claims the grant once more, and says what it paid."""
-        for command in game.commands(grant.claim):
-            game.do(command, may_fail=True)
+    def claim(self, game, grant, reach):
+        """Claims the grant once more, brought within reach again when `reach`, and says what it paid."""
+        game.play(grant.reach * reach + grant.claim, may_fail=True)
         game.do("wait 2")
         return self.read(game, grant)
 
@@ -450,7 +498,7 @@ class Trial:
                 return False
             if not grant.at_start:
                 game.settle()
-            after = self.claim(game, grant, found)
+            after = self.claim(game, grant, reach=True)
             if missing := self.differs(grant, after, self.paid_once(grant, found), True):
                 raise Failure(f"{grant.name} was absent after the kill, and its claim then paid {after}, begun from "
                               f"{found}: {missing} are not what it pays")
@@ -460,8 +508,9 @@ class Trial:
             return False
         if not grant.at_start:
             game.settle()
-        again = self.claim(game, grant, found)
-        if self.differs(grant, again, found, False):
+        # Only the goods: a claim that is refused may still move a mark, as the hidden chef's kitchen starts afresh.
+        again = self.claim(game, grant, reach=False)
+        if [label for label in self.differs(grant, again, found, False) if label in WALLET or label == CARDS]:
             raise Failure(f"{grant.name} was paid before the kill, and paid again: {again}, from {found}")
         return True
 
@@ -483,8 +532,7 @@ class Trial:
         game.settle() if not grant.at_start else game.do("wait 6")
         before = self.read(game, grant)
         if measure:
-            commands = game.commands(grant.claim)
-            grant.window = game.timed(commands)
+            grant.window = game.play(grant.reach + grant.claim)
             game.do("wait 2")
             after = self.read(game, grant)
             grant.pays = {label: after[label] - before[label] if isinstance(after[label], int) else after[label]
@@ -499,13 +547,16 @@ class Trial:
         self.grants[grant.name]["kills"] += 1
         self.figures["kills during a purchase of coins or a pack"] += grant.purchase
         ledger = self.ledger()[0]
-        if grant.purchase or self.rng.random() < 0.3:
+        moment = self.rng.random()
+        if grant.purchase or moment < 0.25:
             # In the claim, and for a purchase in the save before the store is told that it is done.
-            game.kill_during(grant.claim, grant.window, self.rng)
+            game.kill_during(grant.reach + grant.claim, grant.window, self.rng)
+        elif moment < 0.5:
+            # The player leaves the game halfway through the claim, and it is killed in the save that this brings.
+            steps = self.rng.randint(1, len(grant.claim) - 1) if len(grant.claim) > 1 else len(grant.claim)
+            game.kill_during(grant.reach + grant.claim[:steps] + ["focus off"], grant.saving, self.rng)
         else:
-            for command in game.commands(grant.claim):
-                game.do(command)
-            game.do("wait 2")
+            game.play(grant.reach + grant.claim + ["wait 2"])
             game.kill_during(["focus off"], grant.saving, self.rng)
         paid = self.count_outcome(ledger) != "before the payment" if grant.purchase else None
         self.cut = (grant, before, paid, True)
@@ -551,7 +602,10 @@ class Trial:
             choice = self.rng.random()
             if choice < 0.6:
                 game.settle()
-                self.grant_round(game, self.rng.choice(GRANTS), measure=False)
+                # The packs, many and alike, come up as often together as half the other grants.
+                weights = [0.5 * (len(GRANTS) - len(PACKS)) / len(PACKS) if grant.name in PACKS else 1
+                           for grant in GRANTS]
+                self.grant_round(game, self.rng.choices(GRANTS, weights)[0], measure=False)
                 return 0
             if choice < 0.85:
                 self.figures["kills during a save"] += 1

@@ -322,6 +322,31 @@ TEST_F(CardScenario, AChestPaysEveryRewardEvenWhenItsPopupIsClosedHalfWay) {
     EXPECT_EQ(Get("CurrencyPrefs.Balloon").get<int>(), balloons + 1);
 }
 
+TEST_F(CardScenario, ASaveRightAfterAChestIsBoughtHoldsAllThatItPays) {
+    StartCards();
+    Cards().AddBonusPoints(250);
+    Tap("btnTabCard");
+    Wait(1);
+    Tap("UI_Receiver_BonusChest");
+    WaitForScreen("UI_Popup_Card_BonusChest");
+    Tap("ChestMedium/btnPurchase");
+    Do("focus off"); // the player leaves at once, and the game may then be killed
+    Prefs::WaitForWrites();
+    const std::unique_ptr<CardPrefs> saved = OnDisk<CardPrefs>();
+    const int savedBalloons = OnDisk<CurrencyPrefs>()->Balloon.Value();
+    Do("focus on");
+    Wait(1);
+    const auto cards = [](const CardPrefs& record) {
+        int count = 0;
+        for (const CardOwnedEntry& entry : record.OwnedCards())
+            count += entry.Count;
+        return count;
+    };
+    EXPECT_EQ(saved->BonusChestPoints.Value(), Record().BonusChestPoints.Value());
+    EXPECT_EQ(cards(*saved), cards(Record())) << "the cards of all three packs";
+    EXPECT_EQ(savedBalloons, Get("CurrencyPrefs.Balloon").get<int>());
+}
+
 TEST_F(CardScenario, AFirstSeasonSaveAfterItsEndPaysItsLeftoversOnceThenShowsTheSecond) {
     ASSERT_TRUE(PlayElsewhere([this] {
         StartCards();
