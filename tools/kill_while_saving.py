@@ -244,9 +244,12 @@ PACKS = {"the weekend pack": ("UI_Popup_PurchaseWeekendPack", "WeekendAll/btnPur
          "the april fools pack": ("UI_Popup_PurchaseAprilFoolsPack", "Content/btnPurchase"),
          "the family pack": ("UI_Popup_PurchaseFamilyPack", "Content/btnPurchase"),
          "the tiger package": ("UI_Popup_TigerPackage", "Content/btnPurchase"),
-         "the christmas party": ("UI_Popup_PurchaseChristmasParty", "btnPurchaseAll")}
+         "the christmas party": ("UI_Popup_PurchaseChristmasParty", "btnPurchaseAll"),
+         "the one-choice pack": ("UI_Popup_PurchaseOneChoicePack", "Buttons/btnBuyAll"),
+         "the chef's pack": ("UI_Popup_PurchaseMeowChefPack", "Buttons/btnPurchaseAll"),
+         "the chuseok package": ("UI_Popup_ChuseokPackage", "Content/btnBuy")}
 GRANTS += [Grant(name, ["PackagePrefs._purchasedPackages={}", "PackagePrefs._rewardReceiveStatus={}"],
-                 [f"open {popup}", "wait 1", f"tap {button}", "wait 0.2"],
+                 [f"open {popup}", "wait 4", f"tap {button}", "wait 0.2"],  # some show their buttons last
                  [marks("PackagePrefs._purchasedPackages", "IsPurchased"), bought()], purchase=True)
            for name, (popup, button) in PACKS.items()]
 
@@ -603,8 +606,9 @@ class Trial:
             if choice < 0.6:
                 game.settle()
                 # The packs, many and alike, come up as often together as half the other grants.
-                weights = [0.5 * (len(GRANTS) - len(PACKS)) / len(PACKS) if grant.name in PACKS else 1
-                           for grant in GRANTS]
+                packs = sum(grant.name in PACKS for grant in GRANTS)
+                share = 0.5 * (len(GRANTS) - packs) / packs if packs < len(GRANTS) else 1
+                weights = [share if grant.name in PACKS else 1 for grant in GRANTS]
                 self.grant_round(game, self.rng.choices(GRANTS, weights)[0], measure=False)
                 return 0
             if choice < 0.85:
