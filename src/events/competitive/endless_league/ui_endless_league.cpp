@@ -1,6 +1,7 @@
 #include "events/competitive/endless_league/ui_endless_league.h"
 
 #include "core/locale/localization_manager.h"
+#include "engine/animation/rig_data.h"
 #include "engine/routine/task.h"
 #include "lobby/home/ui_lobby_panel_home.h"
 #include "lobby/root/ui_lobby_scene.h"
@@ -8,6 +9,7 @@
 #include "save/records/events/endless_league_prefs.h"
 #include "save/records/guide_prefs.h"
 #include "ui/base/ui_text.h"
+#include "ui/characters/spine_controller.h"
 #include "ui/rewards/ui_collector_item.h"
 #include "ui/system_language.h"
 #include "ui/widgets/ui_info_page.h"
@@ -23,8 +25,9 @@ constexpr std::array<std::string_view, 3> kTitles{"EndlessLeague_Title_EN", "End
                                                   "EndlessLeague_Title_KR"};
 constexpr float kFadeDelay = 0.1f;
 constexpr float kFadeSeconds = 0.1f;
-/// The arena's doors open in this time.
-constexpr float kEnterSeconds = 1.2f;
+/// The gate's clips: torches burning, and its doors opening as the player walks in.
+constexpr std::string_view kGateIdle = "Idle";
+constexpr std::string_view kGateEnter = "EnterArena";
 
 EndlessLeaguePrefs& League() {
     return Prefs::Get<EndlessLeaguePrefs>();
@@ -72,7 +75,7 @@ void UI_Panel_EndlessLeague::Initialize() {
     _btnEnter = Need<UI_Button>("btnEnter");
     _btnClose = Need<UI_Button>("btnClose");
     _txtDesc02 = Need<UI_Text>("txtDesc02");
-    _enterArt = Need("EnterArena");
+    _enterArt = Need<SpineController>("EnterArena");
     _btnEnter->SetEvent(this, &UI_Panel_EndlessLeague::OnEnter);
     _btnClose->SetEvent(this, [this] { Close(); });
 }
@@ -83,7 +86,7 @@ void UI_Panel_EndlessLeague::Set() {
         button->SetActive(true);
     _btnEnter->GetNode().SetOpacity(1);
     _txtDesc02->GetNode().SetOpacity(1);
-    _enterArt->SetScale(Vec2(1));
+    _enterArt->PlayAnimation(kGateIdle, true);
 }
 
 void UI_Panel_EndlessLeague::OnEnter() {
@@ -94,12 +97,15 @@ void UI_Panel_EndlessLeague::OnEnter() {
 }
 
 Task<> UI_Panel_EndlessLeague::PlayEnterSequence() {
-    _enterArt->TweenScale(1.25f, kEnterSeconds).SetEase(Ease::InOutSine);
+    _enterArt->PlayAnimation(kGateEnter, false);
     co_await RealSeconds(kFadeDelay);
     _btnEnter->GetNode().TweenOpacity(0, kFadeSeconds);
     _txtDesc02->GetNode().TweenOpacity(0, kFadeSeconds);
     co_await NextFrame();
-    co_await Seconds(kEnterSeconds);
+    // As long as the gate's present clip runs.
+    const Rig& gate = _enterArt->GetSkeleton();
+    const RigData::Clip* clip = gate.Data() ? gate.Data()->FindClip(gate.CurrentClip()) : nullptr;
+    co_await Seconds(clip ? clip->length : 0);
     League().SetIsParticipated(true);
     OnEnterArena.Raise();
     CloseImmediate();
@@ -122,6 +128,10 @@ void UI_Panel_EndlessLeaderboard::Initialize() {
     _btnClose = Need<UI_Button>("btnClose");
     _result.Initialize(GetNode());
     _scroll = Need<ScrollView>();
+    const Node& list = _scroll->GetNode();
+    const Node& resultList = *Need("ResultListArea");
+    _listOffsets = {list.OffsetMin(), list.OffsetMax()};
+    _resultListOffsets = {resultList.OffsetMin(), resultList.OffsetMax()};
     _list.Initialize(*_scroll);
     _btnClose->SetEvent(this, [this] { Close(); });
     Need<UI_Button>("btnInfo")->SetEvent(this, [] { Main::UI().OpenPanel<UI_Panel_EndlessLeague_InfoPage>()->Set(); });
@@ -137,6 +147,9 @@ void UI_Panel_EndlessLeaderboard::Set() {
     const bool isPending = !League().IsClaimed();
     ShowResult(isPending);
     _btnClose->SetShown(!isPending);
+    // The result's place and its way on would cover the ends of the list, the player's pinned row among them.
+    const auto& [offsetMin, offsetMax] = isPending ? _resultListOffsets : _listOffsets;
+    _scroll->GetNode().SetOffsets(offsetMin, offsetMax);
     _rows = isPending ? league.GetResultRankingList() : league.GetRankingList();
     const int myIndex = RankingRow::IndexOfMine(_rows);
     const auto fill = [this](UI_EndlessLeaderboard_Item& item, int index) { item.Set(_rows[index]); };

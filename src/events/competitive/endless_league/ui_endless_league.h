@@ -11,6 +11,7 @@
 
 namespace wf {
 
+class SpineController;
 class UI_CollectorItem;
 class UI_Image;
 class UI_InfoPage;
@@ -66,7 +67,7 @@ private:
     UI_Button* _btnEnter = nullptr;
     UI_Button* _btnClose = nullptr;
     UI_Text* _txtDesc02 = nullptr;
-    Node* _enterArt = nullptr;
+    SpineController* _enterArt = nullptr;
     Task<> _sequence;
 };
 
@@ -85,6 +86,9 @@ private:
     UI_Button* _btnClose = nullptr;
     RankingResult _result;
     ScrollView* _scroll = nullptr;
+    /// Where the list stands: the template's place, and, in the result view, that of "ResultListArea".
+    std::pair<Vec2, Vec2> _listOffsets;
+    std::pair<Vec2, Vec2> _resultListOffsets;
     RankingList<UI_EndlessLeaderboard_Item> _list;
     std::vector<EndlessLeagueRankData> _rows;
 };

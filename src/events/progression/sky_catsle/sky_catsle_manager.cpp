@@ -74,18 +74,21 @@ void SkyCatsleManager::RefreshPeriod() {
         _timer.OverridePeriod(schedule->SkyCatsle.GetCurrentConceptPeriod());
 }
 
-void SkyCatsleManager::ResetIfNewPeriod() {
+bool SkyCatsleManager::ResetIfNewPeriod() {
     wf::SkyCatslePrefs& prefs = SkyCatslePrefs();
     if (!_timer.NeedsReset(prefs.LastStartTime.Value()))
-        return;
+        return false;
     prefs.Clear();
     prefs.LastStartTime.SetValue(_timer.PeriodStartTime());
     prefs.SetActiveConcept("");
+    return true;
 }
 
 void SkyCatsleManager::LoadConceptResources() const {
-    if (const std::string conceptKey = CurrentConcept(); !conceptKey.empty())
+    if (const std::string conceptKey = CurrentConcept(); !conceptKey.empty()) {
         Main::Resource().LoadMerge<Sprite>("ConceptSprites/" + conceptKey);
+        Main::Resource().LoadMerge<Material>("ConceptMaterials/" + conceptKey);
+    }
 }
 
 std::string SkyCatsleManager::CurrentConcept() const {
@@ -100,7 +103,9 @@ void SkyCatsleManager::OnForeground() {
         return;
     _pause->HandleToForeground();
     RefreshPeriod();
-    ResetIfNewPeriod();
+    // A game left open into the next period dresses the new climb in its own concept.
+    if (ResetIfNewPeriod())
+        LoadConceptResources();
     SyncState();
 }
 
