@@ -53,7 +53,7 @@ SEEN = json.dumps({guide: True for guide in [
 WALLET = ["CurrencyPrefs.Currency", "CurrencyPrefs.Clock", "CurrencyPrefs.Balloon", "CurrencyPrefs.Churu",
           "CurrencyPrefs.Rocket", "CurrencyPrefs.InfiniteTimeTicket", "MetaPrefs.MetaCurrency"]
 CARDS = "cards owned"
-CLOSERS = re.compile(r"^btn(Close|X|Back|Later|Ok|OK|Confirm|Skip)$")
+CLOSERS = re.compile(r"^(btn(Close|X|Back|Later|Ok|OK|Confirm|Skip)|Dim)$")  # Dim: an opened card pack
 
 
 class Failure(Exception):
@@ -284,14 +284,6 @@ class Game(Driver):
         except Ended as ended:
             raise Failure(str(ended))
 
-    def timed(self, commands):
-        """Runs the commands and says how long the last one took, in seconds."""
-        for command in commands[:-1]:
-            self.do(command)
-        started = time.monotonic()
-        self.do(commands[-1])
-        return time.monotonic() - started
-
     def kill_during(self, steps, window, rng):
         """Plays the steps, and kills the game at a random moment within `window` seconds of sending the last."""
         self.play(steps[:-1])
@@ -429,7 +421,7 @@ class Trial:
             self.new = values
             game.kill_during(commands, self.window("save"), self.rng)
         else:
-            self.timing["save"].append(game.timed(commands))
+            self.timing["save"].append(game.play(commands))
             game.do("focus on")
             self.old = values
 
@@ -444,7 +436,7 @@ class Trial:
         # and then it tells the store that the purchase is done.
         commands = [f"tap {BUTTON}", "wait 0.2"]
         if not kill:
-            self.timing["purchase"].append(game.timed(commands))
+            self.timing["purchase"].append(game.play(commands))
             if self.ledger()[1]:
                 raise Failure(f"a purchase was left unconfirmed: {self.ledger()[1]}")
             return True
