@@ -3,6 +3,7 @@
 #include "engine/base/random.h"
 #include "events/progression/kitty_fish_quest/kitty_fish_quest_manager.h"
 #include "events/progression/kitty_fish_quest/ui_panel_kitty_fish_quest_mini_game.h"
+#include "events/progression/kitty_fish_quest/ui_popup_kitty_fish_quest.h"
 #include "platform/clock.h"
 #include "save/prefs.h"
 #include "save/records/currency_prefs.h"
@@ -201,6 +202,26 @@ TEST_F(KittyFishQuestTest, ATileGameLeftWithEveryTileFaceUpPaysAtOnce) {
     EXPECT_EQ(Prefs::Get<CurrencyPrefs>().Currency.Value(), coins + 200);
     EXPECT_EQ(Quest().GetCurrentStage(), 1);
     EXPECT_EQ(Quest().State(), KittyFishQuestState::Ready);
+}
+
+TEST_F(KittyFishQuestTest, TheIconsTimeLeftCountsDownWithTheClockAsThePopupsDoes) {
+    StartOn("2027-01-03T10:00:30Z"); // Sunday: the quest ends on Monday at 08:00
+    const std::string icon = "UI_KittyFishQuestIcon/Image/txtRemainTime";
+    WaitForWidget(icon);
+    EXPECT_EQ(Text(icon), "21h 59m");
+    Do("clock 120");
+    Wait(0.1);
+    EXPECT_EQ(Text(icon), "21h 57m") << "the lobby stood open for two minutes";
+    Main::UI().OpenPopup<UI_Popup_KittyFishQuest>()->Set();
+    WaitForScreen("UI_Popup_KittyFishQuest");
+    EXPECT_EQ(Text("UI_Popup_KittyFishQuest/Popup/Content/Image/txtRemainTime"), "21h 57m");
+    Do("clock 60");
+    Wait(0.1);
+    EXPECT_EQ(Text("UI_Popup_KittyFishQuest/Popup/Content/Image/txtRemainTime"), Text(icon));
+    EXPECT_EQ(Text(icon), "21h 56m");
+    Do("clock -180"); // and back
+    Wait(0.1);
+    EXPECT_EQ(Text(icon), "21h 59m");
 }
 
 } // namespace

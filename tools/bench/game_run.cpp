@@ -3,11 +3,13 @@
 #include "app/app.h"
 #include "bench/measures.h"
 #include "board/input/input_controller.h"
+#include "collection/cards/develop/ui_dev_card.h"
 #include "core/boot/loading.h"
 #include "core/data/data_manager.h"
 #include "core/main.h"
 #include "core/scenes/scene_manager_ex.h"
 #include "core/stage/stage_state.h"
+#include "core/time/date_time.h"
 #include "drive/driver.h"
 #include "drive/inspection.h"
 #include "engine/audio/audio.h"
@@ -18,6 +20,9 @@
 #include "engine/runtime/runtime.h"
 #include "engine/window/offscreen.h"
 #include "engine/window/window.h"
+#include "events/progression/smelt_festival/smelt_festival_manager.h"
+#include "lobby/develop/ui_dev_kitty_fish_quest.h"
+#include "lobby/develop/ui_dev_meow_chef.h"
 #include "lobby/root/ui_lobby_scene.h"
 #include "lobby/tabs/ui_lobby_tabs.h"
 #include "platform/clock.h"
@@ -25,6 +30,7 @@
 #include "platform/services/call_log.h"
 #include "platform/settings.h"
 #include "save/prefs.h"
+#include "save/records/events/endless_league_prefs.h"
 #include "save/records/play_prefs.h"
 #include "stage/game_scene.h"
 #include "ui/screens/screens.h"
@@ -39,8 +45,10 @@
 namespace wf::bench {
 namespace {
 
-/// The driver's default, so that live events stand as they do in the tests.
-constexpr char kStartTime[] = "2026-03-02T09:00:00Z";
+/// A Saturday in the spring sale: every live event runs, and so do the weekend's, Friday's and the spring's packs.
+constexpr char kStartTime[] = "2027-03-06T10:00:00Z";
+/// Since the first session, enough for the travel deal.
+constexpr int kDaysPlayed = 30;
 constexpr double kPatienceSeconds = 30;
 /// As fast as the driver drags.
 constexpr float kDragCellsPerSecond = 8;
@@ -174,8 +182,9 @@ public:
 
     void Go() {
         Start();
-        // The lobby opens after a won stage, with what the win brings.
+        // The lobby opens after a won stage, with what the win brings, to a player in every event.
         PlayFullestStage();
+        JoinEveryEvent();
         OpenLobby();
         if (_def.onlyOpenings) {
             OpenStoreTab();
@@ -201,10 +210,11 @@ private:
         _window.emplace(WindowDef{.title = "Whiskfall", .icon = "Window_Icon"});
         _window->MeasureFrames([this](const FrameCost& cost) { Measured(cost); });
         ReportNote("renderer", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+        // As the game's main() does.
+        _window->ShowFirstPicture();
+        ReportFigure("game.first_picture", Now() - _def.spawned);
         AudioDevice::Open();
         _app.emplace(AppOptions{.dataDir = _data.path, .language = "en", .seed = _def.seed});
-        TurnUntil("the first picture", [this] { return _frames > 0; });
-        ReportFigure("game.first_picture", Now() - _def.spawned);
         TurnUntil("the first board", BoardTakesInput);
         ReportFigure("game.board_ready", Now() - _def.spawned);
         // A booster's unveiling would insist on its being used.
@@ -235,6 +245,17 @@ private:
             RunFrames(RoundToInt(drag.pause * kFramesPerSecond));
         }
         ReportDrag("stage", frames);
+    }
+
+    /// A save past every stage, a month after its first session, in the league and in the smelting: with the clock,
+    /// every event's icon is on the side bars (the chef's is hidden by design) and every panel opens on what it shows
+    /// in play.
+    static void JoinEveryEvent() {
+        PlayPrefs& play = Prefs::Get<PlayPrefs>();
+        play.Stage.SetValue(Main::Data().GetMaxStageIndex() + 1);
+        play.SetFirstSessionTime(DateTime::UtcNow().AddDays(-kDaysPlayed).ToBinary());
+        Prefs::Get<EndlessLeaguePrefs>().SetIsParticipated(true);
+        Main::SmeltFestival().Start();
     }
 
     void OpenLobby() {
@@ -284,11 +305,34 @@ private:
             Main::UI().Clear();
             RunFrames(2);
         }
+        if (static_cast<size_t>(opened) < _lengths.screens) {
+            OpenDeveloperPanel<UI_DevCard>([](UI_DevCard& panel) { panel.Set(true); });
+            OpenDeveloperPanel<UI_DevKittyFishQuest>([](UI_DevKittyFishQuest& panel) { panel.Set(true); });
+            OpenDeveloperPanel<UI_DevMeowChef>([](UI_DevMeowChef& panel) { panel.Set(); });
+            opened += 3;
+        }
         ReportFigure("screens.opened", opened);
+    }
+
+    /// As its button in the event's panel opens it, unlocked, over the lobby.
+    template <class Panel>
+    void OpenDeveloperPanel(void (*set)(Panel&)) {
+        Panel* panel = nullptr;
+        ReportOpening("screen." + std::string(TypeName<Panel>()), LongestFrameOf(
+                                                                      [&panel, set] {
+                                                                          panel = Main::UI().CreateComponent<Panel>();
+                                                                          if (panel)
+                                                                              set(*panel);
+                                                                      },
+                                                                      [] { return true; }, kFramesPerSecond / 4));
+        if (panel)
+            Main::UI().Destroy(panel);
+        RunFrames(2);
     }
 
     /// Stage after stage, each built as the next stage is after a win, and what remains in memory.
     void PlayManyStages() {
+        Prefs::Get<PlayPrefs>().Stage.SetValue(_def.fullestStage);
         TurnUntil("the stage scene", [] {
             if (!Main::Scene().IsCurrent(SceneName::Game) && !Main::Scene().IsSwitching())
                 Main::Scene().SwitchAsync(SceneName::Game);

@@ -24,6 +24,10 @@ constexpr double kIdleShare = 0.001;
 constexpr double kScreenGoal = 0.033;
 constexpr const char* kOpenings = "openings";
 constexpr const char* kDrags = "drags";
+/// Of the floor's: how long the game may take to its first picture.
+constexpr double kFirstPictureGoal = 1.25;
+/// Above the floor's peak, in megabytes.
+constexpr double kPeakMemoryGoal = 100;
 /// Before each screen's longest frame among the game's figures.
 constexpr std::string_view kScreenPrefix = "screen.";
 
@@ -185,8 +189,9 @@ void Print(const Options& options, const FullestStage& fullest, const Report& fl
 
     table.Section("Starting, from a fresh save");
     table.AtMost("start to first picture", game.Figure("game.first_picture"),
-                 Milliseconds(game.Figure("game.first_picture")), 2 * floorStart,
-                 fmt::format("at most 2x floor: {}", Milliseconds(2 * floorStart)), Milliseconds);
+                 Milliseconds(game.Figure("game.first_picture")), kFirstPictureGoal * floorStart,
+                 fmt::format("at most {}x floor: {}", kFirstPictureGoal, Milliseconds(kFirstPictureGoal * floorStart)),
+                 Milliseconds);
     table.AtMost("start to a board that takes input", game.Figure("game.board_ready"),
                  Milliseconds(game.Figure("game.board_ready")), 1, "at most 1 s", Milliseconds);
 
@@ -213,7 +218,7 @@ void Print(const Options& options, const FullestStage& fullest, const Report& fl
     table.AtMost("peak above the floor's", game.Figure("game.peak_memory") - floorPeak,
                  fmt::format("{} (peak {})", Megabytes(game.Figure("game.peak_memory") - floorPeak),
                              Megabytes(game.Figure("game.peak_memory"))),
-                 140, "at most 140 MB", Megabytes);
+                 kPeakMemoryGoal, fmt::format("at most {:.0f} MB", kPeakMemoryGoal), Megabytes);
     table.AtMost(fmt::format("after {} stages against after {}", manyStages, fewStages),
                  std::abs(laterStages / firstStages - 1),
                  fmt::format("{} / {} ({:+.1f} %)", Megabytes(laterStages), Megabytes(firstStages),

@@ -69,6 +69,17 @@ TEST_F(LeagueScreens, AFinishedPeriodIsLeftOnlyByContinuingAndPaysOnce) {
     WaitForScreen("UI_Panel_EndlessLeaderboard");
     EXPECT_FALSE(IsVisible("UI_Panel_EndlessLeaderboard/Panel/btnClose"));
     EXPECT_EQ(Text("UI_Panel_EndlessLeaderboard/Panel/Content/ResultBottom/btnContinue"), "Confirm");
+    // The list, and the player's row pinned at its foot, stand clear of the result's place and its way on.
+    const Json nodes = Do("ui")["nodes"];
+    const auto rect = [&](std::string_view tail) {
+        const auto node = std::ranges::find_if(
+            nodes, [&](const Json& n) { return n["path"].get<std::string>().ends_with(std::string(tail)); });
+        return node == nodes.end() ? Json::array({0, 0, 0, 0}) : (*node)["rect"];
+    };
+    const Json list = rect("UI_Panel_EndlessLeaderboard/Panel/Content/List");
+    EXPECT_LE(list[1].get<float>() + list[3].get<float>(), rect("ResultBottom/btnContinue")[1].get<float>());
+    EXPECT_GE(list[1].get<float>(),
+              rect("Content/ResultTop")[1].get<float>() + rect("Content/ResultTop")[3].get<float>());
     Tap("UI_Panel_EndlessLeaderboard/Panel/Content/ResultBottom/btnContinue");
     WaitForScreenToClose("UI_Panel_EndlessLeaderboard");
     EXPECT_TRUE(league.IsClaimed());
@@ -218,6 +229,27 @@ TEST_F(LeagueScreens, TheBalloonRaceFliesBalloonsInTheRacersColoursAndTheyBobFro
     WaitForScreenToClose("UI_Panel_UFORace");
     open();
     EXPECT_FLOAT_EQ(field.Child(0).AnchoredPosition().y, rest);
+}
+
+TEST_F(LeagueScreens, ARacePanelFilledAgainWhileOpenStillSettlesTheRace) {
+    StartInLobby(85, SeenGuides());
+    UFORaceManager& race = Main::UFORace();
+    race.StartRace();
+    Main::UI().OpenPanel<UI_Panel_UFORace>()->Set();
+    WaitForScreen("UI_Panel_UFORace");
+    Wait(1);
+    // Won while it stands open, and the lobby's queue opens it once more, as after a win reported elsewhere.
+    UFORacePrefs& prefs = Prefs::Get<UFORacePrefs>();
+    prefs.CurrentWinCount.SetValue(3);
+    prefs.State.SetValue(UFORaceState::Won);
+    Main::UI().OpenPanel<UI_Panel_UFORace>()->Set();
+    WaitForScreen("UI_Panel_RewardPage");
+    const int coins = Coins();
+    Tap("UI_Panel_RewardPage/Background");
+    WaitForScreen("UI_Popup_UFORace");
+    EXPECT_EQ(Coins(), coins + 300);
+    EXPECT_EQ(prefs.CurrentStageLevel.Value(), 1);
+    EXPECT_TRUE(race.IsWaiting());
 }
 
 } // namespace

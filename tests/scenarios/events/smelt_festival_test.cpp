@@ -2,10 +2,12 @@
 // one step a clear, the warning before a precious streak is lost, the rewards, the lobby's replay, and new periods.
 #include "core/def.h"
 #include "core/main.h"
+#include "engine/widgets/image.h"
 #include "events/progression/smelt_festival/smelt_festival_manager.h"
 #include "events/progression/smelt_festival/ui_panel_smelt_festival_reward_page.h"
 #include "events/progression/smelt_festival/ui_popup_smelt_festival.h"
 #include "events/progression/smelt_festival/ui_smelt_festival_progress.h"
+#include "lobby/root/ui_lobby_scene.h"
 #include "save/prefs.h"
 #include "save/records/currency_prefs.h"
 #include "save/records/guide_prefs.h"
@@ -131,6 +133,20 @@ TEST_F(SmeltFestivalTest, ANewPeriodRestartsTheFestivalOnceItsTimeIsAskedFor) {
     Record().SetLastStartTime(1'700'000'000'000); // milliseconds, from an older game
     Festival().OnStageClear();
     EXPECT_EQ(Festival().StreakCount(), 1);
+}
+
+TEST_F(SmeltFestivalTest, TheNightFestivalWearsItsOwnBannerAndNameInTheListAndOnTheWidget) {
+    StartInLobby(40, {.now = "2027-01-01T10:00:00Z"}); // a Friday
+    Main::UI().OpenPopup<UI_Popup_SmeltFestival>()->Set();
+    Wait(1);
+    EXPECT_EQ(Text("UI_Popup_SmeltFestival/Popup/imgRibbon/txtTitle"), "Smelt Night");
+    Node& popup = Main::UI().GetPopup<UI_Popup_SmeltFestival>()->GetNode();
+    EXPECT_EQ(popup.Need<Image>("imgBanner").GetSprite()->name, "ConceptSprites/SmeltNight/SmeltFestival_Banner");
+    const std::vector<UI_SmeltFestivalProgress*> widgets =
+        UI_LobbyScene::Current()->GetNode().FindAll<UI_SmeltFestivalProgress>();
+    ASSERT_FALSE(widgets.empty());
+    widgets.front()->Set();
+    EXPECT_EQ(widgets.front()->Icon()->GetSprite()->name, "ConceptSprites/SmeltNight/SmeltFestival_Icon");
 }
 
 TEST_F(SmeltFestivalTest, ATabTapDuringTheLobbysReplayLeavesTheLobbyFree) {

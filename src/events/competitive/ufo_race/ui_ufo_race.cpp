@@ -268,6 +268,10 @@ void UI_Panel_UFORace::Set() {
     }
     _expectedAnimations = static_cast<int>(_racers.size());
     _finishedAnimations = 0;
+    // Filled again while it is open (the lobby's queue or the icon reached it a second time), it has no opening to
+    // wait for: the new racers play at once, or the race would never be settled.
+    if (_isOpen)
+        PlayWins();
 
     StopBalloons();
     if (race.IsAirBalloonRace() && _airBalloonField) {
@@ -287,7 +291,12 @@ void UI_Panel_UFORace::ShowGuide() {
 }
 
 void UI_Panel_UFORace::OnOpenComplete() {
+    _isOpen = true;
     _btnClose->SetEvent(this, [this] { Close(); });
+    PlayWins();
+}
+
+void UI_Panel_UFORace::PlayWins() {
     for (UI_UFORace_Player* racer : _racers)
         racer->PlayWins();
 }
@@ -327,6 +336,7 @@ void UI_Panel_UFORace::StopBalloons() {
 }
 
 void UI_Panel_UFORace::OnDisable() {
+    _isOpen = false;
     StopBalloons();
     ClearRacers();
     UI_Panel::OnDisable();

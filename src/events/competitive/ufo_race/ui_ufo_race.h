@@ -59,6 +59,7 @@ private:
     void OnOpenComplete() override;
     void OnDisable() override;
     void ShowGuide();
+    void PlayWins();
     void OnRacerAnimated();
     void Resolve();
     void ClearRacers();
@@ -80,6 +81,7 @@ private:
     std::vector<float> _balloonRestY;
     int _expectedAnimations = 0;
     int _finishedAnimations = 0;
+    bool _isOpen = false;
 };
 
 /// The planets of the race stages, each ticked off once won.

@@ -8,6 +8,7 @@
 #include "stage/results/multiplier_slider_loop.h"
 #include "ui/base/ui_button.h"
 #include "ui/base/ui_text.h"
+#include "ui/concept/concept_widgets.h"
 #include "ui/screens/ui_manager.h"
 #include "ui/widgets/ui_remain_time.h"
 
@@ -59,6 +60,7 @@ void UI_SmeltFestivalProgress::Set() {
     const SmeltFestivalPrefs& record = festival.Record();
     const int step = record.CurrentStep.DisplayValue();
     const int xp = record.CurrentXP.DisplayValue();
+    UI_ConceptSprite::ApplyAll(GetNode());
     if (festival.Config())
         _txtFire->SetText(
             fmt::format("x{}", RoundToInt(festival.Config()->GetStreakMultiplier(record.StreakCount.DisplayValue()))));
