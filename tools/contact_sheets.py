@@ -44,6 +44,11 @@ ON_SALE = {
     "UI_Popup_ChuseokPackage": "2027-09-10T10:00:00Z",
     "UI_Popup_TigerPackage": "2027-01-10T10:00:00Z",
 }
+# Popups whose goods come in one after another before their buttons show, shot once all of it has landed.
+SETTLED = {
+    "UI_Popup_PurchaseMeowChefPack": 3.0,
+    "UI_Popup_PurchaseOneChoicePack": 3.0,
+}
 REVEAL = "UI_Panel_RevealGimmick"
 REVEAL_SHOWN = 0.8  # seconds after it opens: its popping-up is over and its show has not yet moved the gimmick away
 PROBE_STEP = 0.1
@@ -121,7 +126,7 @@ def shots(drive_path, options, only):
     screens = ask(drive_path, lobby, ["wait 5", "screens"])[-1]["screens"]
     for name in screens:
         at = lobby + ["--now", ON_SALE[name]] if name in ON_SALE else lobby
-        yield "screens", name, at, ["wait 5", f"open {name}", "wait 1.5"], None
+        yield "screens", name, at, ["wait 5", f"open {name}", f"wait {SETTLED.get(name, 1.5)}"], None
     yield "scenes", "FirstStage", options, ["wait 4"], None
     for tab in lobby_tabs(drive_path, options):
         yield "scenes", f"Lobby_{tab}", lobby, ["wait 5", f"tap {tab}", "wait 1.5"], None

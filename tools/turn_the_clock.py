@@ -32,11 +32,11 @@ import random
 import re
 import shlex
 import shutil
-import signal
-import subprocess
 import sys
 import tempfile
 import time
+
+from driving import Driver, Ended, buttons, iso
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 SEEN = '{"InfiniteTimeTicket": true, "RemoveAds": true, "FreeCash": true, "StarterPack": true, "PiggyBank": true, "LuckyPass": true}'
@@ -55,6 +55,9 @@ BALANCES = ["CurrencyPrefs.Currency", "CurrencyPrefs.Clock", "CurrencyPrefs.Ball
 COUNTED = {"CardPrefs.OwnedCards": lambda cards: sum(card["Count"] for card in cards)}
 # These move with the clock alone, so a start may find them otherwise than the game last showed them.
 TIMED = {"CurrencyPrefs.Lives"}
+# These a start empties once their own clock has run out, which a running game may not notice until then: the balance,
+# the record's moment (Unix seconds) that its clock runs from, and how long it runs. A full piggy bank is kept for a day.
+EXPIRING = {"PiggyBankPrefs.Gold": ("PiggyBankPrefs.CountdownStartTime", 86400)}
 MINUTE, HOUR, DAY = 60, 3600, 86400
 JUMPS = {"minutes": (MINUTE, 59 * MINUTE), "hours": (HOUR, 23 * HOUR), "days": (DAY, 6 * DAY),
          "a week": (7 * DAY, 7 * DAY), "a month": (28 * DAY, 31 * DAY)}
@@ -72,10 +75,6 @@ class Failure(Exception):
     def __init__(self, message, kinds=None):
         super().__init__(message)
         self.kinds = kinds or [message]  # what it counts as, each once
-
-
-def iso(seconds):
-    return datetime.datetime.fromtimestamp(round(seconds), datetime.timezone.utc).strftime("%Y-%m-%dT%H:%M:%SZ")
 
 
 def config_boundaries():
@@ -114,8 +113,8 @@ class Boundaries:
         return kind, kinds[kind]().timestamp()
 
 
-class Game:
-    """One run of the driver on a data folder, spoken to a command at a time. It keeps the wall clock's reading."""
+class Game(Driver):
+    """One run of the driver on a data folder. It keeps the wall clock's reading."""
 
     def __init__(self, drive, data, now, seed, sets):
         self.now = now
@@ -127,8 +126,7 @@ class Game:
         shutil.rmtree(self.snapshot, ignore_errors=True)
         shutil.copytree(data, self.snapshot)
         self.options = " ".join(shlex.quote(argument) for argument in arguments[3:])
-        self.process = subprocess.Popen(arguments, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                        stderr=subprocess.DEVNULL, text=True, bufsize=1)
+        super().__init__(arguments)
         self.commands = []
 
     def send(self, command):
@@ -137,36 +135,19 @@ class Game:
         if words[0] in ("wait", "clock"):
             self.now += float(words[1])
         try:
-            self.process.stdin.write(command + "\n")
-            self.process.stdin.flush()
-        except BrokenPipeError:
-            raise Failure(f"the game ended before {command!r} with {self.process.wait()}")
-
-    def answer(self, command):
-        line = self.process.stdout.readline()
-        if not line:
-            raise Failure(f"the game ended at {command!r} with {self.process.wait()}")
-        return json.loads(line)
+            super().send(command)
+        except Ended as ended:
+            raise Failure(str(ended))
 
     def do(self, command, may_fail=False):
-        self.send(command)
-        answer = self.answer(command)
-        if not answer.get("ok") and not may_fail:
-            raise Failure(f"{command}: {answer.get('error')}")
-        return answer
-
-    def kill(self):
-        self.process.send_signal(signal.SIGKILL)
-        self.process.wait()
-        self.process.stdin.close()
-        self.process.stdout.close()
+        try:
+            return super().do(command, may_fail)
+        except Ended as ended:
+            raise Failure(str(ended))
 
     def close(self):
         """As the player closes the window: the game saves and exits."""
-        self.process.stdin.close()
-        code = self.process.wait()
-        self.process.stdout.close()
-        if code != 0:
+        if (code := super().close()) != 0:
             raise Failure(f"the game exited with {code}")
 
 
@@ -196,6 +177,7 @@ class Trial:
         self.origin, self.within = origin, within * DAY  # where the clock starts, and how far it may wander
         self.boundaries = Boundaries()
         self.balances = None
+        self.since = {}  # the moment that each of EXPIRING runs from, as last read
         # The balances read on the way through a step, as the player sees them between its screens.
         self.glimpses = []
         self.figures = {"steps": 0, "kills": 0, "starts": 0, "second starts at the same moment": 0,
@@ -218,17 +200,21 @@ class Trial:
         if self.balances is None:  # those that the game has: a record not built yet answers with an error
             self.balances = [path for path in BALANCES if game.do(f"get {path}", may_fail=True).get("ok")]
         values = {path: game.do(f"get {path}")["value"] for path in self.balances}
+        self.since = {path: game.do(f"get {since}")["value"] for path, (since, _) in EXPIRING.items() if path in values}
         return {path: COUNTED[path](value) if path in COUNTED else value for path, value in values.items()}
 
     def restart(self, data, now, seen):
         """Starts again after a kill: the disk must hold what the last run showed. Then starts once more at the same
         moment, and that start may grant nothing that the first did not."""
+        since = self.since
         game = self.start(data, now)
         found = self.read_balances(game)
         # A save may come between two looks at a balance, while a reward is counted in: so anything from the least to
         # the most that the run showed. Less was lost; more was paid twice.
         for path, value in found.items():
             shown = [balances[path] for balances in seen]
+            if path in EXPIRING and value == 0 and 0 < since.get(path, 0) <= now - EXPIRING[path][1]:
+                continue  # its time ran out before the kill, and the start saw that
             if path not in TIMED and not min(shown) <= value <= max(shown):
                 raise Failure(f"after the kill {path} is {value}; the run before it showed {min(shown)} to "
                               f"{max(shown)}", [f"after a kill {path} was {'less' if value < min(shown) else 'more'} "
@@ -265,19 +251,6 @@ class Trial:
         game.do(f"tap {path}", may_fail=True)
         game.do("wait 1")
 
-    def buttons(self, nodes, within=None, pattern=None):
-        found = []
-        for node in nodes:
-            if not node.get("button"):
-                continue
-            path = node["path"]
-            if within and f"/{within}/" not in path + "/":
-                continue
-            if pattern and not pattern.search(path.rsplit("/", 1)[-1]):
-                continue
-            found.append(path)
-        return found
-
     def settle(self, game, claim):
         """Closes every panel and popup, claiming what they offer when `claim`: by the buttons whose names promise a
         way out, then by any of its buttons, then by Escape. One that will not close is stuck."""
@@ -290,14 +263,14 @@ class Trial:
             tries += 1
             nodes = self.ui(game)
             if tries > 20:
-                raise Failure(f"{top} cannot be closed; it offers {sorted(set(self.buttons(nodes, within=top)))}",
+                raise Failure(f"{top} cannot be closed; it offers {sorted(set(buttons(nodes, within=top)))}",
                               [f"{top} cannot be closed"])
-            leavers = self.buttons(nodes, within=top, pattern=LEAVERS)
-            closers = self.buttons(nodes, within=top, pattern=CLOSERS)
+            leavers = buttons(nodes, within=top, pattern=LEAVERS)
+            closers = buttons(nodes, within=top, pattern=CLOSERS)
             if not claim:
                 closers = [path for path in closers if not re.search(r"Claim|Collect|Receive", path)] or closers
             info = [path for path in closers if "UI_InfoPage" in path]
-            anything = self.buttons(nodes, within=top)
+            anything = buttons(nodes, within=top)
             if info:
                 self.tap(game, info[0])
             elif leavers and tries <= 3:
@@ -318,7 +291,7 @@ class Trial:
         if state["scene"] != "LobbyScene":
             for _ in range(6):
                 nodes = self.ui(game)
-                ways = self.buttons(nodes, pattern=re.compile(r"(Home|Lobby|Quit|Exit|Continue|Close|Claim|GiveUp)"))
+                ways = buttons(nodes, pattern=re.compile(r"(Home|Lobby|Quit|Exit|Continue|Close|Claim|GiveUp)"))
                 if not ways:
                     game.do("key Escape")
                 else:
@@ -332,7 +305,7 @@ class Trial:
         self.settle(game, claim=True)
         self.to_lobby(game)
         nodes = self.ui(game)
-        icons = [path for path in self.buttons(nodes)
+        icons = [path for path in buttons(nodes)
                  if re.search(r"/(UI_LeftSide|UI_RightSide|UI_LobbyButtons)/[^/]+$", path)]
         if not icons:
             return
@@ -346,9 +319,9 @@ class Trial:
                 break
             self.screens.add(screens[-1])
             nodes = self.ui(game)
-            offered = self.buttons(nodes, within=screens[-1], pattern=PLAYERS)
+            offered = buttons(nodes, within=screens[-1], pattern=PLAYERS)
             if not offered or self.rng.random() < 0.3:
-                offered = self.buttons(nodes, within=screens[-1])
+                offered = buttons(nodes, within=screens[-1])
             if not offered:
                 break
             self.figures["buttons tapped"] += 1
@@ -363,7 +336,7 @@ class Trial:
         for _ in range(3):
             if game.do("state")["scene"] == "GameScene":
                 break
-            starts = self.buttons(self.ui(game), pattern=re.compile(r"(Play|Start)"))
+            starts = buttons(self.ui(game), pattern=re.compile(r"(Play|Start)"))
             if not starts:
                 break
             self.tap(game, starts[0])

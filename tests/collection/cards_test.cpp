@@ -11,6 +11,7 @@
 #include "save/prefs.h"
 #include "save/records/card_prefs.h"
 #include "save/records/currency_prefs.h"
+#include "save/records/guide_prefs.h"
 #include "save/records/lucky_pass_prefs.h"
 #include "scenarios/lobby/lobby_scenario.h"
 #include "ui/screens/ui_manager.h"
@@ -162,6 +163,17 @@ protected:
             owned.push_back({card->GetUniqueKey(), 1, false});
         Record().SetOwnedCards(std::move(owned));
     }
+    /// A last session of the first card season, with set 3 complete and unclaimed and two of the pass's levels owed.
+    bool PlayAprilWithAFullSetAndThePassOwing() {
+        return PlayElsewhere([this] {
+            StartCards("2026-04-30T09:00:00Z");
+            OwnSetV1(3);
+            LuckyPassPrefs& pass = Prefs::Get<LuckyPassPrefs>();
+            pass.Level.SetValue(3);
+            pass.GetRewardInfo(1);
+            pass.GetRewardInfo(2);
+        });
+    }
     void OwnEveryCardV1() {
         for (int set = 1; set <= 14; ++set)
             OwnSetV1(set);
@@ -310,6 +322,31 @@ TEST_F(CardScenario, AChestPaysEveryRewardEvenWhenItsPopupIsClosedHalfWay) {
     EXPECT_EQ(Get("CurrencyPrefs.Balloon").get<int>(), balloons + 1);
 }
 
+TEST_F(CardScenario, ASaveRightAfterAChestIsBoughtHoldsAllThatItPays) {
+    StartCards();
+    Cards().AddBonusPoints(250);
+    Tap("btnTabCard");
+    Wait(1);
+    Tap("UI_Receiver_BonusChest");
+    WaitForScreen("UI_Popup_Card_BonusChest");
+    Tap("ChestMedium/btnPurchase");
+    Do("focus off"); // the player leaves at once, and the game may then be killed
+    Prefs::WaitForWrites();
+    const std::unique_ptr<CardPrefs> saved = OnDisk<CardPrefs>();
+    const int savedBalloons = OnDisk<CurrencyPrefs>()->Balloon.Value();
+    Do("focus on");
+    Wait(1);
+    const auto cards = [](const CardPrefs& record) {
+        int count = 0;
+        for (const CardOwnedEntry& entry : record.OwnedCards())
+            count += entry.Count;
+        return count;
+    };
+    EXPECT_EQ(saved->BonusChestPoints.Value(), Record().BonusChestPoints.Value());
+    EXPECT_EQ(cards(*saved), cards(Record())) << "the cards of all three packs";
+    EXPECT_EQ(savedBalloons, Get("CurrencyPrefs.Balloon").get<int>());
+}
+
 TEST_F(CardScenario, AFirstSeasonSaveAfterItsEndPaysItsLeftoversOnceThenShowsTheSecond) {
     ASSERT_TRUE(PlayElsewhere([this] {
         StartCards();
@@ -333,14 +370,7 @@ TEST_F(CardScenario, AFirstSeasonSaveAfterItsEndPaysItsLeftoversOnceThenShowsThe
 }
 
 TEST_F(CardScenario, TheOldSeasonStaysWhileThePassOwesRewardsAndChangesOnceTheyAreClaimed) {
-    ASSERT_TRUE(PlayElsewhere([this] {
-        StartCards("2026-04-30T09:00:00Z");
-        OwnSetV1(3);
-        LuckyPassPrefs& pass = Prefs::Get<LuckyPassPrefs>();
-        pass.Level.SetValue(3);
-        pass.GetRewardInfo(1);
-        pass.GetRewardInfo(2);
-    }));
+    ASSERT_TRUE(PlayAprilWithAFullSetAndThePassOwing());
     StartCards("2026-05-04T09:00:00Z");
     ASSERT_TRUE(Cards().HasPendingExternalRewards());
     EXPECT_EQ(Cards().CurrentVersion(), CardSeasonVersion::V1);
@@ -356,6 +386,24 @@ TEST_F(CardScenario, TheOldSeasonStaysWhileThePassOwesRewardsAndChangesOnceTheyA
     Cards().TryCommitVersionTransition();
     Wait(1);
     EXPECT_FALSE(IsOpen("UI_Panel_RewardPage")) << "the leftovers are paid once";
+}
+
+// The pass's season's end lets the card collection move on, and then offers the new pass's premium track: what the old
+// card season still owes is shown over both, not left under them until they are closed.
+TEST_F(CardScenario, AtTheSeasonsEndTheOldCardSeasonsLeftoversComeBeforeTheNewPassAndItsOffer) {
+    ASSERT_TRUE(PlayAprilWithAFullSetAndThePassOwing());
+    StartCards("2026-05-04T09:00:00Z");
+    Prefs::Get<GuidePrefs>().SetGuide("LuckyPass", true);
+    Tap("UI_LuckyPassIcon"); // the pass's page hands over to its season's end
+    WaitForScreen("UI_Popup_LuckyPassReveal");
+    Tap("UI_LuckyPass_ClaimButton");
+    Wait(1.5);
+    ASSERT_TRUE(IsOpen("UI_Popup_LuckyPassPurchase"));
+    const std::string hit = Do("tap UI_Panel_RewardPage/Background")["hit"];
+    EXPECT_TRUE(hit.starts_with("@UI_Root/UI_Panel_RewardPage/")) << hit;
+    Wait(1);
+    EXPECT_EQ(Record().LastActiveVersion.Value(), 1);
+    EXPECT_TRUE(IsOpen("UI_Popup_LuckyPassPurchase")) << "the offer waits its turn";
 }
 
 TEST_F(CardScenario, TheTimeLeftCountsDownAcrossADayAndTheEndAndBackAgain) {

@@ -171,5 +171,17 @@ TEST_F(CoreScenes, AThemeCoversOnlyTheAssetsThatItHas) {
     EXPECT_THAT(Log::TakeProblems(), ElementsAre(HasSubstr("Get<Sprite>(Hall): Failed to get resource.")));
 }
 
+TEST_F(CoreScenes, AThemesMaterialsStandInForTheirNamesAndEachThemeReplacesTheLast) {
+    ResourceManager& resources = Main::Resource();
+    EXPECT_EQ(resources.TryGetMaterial("Scroll")->Name(), "Scroll");
+    resources.LoadMerge<Material>("ConceptMaterials/MoonCatsle");
+    EXPECT_EQ(resources.TryGetMaterial("SkyCatsle_Sky")->Name(), "ConceptMaterials/MoonCatsle/SkyCatsle_Sky");
+    resources.LoadMerge<Material>("ConceptMaterials/SkyCatsle");
+    EXPECT_EQ(resources.TryGetMaterial("SkyCatsle_Sky")->Name(), "ConceptMaterials/SkyCatsle/SkyCatsle_Sky");
+    EXPECT_EQ(resources.TryGetMaterial("Scroll")->Name(), "Scroll") << "what a theme lacks stays as it was";
+    EXPECT_FALSE(resources.TryGetMaterial("Nothing"));
+    EXPECT_THAT(Log::TakeProblems(), testing::IsEmpty());
+}
+
 } // namespace
 } // namespace wf

@@ -43,6 +43,15 @@ protected:
             Wait(0.1);
         }
     }
+    /// A race entered from the lobby, and its first stage opened.
+    void IntoARaceStage() {
+        StartRace();
+        Enter("btnStart");
+        Tap("Panel/btnClose");
+        WaitForScreenToClose("UI_Panel_Competition");
+        Tap("btnGameStart");
+        WaitForScene("GameScene");
+    }
     void WinRace() {
         Race().Participate(false);
         for (int step = 0; step < 7; ++step)
@@ -241,12 +250,7 @@ TEST_F(CompetitionScreensTest, TheIconCountsDownTheCycleTheCooldownOrSaysWon) {
 }
 
 TEST_F(CompetitionScreensTest, LeavingTheAppInTheMiddleOfARaceStageLosesTheRunUnlessThePlayerComesBack) {
-    StartRace();
-    Enter("btnStart");
-    Tap("Panel/btnClose");
-    WaitForScreenToClose("UI_Panel_Competition");
-    Tap("btnGameStart");
-    WaitForScene("GameScene");
+    IntoARaceStage();
     // Before the first move the stage has not begun.
     Do("focus off");
     EXPECT_FALSE(Record().PendingAbort());
@@ -264,6 +268,35 @@ TEST_F(CompetitionScreensTest, LeavingTheAppInTheMiddleOfARaceStageLosesTheRunUn
     Record().SetPendingAbort(true);
     Record().SetBackgroundedTime(1);
     Race().SyncOnLaunch();
+    EXPECT_EQ(Race().State(), Cooldown);
+    EXPECT_EQ(Record().PendingAnimData().Type, CompetitionPendingAnimType::Failed);
+}
+
+TEST_F(CompetitionScreensTest, HomeFromThePauseMenuLosesTheRunOnlyOnceThePlayerHasLeft) {
+    IntoARaceStage();
+    Do(Game().Solution().front());
+    ASSERT_EQ(StageState::State(), GameState::Playing);
+
+    const auto askToLeave = [&] {
+        Tap("btnPause");
+        WaitForScreen("UI_Panel_Settings");
+        Tap("btnHome");
+        WaitForScreen("UI_Popup_CompetitionQuit");
+        Tap("btnConfirm");
+        WaitForScreen("UI_Popup_LeaveGame");
+    };
+    askToLeave();
+    EXPECT_EQ(Race().State(), Running) << "nothing is lost while the last question waits";
+    Tap("UI_Popup_LeaveGame/Popup/btnClose");
+    WaitForScreenToClose("UI_Popup_LeaveGame");
+    Tap("btnClose");
+    WaitForScreenToClose("UI_Panel_Settings");
+    EXPECT_EQ(Race().State(), Running) << "a player who stays keeps the run";
+    EXPECT_TRUE(StageState::IsPlaying());
+
+    askToLeave();
+    Tap("btnLeave");
+    WaitForScene("LobbyScene");
     EXPECT_EQ(Race().State(), Cooldown);
     EXPECT_EQ(Record().PendingAnimData().Type, CompetitionPendingAnimType::Failed);
 }

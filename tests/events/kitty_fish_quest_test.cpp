@@ -2,9 +2,13 @@
 #include "core/main.h"
 #include "engine/base/random.h"
 #include "events/progression/kitty_fish_quest/kitty_fish_quest_manager.h"
+#include "events/progression/kitty_fish_quest/ui_panel_kitty_fish_quest_mini_game.h"
+#include "events/progression/kitty_fish_quest/ui_popup_kitty_fish_quest.h"
 #include "platform/clock.h"
 #include "save/prefs.h"
+#include "save/records/currency_prefs.h"
 #include "scenarios/scenario.h"
+#include "ui/screens/ui_manager.h"
 
 namespace wf {
 namespace {
@@ -169,6 +173,55 @@ TEST_F(KittyFishQuestTest, AStartTimeOfAnOlderSaveIsForgotten) {
     StartAtStage(30, options);
     EXPECT_EQ(Quest().GetCurrentStage(), 0);
     EXPECT_EQ(Record().LastStartTime.Value(), WallClock::ParseIso8601("2026-12-31T08:00:00Z"));
+}
+
+TEST_F(KittyFishQuestTest, ATileGameLeftWithEveryTileFaceUpPaysAtOnce) {
+    // Killed again and again with the reward screen open, a game may come back with nothing left to turn.
+    DriverOptions options;
+    options.now = "2026-12-31T09:00:00Z";
+    options.sets = {"GuidePrefs.Guide={\"KittyFishQuest\": true, \"TigerPack\": true, \"StarterPack\": true, "
+                    "\"InfiniteTimeTicket\": true, \"LuckyPass\": true, \"Competition\": true, "
+                    "\"FreeCash\": true, \"RemoveAds\": true, \"PiggyBank\": true}"};
+    StartAtStage(30, options);
+    Wait(2);
+    ASSERT_EQ(OpenScreens(), std::vector<std::string>{}) << "the lobby greets with nothing that takes the taps";
+    Quest().StartAdventure();
+    for (int clear = 0; clear < 5; ++clear)
+        Quest().OnLevelClear();
+    Record().ClearPendingAnimation();
+    Quest().GenerateTileLayout();
+    for (int tile = 0; tile < 12; ++tile)
+        Quest().FlipTile(tile);
+
+    const int coins = Prefs::Get<CurrencyPrefs>().Currency.Value();
+    Main::UI().OpenPanel<UI_Panel_KittyFishQuestMiniGame>()->Set();
+    WaitForScreen("UI_Panel_RewardPage");
+    EXPECT_EQ(Text("UI_Panel_RewardPage/Panel/RewardBox/UI_CollectorItem"), "200") << "three fish are face up";
+    Tap("UI_Panel_RewardPage/Background");
+    WaitForScreen("UI_Popup_KittyFishQuest");
+    EXPECT_EQ(Prefs::Get<CurrencyPrefs>().Currency.Value(), coins + 200);
+    EXPECT_EQ(Quest().GetCurrentStage(), 1);
+    EXPECT_EQ(Quest().State(), KittyFishQuestState::Ready);
+}
+
+TEST_F(KittyFishQuestTest, TheIconsTimeLeftCountsDownWithTheClockAsThePopupsDoes) {
+    StartOn("2027-01-03T10:00:30Z"); // Sunday: the quest ends on Monday at 08:00
+    const std::string icon = "UI_KittyFishQuestIcon/Image/txtRemainTime";
+    WaitForWidget(icon);
+    EXPECT_EQ(Text(icon), "21h 59m");
+    Do("clock 120");
+    Wait(0.1);
+    EXPECT_EQ(Text(icon), "21h 57m") << "the lobby stood open for two minutes";
+    Main::UI().OpenPopup<UI_Popup_KittyFishQuest>()->Set();
+    WaitForScreen("UI_Popup_KittyFishQuest");
+    EXPECT_EQ(Text("UI_Popup_KittyFishQuest/Popup/Content/Image/txtRemainTime"), "21h 57m");
+    Do("clock 60");
+    Wait(0.1);
+    EXPECT_EQ(Text("UI_Popup_KittyFishQuest/Popup/Content/Image/txtRemainTime"), Text(icon));
+    EXPECT_EQ(Text(icon), "21h 56m");
+    Do("clock -180"); // and back
+    Wait(0.1);
+    EXPECT_EQ(Text(icon), "21h 59m");
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "save/prefs.h"
 #include "save/records/currency_prefs.h"
 #include "scenarios/scenario.h"
+#include "ui/rewards/ui_panel_reward_page.h"
 #include "ui/screens/ui_manager.h"
 
 namespace wf {
@@ -181,6 +182,37 @@ TEST_F(MeowChefScreens, FoundFishStayAndTheLastStagePaysItsRewardAndTheFinalOne)
     ASSERT_EQ(items.size(), 15u);
     EXPECT_EQ(items.front()->GetSprite()->name, "Reward_Gold_BG");
     EXPECT_EQ(items.back()->GetSprite()->name, "Reward_Green_BG");
+}
+
+TEST_F(MeowChefScreens, ARowSolvedBeforeTheGameIsLeftPaysItsRewardAtTheKitchensNextOpening) {
+    StartOnABoard();
+    OpenTheKitchen();
+    Set("MeowChefPrefs.Elixir", 10);
+    const int coins = Coins();
+    PlaceSolution();
+    WaitForScreen("UI_Panel_RewardPage");
+    Do("focus off"); // the game is saved with the page up, and may then be killed
+    Prefs::WaitForWrites();
+    EXPECT_EQ(OnDisk<MeowChefPrefs>()->CurrentStageIndex.Value(), 1);
+    EXPECT_EQ(OnDisk<MeowChefPrefs>()->UnclaimedStageReward.Value(), 0) << "the first stage's reward is owed";
+    EXPECT_EQ(OnDisk<CurrencyPrefs>()->Currency.Value(), coins);
+
+    // As the next start finds it: the kitchen, opened again, offers the reward.
+    Do("focus on");
+    Main::UI().GetPanel<UI_Panel_RewardPage>()->Close();
+    Panel().Close();
+    Wait(1);
+    Main::UI().OpenPanel<UI_Panel_MeowChef>()->Set();
+    WaitForScreen("UI_Panel_RewardPage");
+    Tap("UI_Panel_RewardPage/Background");
+    WaitForScreenToClose("UI_Panel_RewardPage");
+    EXPECT_EQ(Coins(), coins + 50);
+    EXPECT_EQ(Chef().UnclaimedStageReward(), std::nullopt);
+    Panel().Close();
+    Wait(1);
+    Main::UI().OpenPanel<UI_Panel_MeowChef>()->Set();
+    Wait(1.5);
+    EXPECT_FALSE(IsOpen("UI_Panel_RewardPage")) << "paid once";
 }
 
 TEST_F(MeowChefScreens, TheRewardListShowsTheStagesDoneAndTheLockedOnes) {

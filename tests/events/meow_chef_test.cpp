@@ -30,6 +30,14 @@ protected:
                 names.push_back(name);
         return names;
     }
+    /// The same, each with its parameters.
+    Json AnalyticsWithParameters() {
+        Json found = Json::array();
+        for (const Json& call : Calls("cloudanalytics"))
+            if (call["args"].value("name", "").starts_with("bpw_meowchef"))
+                found.push_back({call["args"]["name"], call["args"]["parameters"]});
+        return found;
+    }
 };
 
 TEST(MeowChef, ACycleBeginsOnItsFirstActiveWeekdayAtItsResetHour) {
@@ -88,7 +96,9 @@ TEST_F(MeowChefTest, AGuessKeepsTheRightFishAndOnlyTheOpenSlotsAreJudgedAgain) {
     const MeowChefAttemptResult second = Chef().ProcessAttempt({White, Blue, White, Pink}); // slots 0 and 2 are kept
     EXPECT_EQ(second.K, 2);
     EXPECT_TRUE(second.StageCleared);
-    EXPECT_EQ(Analytics(), (std::vector<std::string>{"bpw_meowchef_attempt", "bpw_meowchef_stage_clear"}));
+    EXPECT_EQ(AnalyticsWithParameters(),
+              Json::parse(R"([["bpw_meowchef_attempt", {"stage": "0", "attempt": "2", "k": "2"}],
+                                                          ["bpw_meowchef_stage_clear", {"stage": "0"}]])"));
     EXPECT_EQ(Chef().CurrentStageIndex(), 1);
     EXPECT_EQ(Chef().LastClearedStageIndex(), 0);
     EXPECT_EQ(Record().AttemptCount.Value(), 0);

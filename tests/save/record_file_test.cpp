@@ -381,6 +381,33 @@ TEST_F(RecordFile, AKillAtAnyMomentLosesNoConfirmedPurchase) {
     }
 }
 
+/// Claims a reward for ever: its coins, and the mark that it was claimed, in a record that is written after them.
+[[noreturn]] void KeepClaiming(int started) {
+    Prefs::Initialize();
+    if (write(started, "!", 1) != 1)
+        _exit(1);
+    for (;;) {
+        Prefs::Get<CurrencyPrefs>().AddCurrency(50);
+        Prefs::Get<PiggyBankPrefs>().PurchaseCount.Add(1);
+        Prefs::SaveAll();
+    }
+}
+
+TEST_F(RecordFile, AKillAtAnyMomentFindsAClaimsCoinsAndItsMarkTogether) {
+    Random random(static_cast<uint64_t>(getpid()));
+    const int coins = Prefs::Get<CurrencyPrefs>().Currency.Value();
+    for (int round = 0; round < 25; ++round) {
+        pid_t game = 0;
+        close(StartGame(KeepClaiming, game));
+        ASSERT_FALSE(HasFailure());
+        Kill(game, random, 0, 10'000);
+
+        ASSERT_FALSE(PrefIO().CompleteJournal().isOnDisk); // as the next start would
+        const int claims = OnDisk<PiggyBankPrefs>()->PurchaseCount.Value();
+        ASSERT_EQ(OnDisk<CurrencyPrefs>()->Currency.Value(), coins + 50 * claims) << "after " << claims << " claims";
+    }
+}
+
 /// Saves for ever: the coins, then a setting, each with the number of the save.
 [[noreturn]] void KeepSaving(int started) {
     Prefs::Initialize();

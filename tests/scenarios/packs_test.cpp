@@ -214,6 +214,17 @@ TEST_F(Packs, TheSpringPackShowsThreeDaysInFourAndOnceBoughtGivesEverythingAtOnc
     EXPECT_EQ(Coins(), coins + 3000);
 }
 
+// The store knows the family pack's product: buying it logs no problem, which would fail this test.
+TEST_F(Packs, TheFamilyPackIsBoughtFromItsIcon) {
+    StartAt("2027-05-05T10:00:00Z", 18, R"(, "FamilyPack": true)");
+    const int coins = Coins();
+    Tap("UI_PurchaseFamilyPackIcon");
+    WaitForScreen("UI_Popup_PurchaseFamilyPack");
+    Tap("UI_Popup_PurchaseFamilyPack/Popup/Content/btnPurchase");
+    WaitForScreen("UI_Panel_GetProfile_InfoPage");
+    EXPECT_EQ(Coins(), coins + 6000);
+}
+
 TEST_F(Packs, TheTigerPackagesRowsAreClaimedOnceEach) {
     StartAt("2027-01-05T10:00:00Z", 13);
     OpenStoreTab();

@@ -470,9 +470,9 @@ TEST_F(ShopScenario, TheCatalogueGrantsWhatEachProductHolds) {
         EXPECT_EQ(currency.LivesUnlimitedRemainTime.Value() > 0, c.hasEndlessLives) << c.sku;
     }
     EXPECT_THAT(TakeProblems(), testing::IsEmpty());
-    // A product that the catalogue does not hold is granted by the popup that sells it.
-    UI_IAPButton::OnPurchaseComplete(Sku("FamilyPack"), Vec2(0));
-    EXPECT_THAT(TakeProblems(), testing::ElementsAre(testing::HasSubstr("OnPurchaseCompleteButton(FamilyPack)")));
+    // A product that the catalogue does not hold is named in the log.
+    UI_IAPButton::OnPurchaseComplete(Sku("RetiredPack"), Vec2(0));
+    EXPECT_THAT(TakeProblems(), testing::ElementsAre(testing::HasSubstr("OnPurchaseCompleteButton(RetiredPack)")));
 }
 
 TEST_F(ShopScenario, APackSoundsOtherwiseThanCoinsAndOnlyTheFirstAndFifthPurchaseAreMilestones) {

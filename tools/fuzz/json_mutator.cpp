@@ -1,7 +1,8 @@
 // libFuzzer's mutations for the targets whose inputs are JSON. Bytes changed at random seldom leave text that parses,
 // so half the time one value of the parsed input is changed instead: a number becomes one that files rarely hold, a
 // flag flips, a text empties, or a list or object loses, doubles or drops its entries. What the game makes of such
-// values is what these targets are for.
+// values is what these targets are for. A target whose inputs begin with bytes of its own before the JSON says how many
+// in WHISKFALL_FUZZ_BYTES_BEFORE_JSON, and those are left to libFuzzer.
 #include "engine/base/json.h"
 
 #include <algorithm>
@@ -17,6 +18,12 @@ extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, st
 namespace {
 
 using wf::Json;
+
+#ifdef WHISKFALL_FUZZ_BYTES_BEFORE_JSON
+constexpr std::size_t kBytesBeforeJson = WHISKFALL_FUZZ_BYTES_BEFORE_JSON;
+#else
+constexpr std::size_t kBytesBeforeJson = 0;
+#endif
 
 void CollectValues(Json& json, std::vector<Json*>& values) {
     values.push_back(&json);
@@ -81,15 +88,17 @@ void Change(Json& value, std::minstd_rand& random) {
 extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize,
                                                unsigned int seed) {
     std::minstd_rand random(seed);
-    Json json = Json::parse(data, data + size, nullptr, false);
+    if (size <= kBytesBeforeJson)
+        return LLVMFuzzerMutate(data, size, maxSize);
+    Json json = Json::parse(data + kBytesBeforeJson, data + size, nullptr, false);
     if (json.is_discarded() || random() % 2 == 0)
         return LLVMFuzzerMutate(data, size, maxSize);
     std::vector<Json*> values;
     CollectValues(json, values);
     Change(*values[random() % values.size()], random);
     const std::string text = json.dump(2, ' ', false, Json::error_handler_t::replace);
-    if (text.size() > maxSize)
+    if (kBytesBeforeJson + text.size() > maxSize)
         return LLVMFuzzerMutate(data, size, maxSize);
-    std::memcpy(data, text.data(), text.size());
-    return text.size();
+    std::memcpy(data + kBytesBeforeJson, text.data(), text.size());
+    return kBytesBeforeJson + text.size();
 }

@@ -1,7 +1,9 @@
-// whiskfall-fuzz-seeds OUT STAGES: the first inputs of the fuzz targets, made by the game's own writers. For the save
-// target each record as it starts and with every value, list and map filled (as a stream and as a whole file); for
-// the cloud target the copies that such records give, and their property names as a dictionary (cloud.dict); for the
-// stage target a few gzipped stages from STAGES, beside which it also takes the plain files of that folder itself.
+// whiskfall-fuzz-seeds OUT STAGES CONFIG: the first inputs of the fuzz targets, made by the game's own writers. For the
+// save target each record as it starts and with every value, list and map filled (as a stream and as a whole file);
+// for the cloud target the copies that such records give, and their property names as a dictionary (cloud.dict); for
+// the stage target a few gzipped stages from STAGES, beside which it also takes the plain files of that folder itself;
+// for the config target each of its files from CONFIG as shipped, behind the byte that chooses it.
+#include "fuzz/config_files.h"
 #include "fuzz/fuzz_target.h"
 
 #include "core/time/date_time.h"
@@ -15,6 +17,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <iostream>
 #include <set>
 
@@ -130,12 +133,21 @@ void MakeStageSeeds(const std::string& folder, const std::string& stages) {
     }
 }
 
+void MakeConfigSeeds(const std::string& folder, const std::string& config) {
+    for (std::size_t index = 0; index < fuzz::kConfigFiles.size(); ++index) {
+        const std::string_view file = fuzz::kConfigFiles[index];
+        std::string name(file);
+        std::ranges::replace(name, '/', '-');
+        Write(folder, name, static_cast<char>(index) + Files::Read(Files::Join(config, file)));
+    }
+}
+
 } // namespace
 } // namespace wf
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "usage: whiskfall-fuzz-seeds OUT STAGES\n";
+    if (argc != 4) {
+        std::cerr << "usage: whiskfall-fuzz-seeds OUT STAGES CONFIG\n";
         return EXIT_FAILURE;
     }
     try {
@@ -145,6 +157,7 @@ int main(int argc, char** argv) {
         wf::MakeSaveSeeds(wf::Files::Join(out, "save"));
         wf::MakeCloudSeeds(wf::Files::Join(out, "cloud"), wf::Files::Join(out, "cloud.dict"));
         wf::MakeStageSeeds(wf::Files::Join(out, "stage"), argv[2]);
+        wf::MakeConfigSeeds(wf::Files::Join(out, "config"), argv[3]);
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         std::cerr << "whiskfall-fuzz-seeds: " << error.what() << '\n';

@@ -36,6 +36,64 @@ constexpr int kSpread[] = {1, 2, 3, 5, 8, 12, 13, 16, 20, 25, 45, 70, 100, 160, 
 constexpr float kContinuingShare = 0.4f;
 /// Where the driver's clock starts, unless an episode takes up a save.
 constexpr std::string_view kFirstMorning = "2026-03-02T09:00:00Z";
+/// The fresh episodes that start where an event or offer shows, rather than from the spread.
+constexpr float kAtAnEventShare = 0.75f;
+
+/// Where one event or offer shows: a save far enough on, and a day on which it runs (by its schedule in
+/// assets/config/ContentsScheduleConfig.json, or the packs' windows), some an hour or two before one of its
+/// boundaries. The fresh episodes that start at events take these in turn.
+struct EventStart {
+    std::string_view event;
+    int fromStage;
+    int toStage;
+    std::string_view now;
+    std::vector<std::string_view> sets = {};
+    /// The meow chef is hidden, and a player reaches it only through the developer panel.
+    bool opensTheChef = false;
+};
+
+/// For a stage to start, on the way to the developer panel.
+constexpr std::string_view kFullOfLives = "CurrencyPrefs.Lives=5";
+/// A week and a half before the Friday on which the travel deal may show.
+constexpr std::string_view kLongAgo = "PlayPrefs.FirstSessionTime=5251017830427387904";
+
+const std::vector<EventStart>& EventStarts() {
+    static const std::vector<EventStart> starts{
+        {"race", 30, 45, "2026-12-29T09:00:00Z"},
+        {"race", 30, 60, "2026-12-30T07:30:00Z"},
+        {"kitty fish quest", 30, 60, "2026-12-31T09:00:00Z"},
+        {"kitty fish quest", 30, 60, "2027-01-04T06:30:00Z"},
+        {"smelt festival", 35, 60, "2026-12-29T09:00:00Z"},
+        {"smelt festival", 35, 60, "2027-01-01T07:00:00Z"},
+        {"leaderboard", 40, 80, "2026-12-29T09:00:00Z"},
+        {"leaderboard", 40, 80, "2027-01-03T11:00:00Z"},
+        {"sky castle", 50, 90, "2026-12-29T09:00:00Z"},
+        {"sky castle", 50, 90, "2026-12-31T07:00:00Z"},
+        {"UFO race", 80, 120, "2026-12-29T09:00:00Z"},
+        {"UFO race", 80, 120, "2027-01-02T09:00:00Z"},
+        {"mystery gem", 100, 200, "2026-12-29T09:00:00Z"},
+        {"mystery gem", 100, 200, "2027-01-01T07:00:00Z"},
+        {"card collection", 95, 300, "2026-06-01T09:00:00Z"},
+        {"card collection", 95, 300, "2026-07-31T22:00:00Z"},
+        {"endless league", 2401, 2401, "2026-12-29T09:00:00Z"},
+        {"endless league", 2401, 2401, "2027-01-04T10:30:00Z"},
+        {"lucky pass", 21, 100, "2026-12-29T09:00:00Z"},
+        {"lucky pass", 21, 100, "2027-01-01T06:30:00Z"},
+        {"piggy bank", 15, 40, "2026-12-29T09:00:00Z"},
+        {"meow chef", 45, 100, "2026-12-29T09:00:00Z", {kFullOfLives}, true},
+        {"meow chef", 45, 100, "2027-01-02T09:00:00Z", {kFullOfLives}, true},
+        {"weekend pack", 15, 60, "2027-01-02T09:00:00Z"},
+        {"one-choice pack", 24, 60, "2027-01-01T09:00:00Z"},
+        {"travel deal", 50, 100, "2027-01-01T09:00:00Z", {kLongAgo}},
+        {"tiger pack", 18, 60, "2026-12-29T09:00:00Z"},
+        {"valentine pack", 18, 60, "2027-02-05T09:00:00Z"},
+        {"spring pack", 18, 60, "2027-03-02T09:00:00Z"},
+        {"april fools pack", 18, 60, "2027-03-30T09:00:00Z"},
+        {"family pack", 18, 60, "2027-05-03T09:00:00Z"},
+    };
+    return starts;
+}
+
 /// Phones as tall as most, taller, and a tablet's shape.
 constexpr std::string_view kSizes[] = {"540x960", "540x960", "540x1170", "720x960"};
 /// A process that takes longer than this many real seconds for each second of game time, and ten minutes, has hung:
@@ -57,6 +115,10 @@ struct Start {
     std::vector<std::string> sets;
     std::string lang;
     std::string size;
+    /// The wall clock at the start of a fresh episode, and the event it starts at, if any.
+    std::string now = std::string(kFirstMorning);
+    std::string event;
+    bool opensTheChef = false;
 };
 
 struct Outcome : EpisodeReport {
@@ -74,6 +136,8 @@ void Add(EpisodeReport& whole, const EpisodeReport& episode) {
             whole.findings.push_back(finding);
     }
     whole.provoked.insert(episode.provoked.begin(), episode.provoked.end());
+    for (const auto& [sight, times] : episode.reached)
+        whole.reached[sight] += times;
 }
 
 std::string Duration(double seconds) {
@@ -111,6 +175,7 @@ std::vector<std::string> AnySave(Random& random, const std::vector<int>& stages)
 std::vector<Start> Starts(const Plan& plan) {
     Random random(plan.seed);
     std::vector<Start> starts;
+    size_t atEvents = 0;
     for (double left = plan.seconds; left > 0.5; left -= plan.episodeSeconds) {
         Start& start = starts.emplace_back();
         start.number = static_cast<int>(starts.size());
@@ -124,10 +189,73 @@ std::vector<Start> Starts(const Plan& plan) {
             start.gap = random.Chance(0.8f) ? random.Range(60.0f, 2 * 86400.0f) : -random.Range(60.0f, 86400.0f);
         } else {
             start.sets = AnySave(random, plan.stages);
+            if (plan.stages.empty() && random.Chance(kAtAnEventShare)) {
+                const EventStart& at = EventStarts()[atEvents++ % EventStarts().size()];
+                start.sets.front() = fmt::format("PlayPrefs.Stage={}", random.Range(at.fromStage, at.toStage + 1));
+                start.sets.insert(start.sets.end(), at.sets.begin(), at.sets.end());
+                start.now = at.now;
+                start.event = at.event;
+                start.opensTheChef = at.opensTheChef;
+            }
         }
         start.sets.insert(start.sets.end(), plan.sets.begin(), plan.sets.end());
     }
     return starts;
+}
+
+/// The words that name an event's or offer's screens, icons and tabs, and the event; the first that a name holds.
+constexpr std::pair<std::string_view, std::string_view> kEventWords[] = {
+    {"Competition", "race"},
+    {"Leaderboard", "leaderboard"},
+    {"EndlessLeague", "endless league"},
+    {"UFORace", "UFO race"},
+    {"SkyCatsle", "sky castle"},
+    {"SmeltFestival", "smelt festival"},
+    {"KittyFishQuest", "kitty fish quest"},
+    {"MeowChefPack", "meow chef pack"},
+    {"MeowChef", "meow chef"},
+    {"LuckyPass", "lucky pass"},
+    {"PiggyBank", "piggy bank"},
+    {"MysteryGem", "mystery gem"},
+    {"Card", "card collection"},
+    {"WeekendPack", "weekend pack"},
+    {"OneChoice", "one-choice pack"},
+    {"TravelDeal", "travel deal"},
+    {"Tiger", "tiger pack"},
+    {"Valentine", "valentine pack"},
+    {"Spring", "spring pack"},
+    {"AprilFools", "april fools pack"},
+    {"Family", "family pack"},
+    {"Chuseok", "chuseok pack"},
+};
+
+/// How often each event's icon, panels and popups came into sight, with the names of what did.
+void PrintReach(const std::map<std::string, int>& reached) {
+    struct Reach {
+        int icon = 0;
+        int panel = 0;
+        int popup = 0;
+        std::vector<std::string> sights;
+    };
+    std::vector<std::pair<std::string_view, Reach>> events;
+    for (const auto& [word, event] : kEventWords)
+        events.emplace_back(event, Reach{});
+    for (const auto& [sight, times] : reached) {
+        const auto* word = std::ranges::find_if(
+            kEventWords, [&](const auto& entry) { return sight.find(entry.first) != std::string::npos; });
+        if (word == std::end(kEventWords))
+            continue;
+        Reach& reach = std::ranges::find(events, word->second, &std::pair<std::string_view, Reach>::first)->second;
+        int& count = sight.starts_with("icon ")             ? reach.icon
+                     : sight.find("UI_Popup") != sight.npos ? reach.popup
+                                                            : reach.panel;
+        count += times;
+        reach.sights.push_back(fmt::format("{} {}", sight, times));
+    }
+    fmt::print("Reached, as the times that an icon, a panel or tab, and a popup came into sight:\n");
+    for (const auto& [event, reach] : events)
+        fmt::print("  {}: icon {}, panel {}, popup {}{}{}\n", event, reach.icon, reach.panel, reach.popup,
+                   reach.sights.empty() ? "" : " - ", fmt::join(reach.sights, ", "));
 }
 
 std::string Self() {
@@ -148,7 +276,7 @@ std::string Iso8601(int64_t unixSeconds) {
 /// The wall clock at its start: where the episode that it continues left it, and the gap.
 std::string NowOf(const Start& start, const std::map<int, Outcome>& outcomes) {
     if (!start.continues)
-        return std::string(kFirstMorning);
+        return start.now;
     return Iso8601(outcomes.at(start.continues).clock + static_cast<int64_t>(start.gap));
 }
 
@@ -171,6 +299,8 @@ pid_t Spawn(const Start& start, const std::string& out, const std::string& now) 
                                        "--size",         start.size,
                                        "--data-dir",     data,
                                        "--now",          now};
+    if (start.opensTheChef)
+        arguments.push_back("--open-the-chef");
     for (const std::string& set : start.sets) {
         arguments.push_back("--set");
         arguments.push_back(set);
@@ -230,6 +360,8 @@ Outcome Read(const Start& start, const std::string& out, int status, bool hung, 
             outcome.findings.push_back(rest);
         else if (kind == "provoked")
             outcome.provoked.insert(rest);
+        else if (kind == "reached")
+            outcome.reached[rest.substr(0, rest.rfind(' '))] += std::stoi(rest.substr(rest.rfind(' ') + 1));
         else if (kind == "done")
             isDone = true;
     }
@@ -244,15 +376,16 @@ Outcome Read(const Start& start, const std::string& out, int status, bool hung, 
         outcome.findings.push_back("at exit: " + Cause(log, how));
     if (!isDone) {
         outcome.played = start.seconds; // at most; the trace tells how far it got
-        outcome.clock = *WallClock::ParseIso8601(kFirstMorning);
+        outcome.clock = *WallClock::ParseIso8601(start.now);
     }
     return outcome;
 }
 
 void Print(const Start& start, const Outcome& outcome, const std::string& out, const std::string& now) {
+    const std::string at = start.event.empty() ? "" : fmt::format(", at the {}", start.event);
     const std::string from = start.continues ? fmt::format("the save of episode {}, with the clock {} on",
                                                            start.continues, Duration(start.gap))
-                                             : fmt::format("{}", fmt::join(start.sets, " "));
+                                             : fmt::format("{} {}{}", now, fmt::join(start.sets, " "), at);
     fmt::print("episode {} ({} {} {}): {} of game time in {}, {} commands, {} stages played, {} won: {}\n",
                start.number, start.lang, start.size, from, Duration(outcome.played), Duration(outcome.realSeconds),
                outcome.commands, outcome.stagesPlayed, outcome.stagesWon,
@@ -345,6 +478,7 @@ bool RunPlan(const Plan& plan) {
                starts.size(), plan.seed, Duration(whole.played), Duration(secondsSince(began)), whole.commands,
                whole.stagesPlayed, whole.stagesWon,
                whole.findings.empty() ? "nothing found" : fmt::format("{} findings", whole.findings.size()));
+    PrintReach(whole.reached);
     if (!whole.provoked.empty())
         fmt::print("Logged while a service failed, and not counted: {} problems\n", whole.provoked.size());
     if (whole.findings.empty() && plan.out.empty())

@@ -49,6 +49,8 @@ int PlayChild(const Episode& episode) {
         fmt::print("finding {}\n", finding);
     for (const std::string& problem : report.provoked)
         fmt::print("provoked {}\n", problem);
+    for (const auto& [sight, times] : report.reached)
+        fmt::print("reached {} {}\n", sight, times);
     fmt::print("done\n");
     std::fflush(stdout);
     return EXIT_SUCCESS;
@@ -85,6 +87,7 @@ int main(int argc, char** argv) {
                                          })
         ->group("");
     cli.add_flag("--child", isChild)->group("");
+    cli.add_flag("--open-the-chef", child.opensTheChef)->group("");
     try {
         cli.parse(argc, argv);
         if (isChild) {

@@ -18,6 +18,8 @@
 #include "engine/runtime/runtime.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/pointer/pointer.h"
+#include "lobby/root/lobby_icon.h"
+#include "lobby/settings/support_config.h"
 #include "platform/clock.h"
 #include "platform/services/services.h"
 #include "save/pref_tools.h"
@@ -114,6 +116,8 @@ public:
     }
 
     EpisodeReport Play() {
+        if (_episode.opensTheChef)
+            OpenTheChef();
         while (Played() < _episode.seconds && !_isDone) {
             if (_solving.empty())
                 Act();
@@ -340,6 +344,28 @@ private:
             Do(fmt::format("key {}", _random.Pick(kKeys)));
     }
 
+    /// As a developer reaches the hidden chef: into a stage, twenty quick taps on its number, the access code, and
+    /// the panel's button for the chef. Whatever greets it in the lobby it closes first.
+    void OpenTheChef() {
+        for (int tries = 0; tries < 30 && World::ActiveScene().Name() != "GameScene"; ++tries) {
+            if (OpenScreenNames().empty()) {
+                if (Do("tap btnGameStart")["ok"] != true)
+                    Do("tap btnTabHome");
+            } else if (Do("tap btnClose")["ok"] != true)
+                Do("key Escape");
+            Do("wait 2");
+            Look();
+        }
+        Do("wait 3");
+        for (int tap = 0; tap < 20; ++tap)
+            Do("tap btnOpenDev");
+        Do("tap InputPassword");
+        Do("type " + SupportConfig::Get().DeveloperAccessCode);
+        Do("key Return");
+        Do("tap btnMeowChef");
+        Do("wait 2");
+    }
+
     // ---- playing a stage properly, now and then
 
     /// Ready for the first touch, which starts the clock, or playing.
@@ -379,7 +405,27 @@ private:
                            fmt::join(OpenScreenNames(), ", "));
     }
 
+    /// Counts each screen, and each of the lobby's icons ("icon UI_PiggyBankIcon") and tabs ("tab ..."), as it comes
+    /// into sight.
+    void NoteWhatIsInSight() {
+        std::set<std::string> inSight;
+        for (std::string& screen : OpenScreenNames())
+            inSight.insert(std::move(screen));
+        for (const WidgetInfo& widget : ListWidgets()) {
+            if (widget.node->Get<ILobbyIcon>())
+                inSight.insert("icon " + widget.node->Name());
+            else if (widget.node->Name().starts_with("UI_LobbyPanel_"))
+                inSight.insert("tab " + widget.node->Name());
+        }
+        for (const std::string& sight : inSight) {
+            if (!_inSight.contains(sight))
+                ++_report.reached[sight];
+        }
+        _inSight = std::move(inSight);
+    }
+
     void Look() {
+        NoteWhatIsInSight();
         for (const std::string& problem : Log::TakeProblems()) {
             if (problem.starts_with("[Driver] A frame threw"))
                 _isDone = true;
@@ -481,6 +527,7 @@ private:
     /// at its door.
     double _provokedUntil = 0;
 
+    std::set<std::string> _inSight;
     std::string _place;
     double _placeSince = 0;
     bool _isLeaving = false;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -28,6 +29,8 @@ struct Episode {
     int height = 960;
     /// Where every command goes, a line each, so that whiskfall-drive can play the episode again. None when empty.
     std::string trace;
+    /// Goes first into a stage and through the developer panel to the meow chef, as only a developer can.
+    bool opensTheChef = false;
 };
 
 struct EpisodeReport {
@@ -43,6 +46,9 @@ struct EpisodeReport {
     /// Problems logged while a service that the monkey had made fail or fall silent could still answer: what a
     /// player with a bad phone meets, and not the game's own.
     std::set<std::string> provoked;
+    /// The screens that it saw open, by class, and the lobby's event icons and tabs, by name: how many times each
+    /// came into sight.
+    std::map<std::string, int> reached;
 };
 
 /// Plays it in this process, which can hold only one game in its life.

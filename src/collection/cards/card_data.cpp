@@ -259,48 +259,47 @@ int CardDatabaseV2::GetPoolCardCount(int pool) const {
 
 // ---- Reading the files
 
+namespace {
+
+/// Reads members by name, as many as are given: ReadMembers(json, "Id", card.Id, "SetId", card.SetId).
+template <class T, class... More>
+void ReadMembers(const Json& json, const char* member, T& value, More&&... more) {
+    Config::Read(json, member, value);
+    if constexpr (sizeof...(More) > 0)
+        ReadMembers(json, std::forward<More>(more)...);
+}
+
+} // namespace
+
 void from_json(const Json& json, CardStaticData& card) {
-    Config::Read(json, "Id", card.Id);
-    Config::Read(json, "SetId", card.SetId);
-    Config::Read(json, "CardName", card.CardName);
-    Config::Read(json, "Rarity", card.Rarity);
-    Config::Read(json, "IsGold", card.IsGold);
+    ReadMembers(json, "Id", card.Id, "SetId", card.SetId, "CardName", card.CardName, "Rarity", card.Rarity, "IsGold",
+                card.IsGold);
 }
 
 void from_json(const Json& json, CardStaticDataV2& card) {
-    Config::Read(json, "CardId", card.CardId);
-    Config::Read(json, "Star", card.Star);
-    Config::Read(json, "Pool", card.Pool);
-    Config::Read(json, "Number", card.Number);
-    Config::Read(json, "SetId", card.SetId);
+    ReadMembers(json, "CardId", card.CardId, "Star", card.Star, "Pool", card.Pool, "Number", card.Number, "SetId",
+                card.SetId);
 }
 
 void from_json(const Json& json, CardSetData& set) {
-    Config::Read(json, "SetId", set.SetId);
-    Config::Read(json, "SetName", set.SetName);
-    Config::Read(json, "CollectorItems", set.CollectorItems);
+    ReadMembers(json, "SetId", set.SetId, "SetName", set.SetName, "CollectorItems", set.CollectorItems);
 }
 
 void from_json(const Json& json, CardProbabilityEntry& entry) {
-    Config::Read(json, "CardId", entry.CardId);
-    Config::Read(json, "Pool1Prob", entry.Pool1Prob);
-    Config::Read(json, "Pool2Prob", entry.Pool2Prob);
+    ReadMembers(json, "CardId", entry.CardId, "Pool1Prob", entry.Pool1Prob, "Pool2Prob", entry.Pool2Prob);
 }
 
 void from_json(const Json& json, CardDatabase& database) {
-    Config::Read(json, "cardList", database.cardList);
+    ReadMembers(json, "cardList", database.cardList);
 }
 
 void from_json(const Json& json, CardSetDatabase& database) {
-    Config::Read(json, "AllClearRewards", database.AllClearRewards);
-    Config::Read(json, "cardSetList", database.cardSetList);
+    ReadMembers(json, "AllClearRewards", database.AllClearRewards, "cardSetList", database.cardSetList);
 }
 
 void from_json(const Json& json, CardDatabaseV2& database) {
-    Config::Read(json, "CardList", database.CardList);
-    Config::Read(json, "SetList", database.SetList);
-    Config::Read(json, "ProbabilityTable", database.ProbabilityTable);
-    Config::Read(json, "AllClearRewards", database.AllClearRewards);
+    ReadMembers(json, "CardList", database.CardList, "SetList", database.SetList, "ProbabilityTable",
+                database.ProbabilityTable, "AllClearRewards", database.AllClearRewards);
 }
 
 } // namespace wf

@@ -1,5 +1,6 @@
 #include "collection/cards/card_manager.h"
 
+#include "collection/cards/card_rolls.h"
 #include "collection/cards/card_sprite.h"
 #include "collection/cards/screens/ui_panel_card_info_page.h"
 #include "collection/cards/screens/ui_popup_card_pack_open.h"
@@ -23,35 +24,11 @@
 #include "ui/screens/ui_manager.h"
 
 #include <algorithm>
-#include <numeric>
 
 namespace wf {
 namespace {
 
 constexpr std::string_view kCardFolder = "Card";
-
-/// A float draw from 0 to 100.
-float Percent() {
-    return Random::Game().Range(0.0f, 100.0f);
-}
-
-/// Walks the items adding their weights, and takes the first whose running sum reaches the draw.
-template <class T>
-const T* GetWeightedRandom(const std::vector<const T*>& items, const std::vector<float>& weights) {
-    if (items.empty())
-        return nullptr;
-    const float total = std::accumulate(weights.begin(), weights.end(), 0.0f);
-    if (total <= 0)
-        return Random::Game().Pick(items);
-    const float r = Random::Game().Range(0.0f, total);
-    float sum = 0;
-    for (size_t i = 0; i < items.size(); ++i) {
-        sum += weights[i];
-        if (sum >= r)
-            return items[i];
-    }
-    return items.front();
-}
 
 template <class T>
 const T* PickUniform(const std::vector<const T*>& items) {
@@ -175,6 +152,8 @@ void CardManager::CommitTransition(int last, CardSeasonVersion target, bool atSt
             return;
         }
         page->Set([this, target] { FinishTransition(target, true); }, leftovers);
+        // Above the pass's page and its offer, which the season's end opens next: what the old season owes comes first.
+        page->SetOrder(300);
         page->OnClosed.Add(this, std::move(done));
     };
     if (atStartUp)
@@ -242,7 +221,7 @@ void CardManager::GetCardPack(CardPackType type) {
 }
 
 CardRarity CardManager::RollRarity(CardPackType pack) const {
-    const float r = Percent();
+    const float r = CardRolls::Percent();
     float sum = 0;
     for (const auto& [rarity, percent] : CardConfig::V1_PackProbability(pack)) {
         sum += percent;
@@ -264,7 +243,7 @@ const CardStaticData* CardManager::GetRandomCardWithDynamicWeight(CardRarity rar
             weights.push_back(HasCard(card) ? 1.0f : 5.0f);
         }
     }
-    return GetWeightedRandom(candidates, weights);
+    return candidates.empty() ? nullptr : candidates[CardRolls::PickWeighted(weights)];
 }
 
 const CardStaticData* CardManager::GetGuaranteedUnownedCard(bool prioritizeGold) const {
@@ -292,8 +271,7 @@ const CardStaticData* CardManager::GetGuaranteedUnownedCard(bool prioritizeGold)
 }
 
 bool CardManager::PityGoesOn() const {
-    const int stack = _cardPrefs->PinkPackFailStack.Value();
-    return stack > 1 || (stack == 1 && Percent() <= CardConfig::PINK_PITY_CHANCE_AT_STACK1);
+    return CardRolls::PityGoesOn(_cardPrefs->PinkPackFailStack.Value());
 }
 
 const CardStaticData* CardManager::GetPinkPityCard() const {
@@ -336,55 +314,17 @@ std::vector<const CardStaticData*> CardManager::OpenPack(CardPackType type) {
     return result;
 }
 
-int CardManager::RollStarFromSlotArray(const std::vector<int>& slot) {
-    const float r = Percent();
-    float sum = 0;
-    for (size_t i = 0; i + 1 < slot.size(); i += 2) {
-        sum += static_cast<float>(slot[i + 1]);
-        if (sum >= r)
-            return slot[i];
-    }
-    return slot.size() >= 2 ? slot[0] : 1;
-}
-
-const CardStaticDataV2* CardManager::RollCardV2(int star, int currentPool) const {
-    std::vector<const CardStaticDataV2*> candidates;
-    std::vector<float> weights;
-    for (const CardStaticDataV2& card : _cardDatabaseV2->CardList) {
-        if (card.Star != star || card.Pool > currentPool)
-            continue;
-        const CardProbabilityEntry* probability = _cardDatabaseV2->GetProbability(card.CardId);
-        const float weight = !probability ? 0 : currentPool < 2 ? probability->Pool1Prob : probability->Pool2Prob;
-        if (weight > 0) {
-            candidates.push_back(&card);
-            weights.push_back(weight);
-        }
-    }
-    return GetWeightedRandom(candidates, weights);
+std::vector<const CardStaticDataV2*> CardManager::UnownedV2(int currentPool) const {
+    return CardRolls::UnownedV2(*_cardDatabaseV2, currentPool,
+                                [this](const CardStaticDataV2& card) { return HasCardV2(card.CardId); });
 }
 
 const CardStaticDataV2* CardManager::GetGuaranteedUnownedCardV2(int currentPool) const {
-    std::vector<const CardStaticDataV2*> unowned;
-    for (const CardStaticDataV2& card : _cardDatabaseV2->CardList) {
-        if (card.Pool <= currentPool && !HasCardV2(card.CardId))
-            unowned.push_back(&card);
-    }
-    if (unowned.empty())
-        return nullptr;
-    const int highest = (*std::ranges::max_element(unowned, {}, &CardStaticDataV2::Star))->Star;
-    std::erase_if(unowned, [highest](const CardStaticDataV2* card) { return card->Star != highest; });
-    return PickUniform(unowned);
+    return CardRolls::GuaranteedUnownedV2(UnownedV2(currentPool));
 }
 
 const CardStaticDataV2* CardManager::GetPinkPityCardV2(int currentPool) const {
-    if (!PityGoesOn())
-        return nullptr;
-    std::vector<const CardStaticDataV2*> unowned;
-    for (const CardStaticDataV2& card : _cardDatabaseV2->CardList) {
-        if (card.Pool <= currentPool && !HasCardV2(card.CardId))
-            unowned.push_back(&card);
-    }
-    return PickUniform(unowned);
+    return PityGoesOn() ? PickUniform(UnownedV2(currentPool)) : nullptr;
 }
 
 std::vector<const CardStaticDataV2*> CardManager::OpenPackV2(CardPackType type) {
@@ -402,7 +342,7 @@ std::vector<const CardStaticDataV2*> CardManager::OpenPackV2(CardPackType type) 
         else if (i == 0 && type == CardPackType::Navy)
             card = GetGuaranteedUnownedCardV2(currentPool);
         if (!card)
-            card = RollCardV2(RollStarFromSlotArray(slots[i]), currentPool);
+            card = CardRolls::RollCardV2(*_cardDatabaseV2, CardRolls::RollStar(slots[i]), currentPool);
         if (!card)
             continue;
         anyNew |= !HasCardV2(card->CardId);

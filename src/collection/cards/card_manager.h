@@ -139,8 +139,7 @@ private:
     const CardStaticData* GetGuaranteedUnownedCard(bool prioritizeGold) const;
     const CardStaticData* GetPinkPityCard() const;
     // The second season's.
-    static int RollStarFromSlotArray(const std::vector<int>& slot);
-    const CardStaticDataV2* RollCardV2(int star, int currentPool) const;
+    std::vector<const CardStaticDataV2*> UnownedV2(int currentPool) const;
     const CardStaticDataV2* GetGuaranteedUnownedCardV2(int currentPool) const;
     const CardStaticDataV2* GetPinkPityCardV2(int currentPool) const;
     bool PityGoesOn() const;

@@ -97,11 +97,12 @@ void UI_Popup_LuckyPassReveal::OnClaimButton() {
     for (const CollectorItem& item : std::exchange(_rewards, {}))
         ItemUtil::SaveWithItemsData(item, from);
     pass.GetBonusStoredPoint(_imgMain ? _imgMain->GetNode().WorldPosition() : from);
-    // The card collection waits for the pass's leftovers before it moves on to its next season.
-    Main::Card().TryCommitVersionTransition();
     pass.ClearLuckyPassData();
     pass.CheckAndProcessLevelUp();
     OpenPanelInstead(false);
+    // The card collection waits for the pass's leftovers before it moves on to its next season. It moves once the new
+    // pass is up, so that what the old card season still owes is shown over the pass and its offer, not under them.
+    Main::Card().TryCommitVersionTransition();
 }
 
 // ---- The purchase

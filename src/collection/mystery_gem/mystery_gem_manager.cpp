@@ -36,10 +36,8 @@ bool MysteryGemManager::Initialize() {
     _playPrefs = &Prefs::Get<PlayPrefs>();
     _guidePrefs = &Prefs::Get<GuidePrefs>();
     _table = Config::Load<MysteryGemDatTableSO>("MysteryGemDataTableSO");
-    if (!_table) {
-        Log::Error("[MysteryGem] no database");
+    if (!_table)
         return false;
-    }
     InitPrefsIfNeeded();
     UpdateConceptResetTimer();
     if (const std::string theme = CurrentConcept(); !theme.empty()) {

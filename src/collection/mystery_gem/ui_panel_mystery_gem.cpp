@@ -5,7 +5,6 @@
 #include "core/def.h"
 #include "core/locale/localization_manager.h"
 #include "core/main.h"
-#include "core/resources/resource_manager.h"
 #include "engine/scene/attributes.h"
 #include "engine/widgets/controls/slider.h"
 #include "save/prefs.h"
@@ -186,9 +185,7 @@ void UI_Panel_MysteryGem::OnDisable() {
 // ---- The lobby icon
 
 void UI_MysteryGemIcon::Initialize() {
-    UI_Button::Initialize();
-    _imgLock = Find("imgLock");
-    _txtRemainTime = Need<UI_Text>("txtRemainTime");
+    UI_LockableIcon::Initialize();
     SetEvent(this, &UI_MysteryGemIcon::OnButton);
 }
 
@@ -202,31 +199,17 @@ int UI_MysteryGemIcon::GetUnlockLevel() const {
 
 void UI_MysteryGemIcon::Set() {
     UI_ConceptSprite::ApplyAll(GetNode());
-    if (!_isLocked)
-        _txtRemainTime->SetText(Main::MysteryGem().GetRemainTimeText());
+    if (!IsLocked())
+        ShowRemainTime(Main::MysteryGem().GetRemainTimeText());
     ShowSprite();
 }
 
 void UI_MysteryGemIcon::SetLocked(bool locked) {
-    _isLocked = locked;
-    if (_imgLock)
-        _imgLock->SetActive(locked);
-    _txtRemainTime->SetText(locked ? Main::Locale().Get("General", "Level_", "level", std::to_string(GetUnlockLevel()))
-                                   : Main::MysteryGem().GetRemainTimeText());
-    ShowSprite();
-}
-
-// The picture of the run's theme, or its locked form, as the theme's pictures stand in for the plain ones.
-void UI_MysteryGemIcon::ShowSprite() {
-    if (_baseSpriteName.empty() && GetSprite())
-        _baseSpriteName = GetSprite()->name;
-    const std::string name = _isLocked ? _baseSpriteName + "_Lock" : _baseSpriteName;
-    if (const Sprite* sprite = Main::Resource().TryGet<Sprite>(name))
-        SetSprite(sprite);
+    ShowLock(locked, GetUnlockLevel(), locked ? "" : Main::MysteryGem().GetRemainTimeText());
 }
 
 void UI_MysteryGemIcon::OnButton() {
-    if (!_isLocked)
+    if (!IsLocked())
         Main::UI().OpenPanel<UI_Panel_MysteryGem>()->Set();
 }
 

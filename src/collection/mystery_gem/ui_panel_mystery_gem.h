@@ -7,6 +7,7 @@
 #include "lobby/root/lobby_icon.h"
 #include "ui/rewards/ui_button_message.h"
 #include "ui/screens/ui_screen.h"
+#include "ui/widgets/ui_lockable_icon.h"
 
 #include <functional>
 #include <vector>
@@ -96,7 +97,7 @@ private:
 };
 
 /// The gem on the lobby's side bar, locked until stage 100.
-class UI_MysteryGemIcon final : public UI_Button, public ILockableLobbyIcon {
+class UI_MysteryGemIcon final : public UI_LockableIcon, public ILockableLobbyIcon {
 public:
     void Set() override;
     bool ShouldShow() const override;
@@ -106,12 +107,6 @@ public:
 private:
     void Initialize() override;
     void OnButton();
-    void ShowSprite();
-
-    Node* _imgLock = nullptr;
-    UI_Text* _txtRemainTime = nullptr;
-    std::string _baseSpriteName;
-    bool _isLocked = true;
 };
 
 } // namespace wf

@@ -71,4 +71,18 @@ WF_RESOURCE_KIND(Sprite);
 WF_RESOURCE_KIND(Blueprint);
 WF_RESOURCE_KIND(AudioClip);
 
+template <>
+void ResourceManager::LoadMerge<Material>(std::string_view path) {
+    const std::string prefix = fmt::format("{}/", path);
+    for (const std::string& name : Material::Names()) {
+        if (name.starts_with(prefix))
+            _mergedMaterials.insert_or_assign(name.substr(prefix.size()), name);
+    }
+}
+
+std::optional<Material> ResourceManager::TryGetMaterial(std::string_view key) const {
+    const auto found = _mergedMaterials.find(key);
+    return Material::Find(found != _mergedMaterials.end() ? std::string_view(found->second) : key);
+}
+
 } // namespace wf

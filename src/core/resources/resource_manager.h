@@ -9,6 +9,7 @@
 #include "core/manager.h"
 #include "engine/assets/sprite.h"
 #include "engine/base/string_map.h"
+#include "engine/render/material.h"
 
 #include <tuple>
 
@@ -34,14 +35,24 @@ public:
     std::vector<const T*> GetAll() const;
 
     /// From now on the assets named "<path>/<name>" are found as "<name>", in place of any that had that name.
+    /// T may also be Material, whose files are the shaders of assets/materials, named by their path there.
     template <class T>
     void LoadMerge(std::string_view path);
+
+    /// A material by name, with its shader's defaults: a theme's own once it has been merged. Nothing when there is
+    /// none, which is no error: most pictures have no material of their own.
+    std::optional<Material> TryGetMaterial(std::string_view key) const;
 
 private:
     template <class T>
     using Merged = StringMap<const T*>;
 
     std::tuple<Merged<Sprite>, Merged<Blueprint>, Merged<AudioClip>> _merged;
+    /// A material's name, and the name of the shader that stands in for it.
+    StringMap<std::string> _mergedMaterials;
 };
+
+template <>
+void ResourceManager::LoadMerge<Material>(std::string_view path);
 
 } // namespace wf

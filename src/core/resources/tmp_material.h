@@ -27,6 +27,8 @@ enum class TMPMaterialType {
     WhiteBlue,
     Yellow
 };
+WF_ENUM_NAMES(TMPMaterialType, Black, Blue, BlueGreen, Brown, Cyan, Green, OP30, OP60, Pink, Purple, RedVelvet, Sky,
+              StageHard, StageNormal, StageVeryHard, White, WhiteBlue, Yellow);
 
 namespace TMPMaterial {
 

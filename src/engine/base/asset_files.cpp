@@ -8,8 +8,10 @@
 namespace wf {
 namespace fs = std::filesystem;
 
-const std::string& AssetFolder() {
-    static const std::string folder = [] {
+namespace {
+
+std::string& Folder() {
+    static std::string folder = [] {
         std::error_code error;
         const fs::path home = fs::read_symlink("/proc/self/exe", error).parent_path();
         for (const fs::path& candidate : {home / "assets", home.parent_path() / "share/whiskfall"}) {
@@ -19,6 +21,16 @@ const std::string& AssetFolder() {
         return std::string();
     }();
     return folder;
+}
+
+} // namespace
+
+const std::string& AssetFolder() {
+    return Folder();
+}
+
+void SetAssetFolder(std::string folder) {
+    Folder() = std::move(folder);
 }
 
 std::string AssetPath(std::string_view relative) {

@@ -10,6 +10,9 @@ namespace wf {
 
 /// The asset folder: beside the executable in a build, under share/ once installed. Empty when there is none.
 const std::string& AssetFolder();
+/// Points the game at another asset folder, before anything is read from it: for tools that try the game on altered
+/// copies of its files.
+void SetAssetFolder(std::string folder);
 /// The full path of a file or folder in the asset folder: AssetPath("config/NetworkConfig.json").
 std::string AssetPath(std::string_view relative);
 /// The full paths of the files with this extension (".xml") anywhere below a folder of the assets, sorted.

@@ -10,8 +10,10 @@
 namespace wf {
 namespace {
 
-Shader LoadShader(const std::filesystem::path& path) {
-    Shader shader{path.stem(), ReadAssetFile(path).value_or("")};
+/// A shader is named by its path below the folder, without the extension: "Pattern", "ConceptMaterials/Moon/Sky".
+Shader LoadShader(const std::filesystem::path& path, const std::filesystem::path& folder) {
+    Shader shader{path.lexically_relative(folder).replace_extension().generic_string(),
+                  ReadAssetFile(path).value_or("")};
     std::istringstream lines(shader.source);
     for (std::string line; std::getline(lines, line);) {
         // uniform float <name>; // = <default>
@@ -29,8 +31,9 @@ Shader LoadShader(const std::filesystem::path& path) {
 const std::vector<Shader>& Shaders() {
     static const std::vector<Shader> shaders = [] {
         std::vector<Shader> loaded;
+        const std::filesystem::path folder = AssetPath("materials");
         for (const std::string& path : ListAssetFiles("materials", ".glsl"))
-            loaded.push_back(LoadShader(path));
+            loaded.push_back(LoadShader(path, folder));
         return loaded;
     }();
     return shaders;

@@ -28,25 +28,26 @@ void UI_Panel_Settings::Set() {
 void UI_Panel_Settings::OnButtonHome() {
     if (StageState::State() != GameState::Playing)
         return GoHome();
-    // Leaving a stage under way may cost a running event its streak: each has its say first.
-    ContentFailChain(
-        ContentFailMode::Quit,
-        [self = Handle(this)] {
-            if (self)
-                self->ConfirmLeaving();
-        },
-        [] {}, false)
-        .Start();
+    // Leaving a stage under way may cost a running event its streak: each has its say first, and what they lose is
+    // lost only once the player has also said yes to leaving.
+    ContentFailChain::ThenAsk(ContentFailMode::Quit, [self = Handle(this)](Action losses) {
+        if (self)
+            self->ConfirmLeaving(std::move(losses));
+    }).Start();
 }
 
-void UI_Panel_Settings::ConfirmLeaving() {
-    if (Main::Lives().IsUnlimited())
+void UI_Panel_Settings::ConfirmLeaving(Action losses) {
+    if (Main::Lives().IsUnlimited()) {
+        losses();
         return GoHome();
+    }
     Main::UI().OpenPopup<UI_Popup_LeaveGame>()->Set(
-        [self = Handle(this)] {
+        [self = Handle(this), losses = std::move(losses)] {
             Prefs::Get<CurrencyPrefs>().Lives.DisplayValueSync();
-            if (self)
-                self->GoHome();
+            if (!self)
+                return;
+            losses();
+            self->GoHome();
         },
         [] {});
 }

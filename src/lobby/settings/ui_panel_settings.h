@@ -1,6 +1,7 @@
 // The settings of a stage being played: the switches and the links, and a way home.
 #pragma once
 
+#include "engine/base/event.h"
 #include "lobby/settings/settings_switches.h"
 #include "ui/screens/ui_screen.h"
 
@@ -13,7 +14,7 @@ public:
 private:
     void Initialize() override;
     void OnButtonHome();
-    void ConfirmLeaving();
+    void ConfirmLeaving(Action losses);
     void GoHome();
 
     SettingsSwitches _switches;

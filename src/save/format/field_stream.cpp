@@ -77,6 +77,9 @@ private:
     }
 
     Value Add(const ObservableField& field) {
+        // An observable that holds nothing (a member kept only for older files) is a null reference.
+        if (const Scalar held = field.value.get(); std::holds_alternative<std::monostate>(held))
+            return held;
         return _graph.AddInstance({Declare(field), {{kObservedValue, Declare(field.value)}}}, {Add(field.value)});
     }
 

@@ -9,10 +9,10 @@ namespace wf {
 namespace {
 
 // A purchase that the history holds is never granted again, so whatever was bought must reach the disk first. The
-// history is therefore written last, and not at all while the write of another record has failed. And what was
-// bought must not be granted twice, after a kill between the goods and the history: so a save that carries the
-// history goes into a journal first, which the next start completes, and which is kept until every record in it has
-// been written.
+// history is therefore written last, and not at all while the write of another record has failed. And nothing may be
+// granted twice or lost after a kill between two records of one save: the goods and the history of a purchase, the
+// coins of a reward and the mark that it was claimed. So a save of several records goes into a journal first, which
+// the next start completes, and which is kept until every record in it has been written.
 constexpr std::string_view kPurchaseHistory = AdditionalPrefs::kKey;
 
 } // namespace
@@ -136,10 +136,9 @@ void PrefSystem::WriteNow(const std::vector<Snapshot>& batch) {
             journal.push_back(left);
     }
     journal.insert(journal.end(), files.begin(), files.end());
-    const bool carriesPurchase =
-        files.size() > 1 && files.back().key == kPurchaseHistory && std::ranges::all_of(_unwritten, isInBatch);
+    const bool isOfSeveral = files.size() > 1 && std::ranges::all_of(_unwritten, isInBatch);
     bool isJournaled = false;
-    if (carriesPurchase || _isJournalOnDisk) {
+    if (isOfSeveral || _isJournalOnDisk) {
         isJournaled = _io->WriteJournal(journal);
         if (!isJournaled && _isJournalOnDisk) {
             // The next start would write the older journal over this batch. What it holds is dirty, so it is

@@ -18,6 +18,12 @@ ContentFailChain::ContentFailChain(ContentFailMode mode, Action onComplete, Acti
     : _onComplete(std::move(onComplete)), _onCancel(std::move(onCancel)), _mode(mode),
       _skipSmeltFestivalPopup(skipSmeltFestivalPopup) {}
 
+ContentFailChain ContentFailChain::ThenAsk(ContentFailMode mode, LastQuestion ask, Action onCancel) {
+    ContentFailChain chain(mode, nullptr, std::move(onCancel));
+    chain._lastQuestion = std::move(ask);
+    return chain;
+}
+
 void ContentFailChain::Start() {
     _pendingActions.clear();
     if (!Main::Competition().IsRunning())
@@ -61,8 +67,13 @@ void ContentFailChain::VisitUFORace() {
 }
 
 void ContentFailChain::Complete() {
-    for (const Action& loss : std::exchange(_pendingActions, {}))
-        loss();
+    Action losses = [pending = std::exchange(_pendingActions, {})] {
+        for (const Action& loss : pending)
+            loss();
+    };
+    if (_lastQuestion)
+        return _lastQuestion(std::move(losses));
+    losses();
     if (_onComplete)
         _onComplete();
 }

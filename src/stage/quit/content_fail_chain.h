@@ -2,6 +2,11 @@
 // much to lose ask the player first. Nothing is lost until the player has said yes to all of them.
 //
 //     ContentFailChain(ContentFailMode::Quit, GoToLobby).Start();
+//
+// A caller that has a question of its own after the chain's ("leave now?") takes the losses into its hands, and pays
+// them only once the player has said yes to that too:
+//
+//     ContentFailChain::ThenAsk(ContentFailMode::Quit, [](Action losses) { AskToLeave(std::move(losses)); }).Start();
 #pragma once
 
 #include "engine/base/event.h"
@@ -20,8 +25,12 @@ public:
     /// From this multiplier on, a streak in the smelt festival is worth a warning.
     static constexpr float kPreciousMultiplier = 5;
 
+    /// Takes what the events ask and hands the losses on, unpaid, for the caller to pay once it has its own yes.
+    using LastQuestion = std::function<void(Action losses)>;
+
     ContentFailChain(ContentFailMode mode, Action onComplete, Action onCancel = nullptr,
                      bool skipSmeltFestivalPopup = false);
+    static ContentFailChain ThenAsk(ContentFailMode mode, LastQuestion ask, Action onCancel = nullptr);
 
     void Start();
 
@@ -38,6 +47,7 @@ private:
 
     std::vector<Action> _pendingActions;
     Action _onComplete;
+    LastQuestion _lastQuestion;
     Action _onCancel;
     ContentFailMode _mode;
     bool _skipSmeltFestivalPopup;

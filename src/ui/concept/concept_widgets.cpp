@@ -27,6 +27,7 @@ bool ParseValue(std::string_view text, ConceptEntries& entries) {
 void UI_ConceptSprite::Configure(const Attributes& attributes) {
     UI_Image::Configure(attributes);
     attributes.Read("baseSprite", _baseSpriteKey);
+    attributes.Read("baseMaterial", _baseMaterialKey);
 }
 
 void UI_ConceptSprite::Apply() {
@@ -34,6 +35,8 @@ void UI_ConceptSprite::Apply() {
     const std::string key = !_baseSpriteKey.empty() ? _baseSpriteKey : shown ? std::string(shown->name) : "";
     if (const Sprite* sprite = key.empty() ? nullptr : Main::Resource().TryGet<Sprite>(key))
         GetImage().SetSprite(sprite);
+    if (!_baseMaterialKey.empty())
+        GetImage().SetMaterial(Main::Resource().TryGetMaterial(_baseMaterialKey));
 }
 
 void UI_ConceptText::Configure(const Attributes& attributes) {

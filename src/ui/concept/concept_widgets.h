@@ -24,8 +24,8 @@ struct ConceptWidget {
     }
 };
 
-/// Takes its sprite anew, now that a theme may have been laid over it. Attribute: baseSprite; by default, the one it
-/// shows now.
+/// Takes its sprite anew, now that a theme may have been laid over it. Attributes: baseSprite, by default the one it
+/// shows now; baseMaterial, the name of a material that a theme may bring (it is drawn plain where none has).
 class UI_ConceptSprite final : public UI_Image, public ConceptWidget<UI_ConceptSprite> {
 public:
     void Apply();
@@ -34,6 +34,7 @@ private:
     void Configure(const Attributes& attributes) override;
 
     std::string _baseSpriteKey;
+    std::string _baseMaterialKey;
 };
 
 /// Attributes: concepts (keys of strings), swapMaterial.

@@ -137,6 +137,33 @@ TEST_F(LuckyPassScenario, AThemeThatCannotBeFetchedIsTriedAgainWhenThePlayerCome
     EXPECT_EQ(Pass().LuckyPassType(), LuckyPassType::SaintPatrickPass) << "the month's own theme, not the fallback";
 }
 
+// The month's theme that cannot be fetched gives way to the plain pass's, which then stays until the month changes.
+TEST_F(LuckyPassScenario, AMonthsThemeThatCannotBeFetchedFallsBackToThePlainPassUntilTheNextMonth) {
+    StartWithPass(30, {.now = "2026-03-31T09:00:00Z"});
+    ASSERT_TRUE(Pass().IsResourceLoaded());
+    Do("service assets fail");
+    ClockTo(LuckyPassManager::GetSecondsUntilNextMonth());
+    EXPECT_EQ(Pass().LuckyPassType(), LuckyPassType::AprilFoolsPass) << "the new month lets the old theme go";
+    // Five tries of the month's own theme, 1, 2, 4 and 8 seconds apart; the plain pass's first try fails as well.
+    Wait(15.5);
+    EXPECT_FALSE(Pass().IsResourceLoaded());
+    Do("service assets ok");
+    Wait(3);
+    TakeProblems();
+    EXPECT_TRUE(Pass().IsResourceLoaded());
+    EXPECT_EQ(Pass().LuckyPassType(), LuckyPassType::LuckyPass);
+    Do("focus off");
+    Do("focus on");
+    Wait(1);
+    EXPECT_EQ(Pass().LuckyPassType(), LuckyPassType::LuckyPass) << "the fallback holds for the month";
+    EXPECT_TRUE(Pass().IsResourceLoaded());
+
+    ClockTo(LuckyPassManager::GetSecondsUntilNextMonth());
+    EXPECT_EQ(Pass().LuckyPassType(), LuckyPassType::MotherPass);
+    Wait(1);
+    EXPECT_TRUE(Pass().IsResourceLoaded());
+}
+
 TEST_F(LuckyPassScenario, AClaimPaysOnceAndThePremiumWaitsForTheTicket) {
     StartWithPass(30, {.sets = {"LuckyPassPrefs.Level=1"}});
     Tap("UI_LuckyPassIcon");

@@ -7,6 +7,7 @@
 #include "save/records/play_prefs.h"
 #include "save/records/stat_prefs.h"
 #include "scenarios/events/competitive_scenario.h"
+#include "scenarios/lobby/lobby_scenario.h"
 
 #include <filesystem>
 #include <fstream>
@@ -16,6 +17,7 @@ namespace wf {
 namespace {
 
 using Leaderboard = CompetitiveScenario;
+using LeaderboardTab = LobbyScenario;
 using testing::UnorderedElementsAre;
 
 TEST(SimulatedPool, TheFormulasAreFixed) {
@@ -161,6 +163,31 @@ TEST_F(Leaderboard, AWeekEndsAtSundayNoonAndIsSeenAtTheNextLaunch) {
     EXPECT_EQ(week.MyScore.Value(), 0);
     EXPECT_EQ(week.LastResetTime.Value(), WallClock::ParseIso8601("2026-12-27T12:00:00Z").value());
     EXPECT_EQ(week.WeeklyDummies().size(), 9u);
+}
+
+TEST_F(LeaderboardTab, AWeekThatHasRunOutSaysSoUntilTheNextLaunchClosesIt) {
+    StartInLobby(50, {.now = "2026-12-27T11:50:00Z", .sets = {R"(GuidePrefs.Guide={"Leaderboard": true})"}});
+    Tap("btnTabLeaderboard");
+    Wait(1);
+    const int64_t noon = WallClock::ParseIso8601("2026-12-27T12:00:00Z").value();
+    // The tab's time left, a second after the clock is set to so many seconds from Sunday noon.
+    const auto timeLeftAt = [&](int64_t fromNoon) {
+        Do(fmt::format("clock {}", noon + fromNoon - 1 - WallClock::UnixSeconds()));
+        Wait(1);
+        return Text("UI_Leaderboard/UI_RemainTime/txtRemainTime");
+    };
+    EXPECT_EQ(timeLeftAt(-90), "00h 01m");
+    EXPECT_EQ(timeLeftAt(-30), "00h 00m");
+    // Sunday noon has passed: the week is over, and only the next launch closes it.
+    EXPECT_EQ(timeLeftAt(1), "Finished");
+    EXPECT_FALSE(IsVisible("ResultTop"));
+    Main::Leaderboard().GameClear();
+    EXPECT_EQ(Prefs::Get<LeaderboardPrefs>().MyScore.Value(), 1) << "clears still count into the old week";
+    EXPECT_EQ(timeLeftAt(3600), "Finished");
+    // A clock put back before noon has the week running again.
+    EXPECT_EQ(timeLeftAt(-30), "00h 00m");
+    EXPECT_EQ(timeLeftAt(-90), "00h 01m");
+    EXPECT_EQ(timeLeftAt(1), "Finished");
 }
 
 } // namespace

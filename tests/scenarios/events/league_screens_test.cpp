@@ -2,6 +2,8 @@
 #include "core/main.h"
 #include "core/scenes/scene_manager_ex.h"
 #include "core/stage/stage_state.h"
+#include "engine/animation/rig.h"
+#include "engine/animation/rig_data.h"
 #include "engine/base/log.h"
 #include "events/competitive/endless_league/ui_endless_league.h"
 #include "events/competitive/leaderboard/ui_leaderboard.h"
@@ -67,6 +69,17 @@ TEST_F(LeagueScreens, AFinishedPeriodIsLeftOnlyByContinuingAndPaysOnce) {
     WaitForScreen("UI_Panel_EndlessLeaderboard");
     EXPECT_FALSE(IsVisible("UI_Panel_EndlessLeaderboard/Panel/btnClose"));
     EXPECT_EQ(Text("UI_Panel_EndlessLeaderboard/Panel/Content/ResultBottom/btnContinue"), "Confirm");
+    // The list, and the player's row pinned at its foot, stand clear of the result's place and its way on.
+    const Json nodes = Do("ui")["nodes"];
+    const auto rect = [&](std::string_view tail) {
+        const auto node = std::ranges::find_if(
+            nodes, [&](const Json& n) { return n["path"].get<std::string>().ends_with(std::string(tail)); });
+        return node == nodes.end() ? Json::array({0, 0, 0, 0}) : (*node)["rect"];
+    };
+    const Json list = rect("UI_Panel_EndlessLeaderboard/Panel/Content/List");
+    EXPECT_LE(list[1].get<float>() + list[3].get<float>(), rect("ResultBottom/btnContinue")[1].get<float>());
+    EXPECT_GE(list[1].get<float>(),
+              rect("Content/ResultTop")[1].get<float>() + rect("Content/ResultTop")[3].get<float>());
     Tap("UI_Panel_EndlessLeaderboard/Panel/Content/ResultBottom/btnContinue");
     WaitForScreenToClose("UI_Panel_EndlessLeaderboard");
     EXPECT_TRUE(league.IsClaimed());
@@ -165,6 +178,78 @@ TEST_F(LeagueScreens, LeavingInTheMiddleOfAStagePaysTheLossOnceAndComingBackUndo
     EXPECT_EQ(prefs.State.Value(), UFORaceState::Racing);
     for (const RaceDummy& dummy : prefs.RaceDummies())
         EXPECT_EQ(dummy.CurrentWinCount.Value(), 2);
+}
+
+TEST_F(LeagueScreens, TheArenaIsEnteredAsTheGatesClipEnds) {
+    StartInLobby(2401, SeenGuides());
+    EndlessLeaguePrefs& league = Prefs::Get<EndlessLeaguePrefs>();
+    ASSERT_FALSE(league.IsParticipated());
+    Main::UI().OpenPanel<UI_Panel_EndlessLeague>()->Set();
+    WaitForScreen("UI_Panel_EndlessLeague");
+    const Rig& gate = Main::UI().GetPanel<UI_Panel_EndlessLeague>()->GetNode().Need("EnterArena").Need<Rig>();
+    EXPECT_EQ(gate.CurrentClip(), "Idle");
+    Tap("btnEnter");
+    EXPECT_EQ(gate.CurrentClip(), "EnterArena");
+    // A second tap finds both buttons at rest.
+    Tap("btnEnter");
+    Wait(gate.Data()->FindClip("EnterArena")->length - 0.2f);
+    EXPECT_FALSE(league.IsParticipated());
+    WaitForScreenToClose("UI_Panel_EndlessLeague");
+    EXPECT_TRUE(league.IsParticipated());
+}
+
+TEST_F(LeagueScreens, TheBalloonRaceFliesBalloonsInTheRacersColoursAndTheyBobFromWhereTheyRest) {
+    // A Friday: the balloon race.
+    DriverOptions options = SeenGuides();
+    options.now = "2027-01-01T10:00:00Z";
+    StartInLobby(85, options);
+    UFORaceManager& race = Main::UFORace();
+    ASSERT_TRUE(race.IsAirBalloonRace());
+    race.StartRace();
+    const auto open = [&] {
+        Main::UI().OpenPanel<UI_Panel_UFORace>()->Set();
+        WaitForScreen("UI_Panel_UFORace");
+    };
+    open();
+    Node& panel = Main::UI().GetPanel<UI_Panel_UFORace>()->GetNode();
+    const std::vector<UI_UFORace_Player*> racers = panel.FindAll<UI_UFORace_Player>();
+    ASSERT_EQ(racers.size(), 5u);
+    for (size_t i = 0; i < racers.size(); ++i) {
+        const Rig& craft = racers[i]->GetNode().Need("SkeletonUFO").Need<Rig>();
+        EXPECT_EQ(craft.Data()->name, "AirBalloonRaceSpineData");
+        EXPECT_EQ(craft.Skins(), std::vector<std::string_view>{UI_UFORace_Player::AIRBALLOON_SKIN_ORDER[i]});
+        EXPECT_EQ(craft.CurrentClip(), "Balloon_idle");
+    }
+    Node& field = panel.Need("AirBalloonField");
+    const float rest = field.Child(0).AnchoredPosition().y;
+    Wait(1.5);
+    EXPECT_GT(field.Child(0).AnchoredPosition().y, rest);
+    // Closed halfway up and opened again, it starts from its place, not from where it stopped.
+    Main::UI().GetPanel<UI_Panel_UFORace>()->Close();
+    WaitForScreenToClose("UI_Panel_UFORace");
+    open();
+    EXPECT_FLOAT_EQ(field.Child(0).AnchoredPosition().y, rest);
+}
+
+TEST_F(LeagueScreens, ARacePanelFilledAgainWhileOpenStillSettlesTheRace) {
+    StartInLobby(85, SeenGuides());
+    UFORaceManager& race = Main::UFORace();
+    race.StartRace();
+    Main::UI().OpenPanel<UI_Panel_UFORace>()->Set();
+    WaitForScreen("UI_Panel_UFORace");
+    Wait(1);
+    // Won while it stands open, and the lobby's queue opens it once more, as after a win reported elsewhere.
+    UFORacePrefs& prefs = Prefs::Get<UFORacePrefs>();
+    prefs.CurrentWinCount.SetValue(3);
+    prefs.State.SetValue(UFORaceState::Won);
+    Main::UI().OpenPanel<UI_Panel_UFORace>()->Set();
+    WaitForScreen("UI_Panel_RewardPage");
+    const int coins = Coins();
+    Tap("UI_Panel_RewardPage/Background");
+    WaitForScreen("UI_Popup_UFORace");
+    EXPECT_EQ(Coins(), coins + 300);
+    EXPECT_EQ(prefs.CurrentStageLevel.Value(), 1);
+    EXPECT_TRUE(race.IsWaiting());
 }
 
 } // namespace

@@ -3,9 +3,11 @@
 #include "core/def.h"
 #include "core/main.h"
 #include "core/stage/stage_state.h"
+#include "engine/widgets/image.h"
 #include "events/progression/sky_catsle/sky_catsle_manager.h"
 #include "events/progression/sky_catsle/tower/ui_panel_sky_catsle.h"
 #include "save/prefs.h"
+#include "save/records/currency_prefs.h"
 #include "save/records/guide_prefs.h"
 #include "save/records/play_prefs.h"
 #include "scenarios/lobby/lobby_scenario.h"
@@ -89,12 +91,40 @@ TEST_F(SkyCatsleTest, TheTowerPaysAReachedFloorOnceAndShowsTheClimb) {
     EXPECT_EQ(Coins(), coins + 30);
     EXPECT_TRUE(Castle().GetRewardsInfo(1));
     EXPECT_EQ(Record().Level.DisplayValue(), 3) << "the climb has been shown";
+    Prefs::WaitForWrites();
+    EXPECT_EQ(OnDisk<CurrencyPrefs>()->Currency.Value(), coins + 30);
+    EXPECT_TRUE(OnDisk<SkyCatslePrefs>()->GetRewardInfo(1)) << "the box's save holds its goods and its mark together";
 
     Tap("UI_Panel_SkyCatsle/Panel/btnClose");
     WaitForScreenToClose("UI_Panel_SkyCatsle");
     Main::UI().OpenPanel<UI_Panel_SkyCatsle>()->Set();
     Wait(3);
     EXPECT_EQ(Coins(), coins + 30) << "paid once";
+}
+
+TEST_F(SkyCatsleTest, TheTowerMarksTheClimbOnTheOneGaugeThatHoldsIt) {
+    StartInLobby(60, {.now = std::string(kTuesday)});
+    Introduce();
+    const auto markers = [this] {
+        std::vector<std::string> shown;
+        for (const Json& node : Widgets()) {
+            if (node["path"].get<std::string>().ends_with("imgCurrentProgress/txtProgress"))
+                shown.push_back(node.value("text", ""));
+        }
+        return shown;
+    };
+    ClimbTo(8); // floors at 0, 3, 6 and 10: the two gauges below are full
+    Main::UI().OpenPanel<UI_Panel_SkyCatsle>()->Set();
+    Wait(3);
+    EXPECT_THAT(markers(), ElementsAre("8"));
+    Tap("UI_Panel_SkyCatsle/Panel/btnClose");
+    WaitForScreenToClose("UI_Panel_SkyCatsle");
+
+    Record().Level.SetValue(9); // as the cheat panel raises it, ahead of what the tower showed
+    Main::UI().OpenPanel<UI_Panel_SkyCatsle>()->Set();
+    Wait(4);
+    EXPECT_THAT(markers(), ElementsAre("9"));
+    EXPECT_EQ(Record().Level.DisplayValue(), 9);
 }
 
 TEST_F(SkyCatsleTest, LeavingTheAppMidStageSavesTheFallAndComingBackUndoesIt) {
@@ -129,6 +159,14 @@ TEST_F(SkyCatsleTest, TheClimbStartsAfreshOnThursdayAtEightAndNotWhenTheClockGoe
     Do("focus on");
     EXPECT_EQ(Castle().GetLevel(), 0) << "a new period clears the climb";
     EXPECT_EQ(Castle().CurrentConcept(), "MoonCatsle");
+    Main::UI().OpenPanel<UI_Panel_SkyCatsle>()->Set();
+    Wait(1);
+    const Image& sky = Main::UI().GetPanel<UI_Panel_SkyCatsle>()->GetNode().Need<Image>("Sky");
+    EXPECT_EQ(sky.GetSprite()->name, "ConceptSprites/MoonCatsle/SkyCatsle_Sky") << "the new period's own look";
+    ASSERT_TRUE(sky.GetMaterial());
+    EXPECT_EQ(sky.GetMaterial()->Name(), "ConceptMaterials/MoonCatsle/SkyCatsle_Sky");
+    Tap("UI_Panel_SkyCatsle/Panel/btnClose");
+    WaitForScreenToClose("UI_Panel_SkyCatsle");
     ClimbTo(4);
     Do("clock -600");
     Do("focus off");

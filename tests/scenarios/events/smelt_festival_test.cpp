@@ -2,13 +2,17 @@
 // one step a clear, the warning before a precious streak is lost, the rewards, the lobby's replay, and new periods.
 #include "core/def.h"
 #include "core/main.h"
+#include "engine/widgets/image.h"
 #include "events/progression/smelt_festival/smelt_festival_manager.h"
 #include "events/progression/smelt_festival/ui_panel_smelt_festival_reward_page.h"
 #include "events/progression/smelt_festival/ui_popup_smelt_festival.h"
 #include "events/progression/smelt_festival/ui_smelt_festival_progress.h"
+#include "lobby/root/ui_lobby_scene.h"
 #include "save/prefs.h"
+#include "save/records/currency_prefs.h"
 #include "save/records/guide_prefs.h"
 #include "scenarios/lobby/lobby_scenario.h"
+#include "scenarios/stage/booster_scenario.h"
 #include "stage/quit/content_fail_chain.h"
 #include "ui/screens/annoy_manager.h"
 #include "ui/screens/ui_manager.h"
@@ -131,6 +135,20 @@ TEST_F(SmeltFestivalTest, ANewPeriodRestartsTheFestivalOnceItsTimeIsAskedFor) {
     EXPECT_EQ(Festival().StreakCount(), 1);
 }
 
+TEST_F(SmeltFestivalTest, TheNightFestivalWearsItsOwnBannerAndNameInTheListAndOnTheWidget) {
+    StartInLobby(40, {.now = "2027-01-01T10:00:00Z"}); // a Friday
+    Main::UI().OpenPopup<UI_Popup_SmeltFestival>()->Set();
+    Wait(1);
+    EXPECT_EQ(Text("UI_Popup_SmeltFestival/Popup/imgRibbon/txtTitle"), "Smelt Night");
+    Node& popup = Main::UI().GetPopup<UI_Popup_SmeltFestival>()->GetNode();
+    EXPECT_EQ(popup.Need<Image>("imgBanner").GetSprite()->name, "ConceptSprites/SmeltNight/SmeltFestival_Banner");
+    const std::vector<UI_SmeltFestivalProgress*> widgets =
+        UI_LobbyScene::Current()->GetNode().FindAll<UI_SmeltFestivalProgress>();
+    ASSERT_FALSE(widgets.empty());
+    widgets.front()->Set();
+    EXPECT_EQ(widgets.front()->Icon()->GetSprite()->name, "ConceptSprites/SmeltNight/SmeltFestival_Icon");
+}
+
 TEST_F(SmeltFestivalTest, ATabTapDuringTheLobbysReplayLeavesTheLobbyFree) {
     StartInLobby(40, {.now = std::string(kTuesday)});
     for (int i = 0; i < 3; ++i)
@@ -145,6 +163,10 @@ TEST_F(SmeltFestivalTest, ATabTapDuringTheLobbysReplayLeavesTheLobbyFree) {
     WaitForScreenToClose("UI_Panel_SmeltFestival_RewardPage");
     EXPECT_FALSE(Record().PendingRewardAnim());
     EXPECT_FALSE(Festival().HasUnclaimedRewards());
+    Prefs::WaitForWrites();
+    EXPECT_EQ(OnDisk<CurrencyPrefs>()->Currency.Value(), Prefs::Get<CurrencyPrefs>().Currency.Value());
+    EXPECT_EQ(OnDisk<SmeltFestivalPrefs>()->RewardReceivedFlags(), Record().RewardReceivedFlags())
+        << "the claim's save holds the goods and the steps crossed off together";
     EXPECT_EQ(Record().StreakCount.DisplayValue(), 3);
     Tap("btnTabHome");
     Wait(0.5);
@@ -164,6 +186,60 @@ TEST_F(SmeltFestivalTest, AWidgetHiddenMidAnimationStillCallsBack) {
     widget->SetShown(false);
     EXPECT_EQ(callbacks, 2) << "nothing may wait for ever on a hidden widget";
     Main::UI().Destroy(widget);
+}
+
+/// A stage of its own, lost on time at a x10 streak: two boxes, each a drag away from its cat.
+class SmeltFestivalLossTest : public BoosterScenario {
+protected:
+    SmeltFestivalPrefs& Record() { return Main::SmeltFestival().Record(); }
+    void LoseAtStreak(int streak) {
+        StageData stage = Draw({"R.r", "B.b"});
+        stage.TimeLimit = 10;
+        PlayWith(std::move(stage), ItemType::Clock, 0, {0, 1});
+        Set("PlayPrefs.Stage", 40);
+        Prefs::Get<GuidePrefs>().SetGuide(Def::GUIDE_NAME_SMELTFESTIVAL, true);
+        Main::SmeltFestival().Start();
+        Record().StreakCount.SetValue(streak);
+        Calls("cloudanalytics");
+        Wait(11);
+        WaitForScreen("UI_Panel_StageFailed");
+        Wait(0.5);
+    }
+    std::vector<std::string> FestivalEvents() {
+        std::vector<std::string> names;
+        for (const Json& call : Calls("cloudanalytics")) {
+            if (const std::string name = call["args"].value("name", ""); name.starts_with("bpw_smeltfestival"))
+                names.push_back(name);
+        }
+        return names;
+    }
+};
+
+TEST_F(SmeltFestivalLossTest, AContinueBoughtWithCoinsKeepsTheStreakThroughTheWin) {
+    LoseAtStreak(3);
+    Set("CurrencyPrefs.Currency", 900);
+    Tap("btnContinue");
+    WaitForScreenToClose("UI_Panel_StageFailed");
+    EXPECT_EQ(Main::SmeltFestival().StreakCount(), 3);
+    Drag({{0, 0}, {2, 0}});
+    Drag({{0, 1}, {2, 1}});
+    WaitForScreen("UI_Panel_StageCompleted");
+    EXPECT_EQ(Main::SmeltFestival().StreakCount(), 4) << "the won stage adds to the streak that was kept";
+    EXPECT_EQ(Main::SmeltFestival().CurrentStep(), 1);
+    EXPECT_EQ(Main::SmeltFestival().CurrentXP(), 10 - 2) << "x10 for the clear, less the first step's 2";
+    EXPECT_THAT(FestivalEvents(),
+                testing::ElementsAre("bpw_smeltfestival_continue_purchase", "bpw_smeltfestival_step_reached"));
+}
+
+TEST_F(SmeltFestivalLossTest, GivingUpAtXFiveOrMoreAsksFirstAndThenBreaksTheStreak) {
+    LoseAtStreak(2);
+    Tap("UI_Panel_StageFailed/Panel/btnClose");
+    WaitForWidget("SmeltFestivalContent/txtFailed");
+    EXPECT_EQ(Text("SmeltFestivalContent/txtFailed"), "You will lose your x5 streak bonus!");
+    EXPECT_EQ(Main::SmeltFestival().StreakCount(), 2) << "nothing is lost by the question";
+    Tap("UI_Panel_StageFailed/Panel/btnClose");
+    WaitUntil("the streak to break", [] { return Main::SmeltFestival().StreakCount() == 0; });
+    EXPECT_THAT(FestivalEvents(), testing::ElementsAre("bpw_smeltfestival_streak_break"));
 }
 
 } // namespace

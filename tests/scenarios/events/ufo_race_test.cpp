@@ -102,5 +102,17 @@ TEST_F(UFORace, ANewPeriodStartsTheRaceAfresh) {
     EXPECT_EQ(prefs.RaceDummies().size(), 4u);
 }
 
+TEST_F(UFORace, TheTimeLeftIsThatOfTheThemesRunAcrossItsEndEitherWay) {
+    LaunchHere("2027-01-01T07:59:00Z", {"PlayPrefs.Stage=100"});
+    UFORaceManager& race = Main::UFORace();
+    EXPECT_EQ(race.GetRemainBiWeeklyCooldownMinutes(), "00h 01m");
+    // Friday at eight: the balloons fly until Monday at eight, before the race itself has turned over.
+    Do("clock 120");
+    EXPECT_EQ(race.GetRemainBiWeeklyCooldownMinutes(), "02d 23h");
+    // And back into Thursday, at 07:57.
+    Do("clock -240");
+    EXPECT_EQ(race.GetRemainBiWeeklyCooldownMinutes(), "00h 03m");
+}
+
 } // namespace
 } // namespace wf

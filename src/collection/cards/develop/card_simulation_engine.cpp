@@ -1,5 +1,6 @@
 #include "collection/cards/develop/card_simulation_engine.h"
 
+#include "collection/cards/card_rolls.h"
 #include "engine/base/random.h"
 
 #include <algorithm>
@@ -10,21 +11,6 @@ namespace {
 
 constexpr std::array kPackOrder{CardPackType::Brown, CardPackType::Blue, CardPackType::Green, CardPackType::Pink,
                                 CardPackType::Navy};
-
-float Percent() {
-    return Random::Game().Range(0.0f, 100.0f);
-}
-
-int RollStar(const std::vector<int>& slot) {
-    const float r = Percent();
-    float sum = 0;
-    for (size_t i = 0; i + 1 < slot.size(); i += 2) {
-        sum += static_cast<float>(slot[i + 1]);
-        if (sum >= r)
-            return slot[i];
-    }
-    return slot.size() >= 2 ? slot[0] : 1;
-}
 
 int PerCycle(const CardSimulationSettings& s, CardPackType type) {
     switch (type) {
@@ -127,7 +113,7 @@ void CardSimulationEngine::OpenPack(const CardSimulationSettings& s, CardPackTyp
         else if (i == 0 && type == CardPackType::Navy)
             card = GuaranteedCard();
         if (!card)
-            card = RollCard(RollStar(slots[i]));
+            card = CardRolls::RollCardV2(_db, CardRolls::RollStar(slots[i]), _currentPool);
         if (!card)
             continue;
         if (_owned.insert(card->CardId).second)
@@ -140,54 +126,19 @@ void CardSimulationEngine::OpenPack(const CardSimulationSettings& s, CardPackTyp
 }
 
 std::vector<const CardStaticDataV2*> CardSimulationEngine::Unowned() const {
-    std::vector<const CardStaticDataV2*> unowned;
-    for (const CardStaticDataV2& card : _db.CardList) {
-        if (card.Pool <= _currentPool && !_owned.contains(card.CardId))
-            unowned.push_back(&card);
-    }
-    return unowned;
+    return CardRolls::UnownedV2(_db, _currentPool,
+                                [this](const CardStaticDataV2& card) { return _owned.contains(card.CardId); });
 }
 
 const CardStaticDataV2* CardSimulationEngine::PityCard() {
-    if (_pinkFailStack == 0 || (_pinkFailStack == 1 && Percent() > CardConfig::PINK_PITY_CHANCE_AT_STACK1))
+    if (!CardRolls::PityGoesOn(_pinkFailStack))
         return nullptr;
     std::vector<const CardStaticDataV2*> unowned = Unowned();
     return unowned.empty() ? nullptr : Random::Game().Pick(unowned);
 }
 
 const CardStaticDataV2* CardSimulationEngine::GuaranteedCard() const {
-    std::vector<const CardStaticDataV2*> unowned = Unowned();
-    if (unowned.empty())
-        return nullptr;
-    const int highest = (*std::ranges::max_element(unowned, {}, &CardStaticDataV2::Star))->Star;
-    std::erase_if(unowned, [highest](const CardStaticDataV2* card) { return card->Star != highest; });
-    return Random::Game().Pick(unowned);
-}
-
-const CardStaticDataV2* CardSimulationEngine::RollCard(int star) const {
-    std::vector<const CardStaticDataV2*> candidates;
-    std::vector<float> weights;
-    for (const CardStaticDataV2& card : _db.CardList) {
-        if (card.Star != star || card.Pool > _currentPool)
-            continue;
-        const CardProbabilityEntry* probability = _db.GetProbability(card.CardId);
-        const float weight = !probability ? 0 : _currentPool < 2 ? probability->Pool1Prob : probability->Pool2Prob;
-        if (weight > 0) {
-            candidates.push_back(&card);
-            weights.push_back(weight);
-        }
-    }
-    if (candidates.empty())
-        return nullptr;
-    const float total = std::accumulate(weights.begin(), weights.end(), 0.0f);
-    const float r = Random::Game().Range(0.0f, total);
-    float sum = 0;
-    for (size_t i = 0; i < candidates.size(); ++i) {
-        sum += weights[i];
-        if (sum >= r)
-            return candidates[i];
-    }
-    return candidates.front();
+    return CardRolls::GuaranteedUnownedV2(Unowned());
 }
 
 bool CardSimulationEngine::IsPoolComplete(int pool) const {

@@ -78,7 +78,6 @@ private:
     std::vector<const CardStaticDataV2*> Unowned() const;
     const CardStaticDataV2* PityCard();
     const CardStaticDataV2* GuaranteedCard() const;
-    const CardStaticDataV2* RollCard(int star) const;
 
     const CardDatabaseV2& _db;
     int _pool1Total = 0;

@@ -11,15 +11,11 @@
 namespace wf {
 namespace {
 
-constexpr float kRewardInterval = 0.15f;
-
-/// Pays a chest's rewards one after another. It belongs to Main, so that closing the popup half-way through drops none
-/// of what the points were spent on.
-Task<> PayChest(std::vector<CollectorItem> rewards, Vec2 startPosition) {
-    for (const CollectorItem& reward : rewards) {
+/// Pays a chest's rewards in the frame that spends its points: a save that fell between two of them, and a kill after
+/// it, would lose the rest of what the points were spent on. Their pack popups open over one another.
+void PayChest(const std::vector<CollectorItem>& rewards, Vec2 startPosition) {
+    for (const CollectorItem& reward : rewards)
         ItemUtil::SaveWithItemsData(reward, startPosition);
-        co_await Seconds(kRewardInterval);
-    }
     Main::Card().OnCardStatusUpdated();
 }
 
@@ -64,7 +60,7 @@ void UI_Card_BonusChest::OnClickPurchase() {
         return;
     }
     cards.AddBonusPoints(-_data.Cost);
-    Main::StartRoutine(PayChest(_data.Rewards, GetNode().WorldPosition()));
+    PayChest(_data.Rewards, GetNode().WorldPosition());
     SendPurchaseEvent();
     Set(_data);
 }

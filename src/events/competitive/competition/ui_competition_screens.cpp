@@ -249,7 +249,7 @@ void UI_Panel_Competition::PlayDoubleAnimation() {
                           .Append(badge.TweenPath(path, 1.2f, PathType::CatmullRom).SetEase(Ease::InOutCubic))
                           .Join(badge.TweenSpin(360, 1.2f).SetEase(Ease::OutCubic))
                           .Join(badge.TweenScale(1, 1.2f).SetEase(Ease::OutCubic))
-                          .Join(badge.TweenOpacity(1, 0.3f));
+                          .Join(badge.TweenOpacity(1, 0.3f).SetEase(Ease::OutQuad));
 }
 
 void UI_Panel_Competition::OnRelease() {

@@ -1,15 +1,15 @@
 #include "events/competitive/endless_league/ui_endless_league.h"
 
 #include "core/locale/localization_manager.h"
+#include "engine/animation/rig_data.h"
 #include "engine/routine/task.h"
-#include "events/competitive/leaderboard/leaderboard_sprite.h"
 #include "lobby/home/ui_lobby_panel_home.h"
 #include "lobby/root/ui_lobby_scene.h"
 #include "save/prefs.h"
 #include "save/records/events/endless_league_prefs.h"
 #include "save/records/guide_prefs.h"
 #include "ui/base/ui_text.h"
-#include "ui/rewards/item_util.h"
+#include "ui/characters/spine_controller.h"
 #include "ui/rewards/ui_collector_item.h"
 #include "ui/system_language.h"
 #include "ui/widgets/ui_info_page.h"
@@ -25,15 +25,12 @@ constexpr std::array<std::string_view, 3> kTitles{"EndlessLeague_Title_EN", "End
                                                   "EndlessLeague_Title_KR"};
 constexpr float kFadeDelay = 0.1f;
 constexpr float kFadeSeconds = 0.1f;
-/// The arena's doors open in this time.
-constexpr float kEnterSeconds = 1.2f;
+/// The gate's clips: torches burning, and its doors opening as the player walks in.
+constexpr std::string_view kGateIdle = "Idle";
+constexpr std::string_view kGateEnter = "EnterArena";
 
 EndlessLeaguePrefs& League() {
     return Prefs::Get<EndlessLeaguePrefs>();
-}
-
-CollectorItem Coins(int amount) {
-    return {CollectorItemType::Currency, amount};
 }
 
 } // namespace
@@ -62,21 +59,13 @@ void UI_EndlessLeaderboard_Item::Initialize() {
 
 void UI_EndlessLeaderboard_Item::Set(const EndlessLeagueRankData& data) {
     _txtRank->SetText(data.Rank);
-    if (_imgMedal) {
-        const std::optional<std::string> medal = LeaderboardSprite::GetMedalSpriteKey(data.Rank);
-        _imgMedal->SetShown(medal.has_value());
-        if (medal)
-            _imgMedal->SetSprite(*medal);
-    }
+    RankingRow::ShowMedal(_imgMedal, data.Rank);
     _avatar->Set(data.AvatarType, data.FrameType, data.PlayerName);
     _medals->SetShown(data.MedalCount > 0);
     _medals->Set(data.MedalCount);
     _isMe = data.IsMe;
     _background->SetSprite(_isMe ? "Leaderboard_box_me03" : "Leaderboard_box_you03");
-    const int coins = EndlessLeagueManager::RankReward(data.Rank);
-    _reward->SetShown(coins > 0);
-    if (coins > 0)
-        _reward->Set(Coins(coins));
+    RankingRow::ShowPrize(*_reward, EndlessLeagueManager::RankReward(data.Rank));
 }
 
 // ---- UI_Panel_EndlessLeague
@@ -86,7 +75,7 @@ void UI_Panel_EndlessLeague::Initialize() {
     _btnEnter = Need<UI_Button>("btnEnter");
     _btnClose = Need<UI_Button>("btnClose");
     _txtDesc02 = Need<UI_Text>("txtDesc02");
-    _enterArt = Need("EnterArena");
+    _enterArt = Need<SpineController>("EnterArena");
     _btnEnter->SetEvent(this, &UI_Panel_EndlessLeague::OnEnter);
     _btnClose->SetEvent(this, [this] { Close(); });
 }
@@ -97,7 +86,7 @@ void UI_Panel_EndlessLeague::Set() {
         button->SetActive(true);
     _btnEnter->GetNode().SetOpacity(1);
     _txtDesc02->GetNode().SetOpacity(1);
-    _enterArt->SetScale(Vec2(1));
+    _enterArt->PlayAnimation(kGateIdle, true);
 }
 
 void UI_Panel_EndlessLeague::OnEnter() {
@@ -108,12 +97,15 @@ void UI_Panel_EndlessLeague::OnEnter() {
 }
 
 Task<> UI_Panel_EndlessLeague::PlayEnterSequence() {
-    _enterArt->TweenScale(1.25f, kEnterSeconds).SetEase(Ease::InOutSine);
+    _enterArt->PlayAnimation(kGateEnter, false);
     co_await RealSeconds(kFadeDelay);
     _btnEnter->GetNode().TweenOpacity(0, kFadeSeconds);
     _txtDesc02->GetNode().TweenOpacity(0, kFadeSeconds);
     co_await NextFrame();
-    co_await Seconds(kEnterSeconds);
+    // As long as the gate's present clip runs.
+    const Rig& gate = _enterArt->GetSkeleton();
+    const RigData::Clip* clip = gate.Data() ? gate.Data()->FindClip(gate.CurrentClip()) : nullptr;
+    co_await Seconds(clip ? clip->length : 0);
     League().SetIsParticipated(true);
     OnEnterArena.Raise();
     CloseImmediate();
@@ -134,16 +126,16 @@ void UI_Panel_EndlessLeague::OnDisable() {
 void UI_Panel_EndlessLeaderboard::Initialize() {
     _remainTime = Need<UI_RemainTime>();
     _btnClose = Need<UI_Button>("btnClose");
-    _btnContinue = Need<UI_Button>("btnContinue");
-    _txtRankValue = Need<UI_Text>("txtRankValue");
-    _resultTop = Need("ResultTop");
-    _resultBottom = Need("ResultBottom");
-    _resultReward = &_resultTop->Need<UI_CollectorItem>();
+    _result.Initialize(GetNode());
     _scroll = Need<ScrollView>();
+    const Node& list = _scroll->GetNode();
+    const Node& resultList = *Need("ResultListArea");
+    _listOffsets = {list.OffsetMin(), list.OffsetMax()};
+    _resultListOffsets = {resultList.OffsetMin(), resultList.OffsetMax()};
     _list.Initialize(*_scroll);
     _btnClose->SetEvent(this, [this] { Close(); });
     Need<UI_Button>("btnInfo")->SetEvent(this, [] { Main::UI().OpenPanel<UI_Panel_EndlessLeague_InfoPage>()->Set(); });
-    _btnContinue->SetEvent(this, &UI_Panel_EndlessLeaderboard::OnContinue);
+    _result.ContinueButton().SetEvent(this, &UI_Panel_EndlessLeaderboard::OnContinue);
 }
 
 void UI_Panel_EndlessLeaderboard::Set() {
@@ -155,9 +147,11 @@ void UI_Panel_EndlessLeaderboard::Set() {
     const bool isPending = !League().IsClaimed();
     ShowResult(isPending);
     _btnClose->SetShown(!isPending);
+    // The result's place and its way on would cover the ends of the list, the player's pinned row among them.
+    const auto& [offsetMin, offsetMax] = isPending ? _resultListOffsets : _listOffsets;
+    _scroll->GetNode().SetOffsets(offsetMin, offsetMax);
     _rows = isPending ? league.GetResultRankingList() : league.GetRankingList();
-    const auto mine = std::ranges::find_if(_rows, &EndlessLeagueRankData::IsMe);
-    const int myIndex = mine == _rows.end() ? -1 : static_cast<int>(mine - _rows.begin());
+    const int myIndex = RankingRow::IndexOfMine(_rows);
     const auto fill = [this](UI_EndlessLeaderboard_Item& item, int index) { item.Set(_rows[index]); };
     _list.Show(static_cast<int>(_rows.size()), myIndex, fill,
                myIndex < 0 ? RankingList<UI_EndlessLeaderboard_Item>::Fill{} : fill);
@@ -171,25 +165,15 @@ void UI_Panel_EndlessLeaderboard::OnDisable() {
 }
 
 void UI_Panel_EndlessLeaderboard::ShowResult(bool isShown) {
-    _resultTop->SetActive(isShown);
-    _resultBottom->SetActive(isShown);
     if (!isShown)
-        return;
+        return _result.Hide();
     const EndlessLeaguePrefs& league = League();
-    _txtRankValue->SetText(fmt::format("#{}", league.LastRank.Value()));
-    _resultReward->SetShown(true);
-    _resultReward->Set(Coins(league.PendingRewardAmount.Value()));
-    _btnContinue->ContextText()->SetText(
-        Main::Locale().Get("General", league.PendingRewardAmount.Value() > 0 ? "CLAIM" : "Confirm"));
+    const int reward = league.PendingRewardAmount.Value();
+    _result.Show(league.LastRank.Value(), reward, reward > 0 ? "CLAIM" : "Confirm");
 }
 
 void UI_Panel_EndlessLeaderboard::OnContinue() {
-    int amount = 0;
-    int rank = 0;
-    EndlessLeagueManager& league = Main::EndlessLeague();
-    if (league.CheckAndClaimPendingReward(amount, rank))
-        ItemUtil::SaveWithItemsData(Coins(amount), _btnContinue->GetNode().WorldPosition());
-    league.StartNewWeeklyCycle();
+    _result.PayAndStartOver(Main::EndlessLeague());
     if (UI_LobbyScene* lobby = UI_LobbyScene::Current()) {
         if (auto* home = lobby->GetNode().Find<UI_LobbyPanel_Home>())
             home->RestoreLobbyFromArena();

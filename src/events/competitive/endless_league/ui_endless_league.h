@@ -3,13 +3,15 @@
 #pragma once
 
 #include "events/competitive/endless_league/endless_league_manager.h"
-#include "events/competitive/leaderboard/ui_ranking_list.h"
+#include "events/competitive/ranking/ui_ranking_list.h"
+#include "events/competitive/ranking/ui_ranking_result.h"
 #include "lobby/root/lobby_icon.h"
 #include "ui/base/ui_button.h"
 #include "ui/screens/ui_screen.h"
 
 namespace wf {
 
+class SpineController;
 class UI_CollectorItem;
 class UI_Image;
 class UI_InfoPage;
@@ -65,7 +67,7 @@ private:
     UI_Button* _btnEnter = nullptr;
     UI_Button* _btnClose = nullptr;
     UI_Text* _txtDesc02 = nullptr;
-    Node* _enterArt = nullptr;
+    SpineController* _enterArt = nullptr;
     Task<> _sequence;
 };
 
@@ -82,12 +84,11 @@ private:
 
     UI_RemainTime* _remainTime = nullptr;
     UI_Button* _btnClose = nullptr;
-    UI_Button* _btnContinue = nullptr;
-    UI_Text* _txtRankValue = nullptr;
-    Node* _resultTop = nullptr;
-    Node* _resultBottom = nullptr;
-    UI_CollectorItem* _resultReward = nullptr;
+    RankingResult _result;
     ScrollView* _scroll = nullptr;
+    /// Where the list stands: the template's place, and, in the result view, that of "ResultListArea".
+    std::pair<Vec2, Vec2> _listOffsets;
+    std::pair<Vec2, Vec2> _resultListOffsets;
     RankingList<UI_EndlessLeaderboard_Item> _list;
     std::vector<EndlessLeagueRankData> _rows;
 };

@@ -5,12 +5,12 @@
 #include "events/competitive/leaderboard/leaderboard_manager.h"
 #include "events/competitive/leaderboard/leaderboard_sprite.h"
 #include "lobby/root/ui_lobby_scene.h"
+#include "platform/clock.h"
 #include "save/prefs.h"
 #include "save/records/events/leaderboard_prefs.h"
 #include "save/records/guide_prefs.h"
 #include "ui/base/ui_button.h"
 #include "ui/base/ui_text.h"
-#include "ui/rewards/item_util.h"
 #include "ui/rewards/ui_collector_item.h"
 #include "ui/widgets/ui_info_page.h"
 #include "ui/widgets/ui_profile_avatar.h"
@@ -25,10 +25,6 @@ constexpr int kShownRanks = 1000;
 
 LeaderboardPrefs& Week() {
     return Prefs::Get<LeaderboardPrefs>();
-}
-
-CollectorItem Coins(int amount) {
-    return {CollectorItemType::Currency, amount};
 }
 
 } // namespace
@@ -50,12 +46,7 @@ void UI_Leaderboard_Item::Set(const LeaderboardData& data, LeaderboardType tabTy
     const bool isWeekly = tabType == LeaderboardType::Weekly;
     _txtScoreLavel->SetText(Main::Locale().Get("General", isWeekly ? "Score" : "Level"));
     _txtRank->SetText(data.Rank > kShownRanks ? fmt::format("+{}", kShownRanks) : std::to_string(data.Rank));
-    if (_imgMedal) {
-        const std::optional<std::string> medal = LeaderboardSprite::GetMedalSpriteKey(data.Rank);
-        _imgMedal->SetShown(medal.has_value());
-        if (medal)
-            _imgMedal->SetSprite(*medal);
-    }
+    RankingRow::ShowMedal(_imgMedal, data.Rank);
     _avatar->Set(data.AvatarType, data.FrameType, data.PlayerName);
     _txtScoreValue->SetText(data.Stage);
     if (_medals) {
@@ -64,13 +55,20 @@ void UI_Leaderboard_Item::Set(const LeaderboardData& data, LeaderboardType tabTy
     }
     _isMe = data.IsMe;
     _background->SetSprite(LeaderboardSprite::GetProfileBoxSpriteKey(tabType, _isMe));
-    const bool hasReward = isWeekly && data.Rank <= 3;
-    _reward->SetShown(hasReward);
-    if (hasReward)
-        _reward->Set(Coins(LeaderboardManager::RankReward(data.Rank)));
+    RankingRow::ShowPrize(*_reward, isWeekly ? LeaderboardManager::RankReward(data.Rank) : 0);
 }
 
 // ---- UI_Leaderboard
+
+void UI_Leaderboard::Configure(const Attributes& attributes) {
+    UI::Configure(attributes);
+    for (auto [name, material] :
+         {std::pair{"selectedMaterial", &_selectedMaterial}, std::pair{"unselectedMaterial", &_unselectedMaterial}}) {
+        TMPMaterialType type{};
+        if (attributes.Read(name, type))
+            *material = type;
+    }
+}
 
 void UI_Leaderboard::Initialize() {
     _remainTime = Need<UI_RemainTime>();
@@ -84,13 +82,9 @@ void UI_Leaderboard::Initialize() {
         if (auto* name = child->Find<UI_Text>("txtName"))
             _topNames.push_back(name);
     }
-    _btnContinue = Need<UI_Button>("btnContinue");
-    _txtRankValue = Need<UI_Text>("txtRankValue");
+    _result.Initialize(GetNode());
     _btnScrollTop = Need<UI_Button>("btnScrollTop");
     _btnScrollBottom = Need<UI_Button>("btnScrollBottom");
-    _resultTop = Need("ResultTop");
-    _resultBottom = Need("ResultBottom");
-    _resultReward = &_resultTop->Need<UI_CollectorItem>();
     _scroll = Need<ScrollView>();
     _list.Initialize(*_scroll);
 
@@ -98,11 +92,11 @@ void UI_Leaderboard::Initialize() {
         _categories[i]->SetEvent(this, [this, i] { Select(i); });
     _btnScrollTop->SetEvent(this, [this] { _scroll->SetVerticalPosition(1); });
     _btnScrollBottom->SetEvent(this, [this] { _scroll->SetVerticalPosition(0); });
-    _btnContinue->SetEvent(this, &UI_Leaderboard::OnContinue);
+    _result.ContinueButton().SetEvent(this, &UI_Leaderboard::OnContinue);
 }
 
 void UI_Leaderboard::Set() {
-    _remainTime->Set(Main::Leaderboard().GetRemainWeeklyResetTime());
+    ShowTimeLeft();
     _scroll->OnScrolled.Remove(this);
     _scroll->OnScrolled.Add(this, [this](Vec2) {
         _list.OnScrolled();
@@ -111,38 +105,46 @@ void UI_Leaderboard::Set() {
     Select(0);
 }
 
+void UI_Leaderboard::OnUpdate() {
+    ShowTimeLeft();
+}
+
+void UI_Leaderboard::ShowTimeLeft() {
+    // A week that has run out is closed only at the next start; until then it is over, and says so.
+    const LeaderboardManager& board = Main::Leaderboard();
+    _remainTime->Set(WallClock::UnixSeconds() < board.CurrentPeriodEndTime()
+                         ? board.GetRemainWeeklyResetTime()
+                         : Main::Locale().Get("General", "Finished"));
+}
+
 void UI_Leaderboard::OnDisable() {
     _scroll->OnScrolled.Remove(this);
 }
 
 void UI_Leaderboard::Select(int index) {
     _selected = static_cast<LeaderboardType>(index);
-    for (int i = 0; i < static_cast<int>(_categories.size()); ++i)
-        _categories[i]->SetSprite(LeaderboardSprite::GetLeaderboardBtnSpriteKey(i == index));
+    for (int i = 0; i < static_cast<int>(_categories.size()); ++i) {
+        UI_Button& button = *_categories[i];
+        button.SetSprite(LeaderboardSprite::GetLeaderboardBtnSpriteKey(i == index));
+        const std::optional<TMPMaterialType>& material = i == index ? _selectedMaterial : _unselectedMaterial;
+        if (material && button.ContextText())
+            button.ContextText()->SetMaterial(*material);
+    }
     ShowResult(_selected == LeaderboardType::Weekly && !Week().IsClaimed());
     Refresh();
 }
 
 void UI_Leaderboard::ShowResult(bool isShown) {
-    _resultTop->SetActive(isShown);
-    _resultBottom->SetActive(isShown);
     if (!isShown)
-        return;
+        return _result.Hide();
     const LeaderboardPrefs& week = Week();
-    _txtRankValue->SetText(fmt::format("#{}", week.LastRank.Value()));
-    _resultReward->SetShown(true);
-    _resultReward->Set(Coins(week.PendingRewardAmount.Value()));
-    const bool isPaid = week.LastRank.Value() <= 3 && week.PendingRewardAmount.Value() > 0;
-    _btnContinue->ContextText()->SetText(Main::Locale().Get("General", isPaid ? "CLAIM" : "Continue"));
+    const int rank = week.LastRank.Value();
+    const int reward = week.PendingRewardAmount.Value();
+    _result.Show(rank, reward, rank <= 3 && reward > 0 ? "CLAIM" : "Continue");
 }
 
 void UI_Leaderboard::OnContinue() {
-    int amount = 0;
-    int rank = 0;
-    LeaderboardManager& board = Main::Leaderboard();
-    if (board.CheckAndClaimPendingReward(amount, rank))
-        ItemUtil::SaveWithItemsData(Coins(amount), _btnContinue->GetNode().WorldPosition());
-    board.StartNewWeeklyCycle();
+    _result.PayAndStartOver(Main::Leaderboard());
     ShowResult(false);
     Refresh();
 }
@@ -162,10 +164,8 @@ void UI_Leaderboard::Refresh() {
             _topNames[k]->SetText(hasPlace ? _rows[k].PlayerName : "-");
     }
     const LeaderboardData mine = board.GetMyData(_selected);
-    const auto myRow = std::ranges::find_if(_rows, &LeaderboardData::IsMe);
-    const int myIndex = myRow == _rows.end() ? -1 : static_cast<int>(myRow - _rows.begin());
     _list.Show(
-        static_cast<int>(_rows.size()), myIndex,
+        static_cast<int>(_rows.size()), RankingRow::IndexOfMine(_rows),
         [this](UI_Leaderboard_Item& item, int index) { item.Set(_rows[index], _selected); },
         [this, mine](UI_Leaderboard_Item& item, int) { item.Set(mine, _selected); });
     UpdateScrollButtons();

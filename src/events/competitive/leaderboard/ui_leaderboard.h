@@ -4,9 +4,13 @@
 #pragma once
 
 #include "core/enums/content_enums.h"
+#include "core/resources/tmp_material.h"
 #include "events/competitive/leaderboard/leaderboard_data.h"
-#include "events/competitive/leaderboard/ui_ranking_list.h"
+#include "events/competitive/ranking/ui_ranking_list.h"
+#include "events/competitive/ranking/ui_ranking_result.h"
+
 #include "ui/screens/ui_screen.h"
+#include <optional>
 
 namespace wf {
 
@@ -44,25 +48,27 @@ public:
     void Set();
 
 private:
+    /// Attributes: selectedMaterial and unselectedMaterial, the outlines of the category buttons' words.
+    void Configure(const Attributes& attributes) override;
     void Initialize() override;
+    void OnUpdate() override;
     void OnDisable() override;
     void Select(int index);
     void ShowResult(bool isShown);
     void Refresh();
     void OnContinue();
     void UpdateScrollButtons();
+    void ShowTimeLeft();
 
+    std::optional<TMPMaterialType> _selectedMaterial;
+    std::optional<TMPMaterialType> _unselectedMaterial;
     UI_RemainTime* _remainTime = nullptr;
     std::vector<UI_Button*> _categories;
     std::vector<UI_Image*> _topImages;
     std::vector<UI_Text*> _topNames;
-    UI_Button* _btnContinue = nullptr;
-    UI_Text* _txtRankValue = nullptr;
     UI_Button* _btnScrollTop = nullptr;
     UI_Button* _btnScrollBottom = nullptr;
-    Node* _resultTop = nullptr;
-    Node* _resultBottom = nullptr;
-    UI_CollectorItem* _resultReward = nullptr;
+    RankingResult _result;
     ScrollView* _scroll = nullptr;
     RankingList<UI_Leaderboard_Item> _list;
     std::vector<LeaderboardData> _rows;

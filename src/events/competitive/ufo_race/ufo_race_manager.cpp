@@ -99,8 +99,6 @@ bool UFORaceManager::Initialize() {
     if (!ContentManager::Initialize())
         return false;
     _config = UFORaceConfigSO::Load();
-    if (!_config)
-        Log::Error("[UFORaceManager] Config load failed!");
     ConfigureSchedule();
     ResetForNewPeriod();
     _pauseHandler = std::make_unique<UFORacePause>(*this, Race());
@@ -156,8 +154,10 @@ std::string UFORaceManager::CurrentConcept() const {
 }
 
 void UFORaceManager::LoadConceptResources() const {
-    if (const std::string conceptKey = CurrentConcept(); !conceptKey.empty())
+    if (const std::string conceptKey = CurrentConcept(); !conceptKey.empty()) {
         Main::Resource().LoadMerge<Sprite>("ConceptSprites/" + conceptKey);
+        Main::Resource().LoadMerge<Material>("ConceptMaterials/" + conceptKey);
+    }
 }
 
 UFORaceState UFORaceManager::State() const {
@@ -188,6 +188,12 @@ int UFORaceManager::GetPlayerRank() const {
 }
 
 std::string UFORaceManager::GetRemainBiWeeklyCooldownMinutes() {
+    // Once the theme's run is over (or not yet begun, the clock turned back), the timer alone would count a whole
+    // period of the schedule's entry; what is left is that of the run now under way. The race itself turns over at
+    // the next start or return to the foreground.
+    const int64_t now = WallClock::UnixSeconds();
+    if (now >= _cooldownTimer.PeriodEndTime() || now < _cooldownTimer.PeriodStartTime())
+        ConfigureSchedule();
     return _cooldownTimer.GetRemainingTime();
 }
 

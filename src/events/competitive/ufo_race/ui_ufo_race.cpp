@@ -3,6 +3,7 @@
 #include "core/locale/localization_manager.h"
 #include "core/main.h"
 #include "core/resources/resource_manager.h"
+#include "engine/animation/rig_data.h"
 #include "engine/routine/task.h"
 #include "engine/widgets/controls/slider.h"
 #include "engine/widgets/layout/layout_group.h"
@@ -14,6 +15,7 @@
 #include "save/records/play_prefs.h"
 #include "save/records/profile_prefs.h"
 #include "ui/base/ui_text.h"
+#include "ui/characters/spine_controller.h"
 #include "ui/concept/concept_widgets.h"
 #include "ui/rewards/ui_button_message.h"
 #include "ui/rewards/ui_message_box.h"
@@ -36,6 +38,10 @@ constexpr float kReorderSeconds = 0.6f;
 constexpr std::array kBobHeights{35.0f, 32.0f, 38.0f};
 constexpr std::array kBobSeconds{2.5f, 3.0f, 3.5f};
 constexpr std::array kBobDelays{0.0f, 0.4f, 0.8f};
+/// The balloon race's craft; the UFO is the racer template's own.
+constexpr std::string_view kAirBalloonSpineData = "AirBalloonRaceSpineData";
+/// Each racer's craft runs this far ahead of the one before, so that they do not bob in step.
+constexpr float kCraftPhaseSeconds = 0.45f;
 
 UFORacePrefs& Race() {
     return Prefs::Get<UFORacePrefs>();
@@ -142,7 +148,7 @@ void UI_UFORace_Player::Initialize() {
     _slider = Need<Slider>();
     _txtWinCount = Need<UI_Text>("txtWinCount");
     _imgMedal = Need<UI_Image>("imgMedal");
-    _skeletonUfo = Need<UI_Image>("SkeletonUFO");
+    _skeletonUfo = Need<SpineController>("SkeletonUFO");
     _profileBox = Need<UI_ProfileBox>();
 }
 
@@ -161,7 +167,15 @@ void UI_UFORace_Player::Set(int dummy, int index, bool isLeader, Action onAnimat
     const bool isBalloon = Main::UFORace().IsAirBalloonRace();
     const auto& skins = isBalloon ? AIRBALLOON_SKIN_ORDER : UFO_SKIN_ORDER;
     const std::string_view skin = skins[index % skins.size()];
-    _skeletonUfo->SetSprite(isBalloon ? fmt::format("AirBalloon_{}", skin) : std::string(skin));
+    if (isBalloon)
+        _skeletonUfo->ChangeSkeletonData(RigData::Get(kAirBalloonSpineData));
+    else
+        _skeletonUfo->RestoreOriginal();
+    _skeletonUfo->SetSkin(skin);
+    Rig& craft = _skeletonUfo->GetSkeleton();
+    if (craft.CurrentClip().empty() && craft.Data())
+        craft.Play(craft.Data()->defaultClip, {.loop = true});
+    craft.SkipAhead(static_cast<float>(index) * kCraftPhaseSeconds);
     _slider->SetRange(0, static_cast<float>(Main::UFORace().GetCurrentStageWinCount()));
     UpdateScoreView(_startScore);
 }
@@ -207,6 +221,8 @@ void UI_Panel_UFORace::Initialize() {
     _rewardMessage = Need<UI_Button_Message>();
     _infoPage = Need<UI_InfoPage>();
     _airBalloonField = Find("AirBalloonField");
+    for (int i = 0; _airBalloonField && i < std::min(_airBalloonField->ChildCount(), 3); ++i)
+        _balloonRestY.push_back(_airBalloonField->Child(i).AnchoredPosition().y);
     Need<UI_Button>("btnInfo")->SetEvent(this, [this] { _infoPage->SetShown(true); });
     Need<UI_Button>("btnContinue")->SetEvent(this, [this] {
         Close();
@@ -252,11 +268,16 @@ void UI_Panel_UFORace::Set() {
     }
     _expectedAnimations = static_cast<int>(_racers.size());
     _finishedAnimations = 0;
+    // Filled again while it is open (the lobby's queue or the icon reached it a second time), it has no opening to
+    // wait for: the new racers play at once, or the race would never be settled.
+    if (_isOpen)
+        PlayWins();
 
+    StopBalloons();
     if (race.IsAirBalloonRace() && _airBalloonField) {
-        for (int i = 0; i < std::min(_airBalloonField->ChildCount(), 3); ++i) {
+        for (int i = 0; i < static_cast<int>(_balloonRestY.size()); ++i) {
             Node& balloon = _airBalloonField->Child(i);
-            _balloons.push_back(balloon.TweenAnchoredY(balloon.AnchoredPosition().y + kBobHeights[i], kBobSeconds[i])
+            _balloons.push_back(balloon.TweenAnchoredY(_balloonRestY[i] + kBobHeights[i], kBobSeconds[i])
                                     .SetEase(Ease::InOutSine)
                                     .SetLoops(-1, LoopType::Yoyo)
                                     .SetDelay(kBobDelays[i]));
@@ -270,7 +291,12 @@ void UI_Panel_UFORace::ShowGuide() {
 }
 
 void UI_Panel_UFORace::OnOpenComplete() {
+    _isOpen = true;
     _btnClose->SetEvent(this, [this] { Close(); });
+    PlayWins();
+}
+
+void UI_Panel_UFORace::PlayWins() {
     for (UI_UFORace_Player* racer : _racers)
         racer->PlayWins();
 }
@@ -300,9 +326,18 @@ void UI_Panel_UFORace::ClearRacers() {
         Main::UI().Destroy(racer);
 }
 
-void UI_Panel_UFORace::OnDisable() {
+void UI_Panel_UFORace::StopBalloons() {
     for (Tween& balloon : std::exchange(_balloons, {}))
         balloon.Kill();
+    for (int i = 0; i < static_cast<int>(_balloonRestY.size()); ++i) {
+        Node& balloon = _airBalloonField->Child(i);
+        balloon.SetAnchoredPosition({balloon.AnchoredPosition().x, _balloonRestY[i]});
+    }
+}
+
+void UI_Panel_UFORace::OnDisable() {
+    _isOpen = false;
+    StopBalloons();
     ClearRacers();
     UI_Panel::OnDisable();
 }

@@ -15,6 +15,7 @@
 namespace wf {
 
 class Slider;
+class SpineController;
 class UI_Button_Message;
 class UI_Image;
 class UI_InfoPage;
@@ -40,7 +41,7 @@ private:
     Slider* _slider = nullptr;
     UI_Text* _txtWinCount = nullptr;
     UI_Image* _imgMedal = nullptr;
-    UI_Image* _skeletonUfo = nullptr;
+    SpineController* _skeletonUfo = nullptr;
     UI_ProfileBox* _profileBox = nullptr;
     int _dummy = -1;
     int _targetScore = 0;
@@ -58,9 +59,12 @@ private:
     void OnOpenComplete() override;
     void OnDisable() override;
     void ShowGuide();
+    void PlayWins();
     void OnRacerAnimated();
     void Resolve();
     void ClearRacers();
+    /// Stops the balloons' bobbing and puts them back where the template has them.
+    void StopBalloons();
 
     UI_Button* _btnClose = nullptr;
     UI_Text* _txtRemainTime = nullptr;
@@ -74,8 +78,10 @@ private:
     Node* _airBalloonField = nullptr;
     std::vector<UI_UFORace_Player*> _racers;
     std::vector<Tween> _balloons;
+    std::vector<float> _balloonRestY;
     int _expectedAnimations = 0;
     int _finishedAnimations = 0;
+    bool _isOpen = false;
 };
 
 /// The planets of the race stages, each ticked off once won.

@@ -324,6 +324,11 @@ void UI_Panel_KittyFishQuest::OnOpenComplete() {
     PlayPendingAnimation();
 }
 
+void UI_Panel_KittyFishQuest::OnUpdate() {
+    if (_remainTime)
+        _remainTime->Set(Quest().GetRemainTimeText());
+}
+
 void UI_Panel_KittyFishQuest::RefreshMarkerAndAnimation() {
     PlacePendingStart();
     PlayPendingAnimation();

@@ -108,6 +108,8 @@ private:
     void Initialize() override;
     void OnBeforeOpen() override;
     void OnOpenComplete() override;
+    /// The time left counts down while the page is open, as the lobby icon's does.
+    void OnUpdate() override;
     void OnDisable() override;
     void BuildStepField(int stage);
     void UpdateSteps(int required, int count);

@@ -11,6 +11,8 @@
 #include "ui/screens/ui_manager.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 namespace wf {
 namespace {
@@ -23,6 +25,15 @@ KittyFishQuestManager& Quest() {
 Tween HalfTurn(Node& node, float from, float to, float seconds, Ease ease) {
     node.SetScale({from, node.Scale().y});
     return node.TweenScaleX(to, seconds).SetEase(ease);
+}
+
+/// A whole turn about the vertical axis, drawn as the width that it shows: edge-on, from behind, edge-on, face on.
+Tween FullTurn(Node& node, float seconds, Ease ease) {
+    return Tween::Value(&node, 0.0f, 360.0f, seconds,
+                        [&node](float degrees) {
+                            node.SetScale({std::cos(degrees * std::numbers::pi_v<float> / 180), node.Scale().y});
+                        })
+        .SetEase(ease);
 }
 
 } // namespace
@@ -83,10 +94,14 @@ void UI_KittyFishQuest_Tile::Flip(MiniGameRewardTier tier, Action onComplete) {
     }
     _flipSequence.Kill();
     Node& button = _btnTile->GetNode();
+    // The back spins round once, the front comes up, and spins round once more.
     _flipSequence = Tween::Sequence(this)
-                        .Append(HalfTurn(button, 1, 0, FLIP_HALF_DURATION, Ease::InQuad))
-                        .AppendCallback([this, tier] { _btnTile->SetSprite(FrontSprite(tier)); })
-                        .Append(HalfTurn(button, 0, 1, FLIP_HALF_DURATION, Ease::OutQuad))
+                        .Append(FullTurn(button, FLIP_HALF_DURATION, Ease::InQuad))
+                        .AppendCallback([this, tier] {
+                            _btnTile->SetSprite(FrontSprite(tier));
+                            _btnTile->GetNode().SetScale(Vec2(1));
+                        })
+                        .Append(FullTurn(button, FLIP_HALF_DURATION, Ease::OutQuad))
                         .OnComplete([this, onComplete = std::move(onComplete)] {
                             _btnTile->GetNode().SetScale(Vec2(1));
                             if (onComplete)

@@ -72,6 +72,10 @@ void UI_Popup_KittyFishQuest::OnOpenComplete() {
     _btnContinue->SetEvent(this, &UI_Popup_KittyFishQuest::OnContinue);
 }
 
+void UI_Popup_KittyFishQuest::OnUpdate() {
+    _txtRemainTime->SetText(Quest().GetRemainTimeText());
+}
+
 void UI_Popup_KittyFishQuest::OnStageTap(uint8_t stage) {
     if (_textBox->IsActive() && stage == _openStage) {
         _textBox->SetActive(false);
@@ -148,6 +152,11 @@ bool UI_KittyFishQuestIcon::ShouldShow() const {
 }
 
 void UI_KittyFishQuestIcon::Set() {
+    if (!_isLocked)
+        _txtRemainTime->SetText(Quest().GetRemainTimeText());
+}
+
+void UI_KittyFishQuestIcon::OnUpdate() {
     if (!_isLocked)
         _txtRemainTime->SetText(Quest().GetRemainTimeText());
 }

@@ -19,6 +19,8 @@ public:
 private:
     void Initialize() override;
     void OnOpenComplete() override;
+    /// The time left counts down while the popup is open, as the icon's does.
+    void OnUpdate() override;
     void OnStageTap(uint8_t stage);
     void OnContinue();
 
@@ -62,6 +64,8 @@ public:
 
 private:
     void Initialize() override;
+    /// The lobby stays open for hours: the time left counts down with the clock, so that it reads as the popup's.
+    void OnUpdate() override;
     void OnTap();
 
     Node* _imgLock = nullptr;

@@ -242,6 +242,8 @@ void MeowChefManager::AdvanceAfterSolvedRow() {
     const uint8_t solved = record.CurrentStageIndex.Value();
     Main::Event().SendFirebaseEvent("bpw_meowchef_stage_clear", Parameters({{"stage", solved}}));
     _lastClearedStageIndex = solved;
+    // The next row is saved with the reward still owed: taken from its page, or from the kitchen's next opening.
+    record.UnclaimedStageReward.SetValue(solved);
     if (!_config || solved + 1 < _config->TotalStages) {
         record.CurrentStageIndex.SetValue(solved + 1);
         GenerateNewPuzzleForCurrentStage();
@@ -282,6 +284,15 @@ void MeowChefManager::OnMainStageClear(const StageData& stage) {
     if (!IsContentUnlocked() || IsCompleted() || !_config)
         return;
     AddElixir(_config->GetElixirReward(stage.Difficulty));
+}
+
+std::optional<uint8_t> MeowChefManager::UnclaimedStageReward() const {
+    const int stage = Record().UnclaimedStageReward.Value();
+    return stage >= 0 ? std::optional<uint8_t>(static_cast<uint8_t>(stage)) : std::nullopt;
+}
+
+void MeowChefManager::OnStageRewardTaken() {
+    Record().UnclaimedStageReward.SetValue(-1);
 }
 
 void MeowChefManager::ClaimStageReward(uint8_t stage) {

@@ -68,6 +68,9 @@ public:
     bool IsFinalRewardClaimed() const;
     /// The stage solved last, for the reward screens; not saved.
     uint8_t LastClearedStageIndex() const { return _lastClearedStageIndex; }
+    /// The stage whose reward is owed since its row was solved, until its page is claimed.
+    std::optional<uint8_t> UnclaimedStageReward() const;
+    void OnStageRewardTaken();
 
     void StartEvent();
     /// Judges a full row. The elixir was paid as the fish were placed.

@@ -390,6 +390,13 @@ void UI_Panel_MeowChef::Set() {
     StartIdleAnimations();
 }
 
+void UI_Panel_MeowChef::OnOpenComplete() {
+    UI_Panel::OnOpenComplete();
+    // A row solved before the game was left: its reward waits here.
+    if (const std::optional<uint8_t> owed = Chef().UnclaimedStageReward())
+        _transition = ShowStageReward(*owed);
+}
+
 void UI_Panel_MeowChef::RefreshHeader() {
     const uint8_t stage = Chef().CurrentStageIndex();
     const MeowChefConfigSO* config = Chef().Config();
@@ -583,13 +590,20 @@ Task<> UI_Panel_MeowChef::Transition(bool isSolved) {
 
 Task<> UI_Panel_MeowChef::ShowStageReward(uint8_t stage) {
     const std::optional<std::vector<CollectorItem>> rewards = Chef().GetStageReward(stage);
-    if (!rewards || rewards->empty())
+    if (!rewards || rewards->empty()) {
+        Chef().OnStageRewardTaken();
         co_return;
+    }
     UI_Panel_RewardPage* page = Main::UI().OpenPanel<UI_Panel_RewardPage>();
     if (!page)
         co_return;
     // The final reward goes with the last stage's: before that it is not yet won, and asks for nothing.
-    page->Set([] { Main::MeowChef().ClaimFinalReward(); }, *rewards);
+    page->Set(
+        [] {
+            Main::MeowChef().OnStageRewardTaken();
+            Main::MeowChef().ClaimFinalReward();
+        },
+        *rewards);
     const Handle<UI_Panel_RewardPage> shown = page;
     co_await Until([shown] { return !shown || shown->IsClosing(); });
 }

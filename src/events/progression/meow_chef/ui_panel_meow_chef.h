@@ -134,6 +134,7 @@ public:
 
 private:
     void Initialize() override;
+    void OnOpenComplete() override;
     void OnRelease() override;
     void OnDisable() override;
 

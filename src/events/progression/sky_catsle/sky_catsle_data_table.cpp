@@ -20,11 +20,7 @@ static void from_json(const Json& json, SkyCatsleDataTableSO& table) {
 }
 
 std::optional<SkyCatsleDataTableSO> SkyCatsleDataTableSO::Load() {
-    std::optional<SkyCatsleDataTableSO> table = Config::Load<SkyCatsleDataTableSO>("SkyCatsleDataTable");
-    if (!table)
-        Log::Error("[DataManager] LoadSkyCatsleDataTable(): Failed to load SkyCatsleDataTable from path: {}",
-                   VormellPath::RESOURCES_SO);
-    return table;
+    return Config::Load<SkyCatsleDataTableSO>("SkyCatsleDataTable");
 }
 
 const SkyCatsleData* SkyCatsleDataTableSO::Find(uint8_t key) const {

@@ -55,7 +55,7 @@ bool SkyCatsleManager::Initialize() {
         return false;
     _table = SkyCatsleDataTableSO::Load();
     if (_table && !Floor(0))
-        Log::Error("[SkyCatsleManager] The floor table has no ground floor (key 0): the castle stays shut");
+        Log::Error("[SkyCatsle] SkyCatsleDataTable.json has no ground floor (key 0): the castle stays shut");
     RefreshPeriod();
     ResetIfNewPeriod();
     _pause = std::make_unique<SkyCatslePause>(*this, SkyCatslePrefs());
@@ -74,18 +74,21 @@ void SkyCatsleManager::RefreshPeriod() {
         _timer.OverridePeriod(schedule->SkyCatsle.GetCurrentConceptPeriod());
 }
 
-void SkyCatsleManager::ResetIfNewPeriod() {
+bool SkyCatsleManager::ResetIfNewPeriod() {
     wf::SkyCatslePrefs& prefs = SkyCatslePrefs();
     if (!_timer.NeedsReset(prefs.LastStartTime.Value()))
-        return;
+        return false;
     prefs.Clear();
     prefs.LastStartTime.SetValue(_timer.PeriodStartTime());
     prefs.SetActiveConcept("");
+    return true;
 }
 
 void SkyCatsleManager::LoadConceptResources() const {
-    if (const std::string conceptKey = CurrentConcept(); !conceptKey.empty())
+    if (const std::string conceptKey = CurrentConcept(); !conceptKey.empty()) {
         Main::Resource().LoadMerge<Sprite>("ConceptSprites/" + conceptKey);
+        Main::Resource().LoadMerge<Material>("ConceptMaterials/" + conceptKey);
+    }
 }
 
 std::string SkyCatsleManager::CurrentConcept() const {
@@ -100,7 +103,9 @@ void SkyCatsleManager::OnForeground() {
         return;
     _pause->HandleToForeground();
     RefreshPeriod();
-    ResetIfNewPeriod();
+    // A game left open into the next period dresses the new climb in its own concept.
+    if (ResetIfNewPeriod())
+        LoadConceptResources();
     SyncState();
 }
 

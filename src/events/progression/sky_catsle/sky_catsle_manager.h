@@ -100,7 +100,8 @@ private:
     void WalkFloorsUpTo(uint8_t level, Visit visit) const;
     /// The schedule's period, narrowed to the present concept's run of days.
     void RefreshPeriod();
-    void ResetIfNewPeriod();
+    /// Says whether it did.
+    bool ResetIfNewPeriod();
     void LoadConceptResources() const;
     void SyncState();
     void SetState(SkyCatsleState state);

@@ -3,7 +3,6 @@
 #include "core/audio/audio_manager.h"
 #include "core/locale/localization_manager.h"
 #include "core/main.h"
-#include "core/resources/resource_manager.h"
 #include "engine/base/log.h"
 #include "engine/particles/particles.h"
 #include "engine/widgets/controls/slider.h"
@@ -14,7 +13,6 @@
 #include "ui/base/ui_text.h"
 #include "ui/concept/concept_widgets.h"
 #include "ui/screens/ui_manager.h"
-#include "ui/ui_art.h"
 
 namespace wf {
 
@@ -129,8 +127,7 @@ void UI_SkyCatsleCompleted::OnDisable() {
 // ---- Lobby icon
 
 void UI_SkyCatsleIcon::Initialize() {
-    _imgLock = Need("imgLock");
-    _txtRemainTime = Need<UI_Text>("txtRemainTime");
+    UI_LockableIcon::Initialize();
     SetEvent(this, &UI_SkyCatsleIcon::OnButton);
 }
 
@@ -143,28 +140,18 @@ int UI_SkyCatsleIcon::GetUnlockLevel() const {
 }
 
 void UI_SkyCatsleIcon::Set() {
-    if (_isLocked)
+    if (IsLocked())
         return;
     UI_ConceptSprite::ApplyAll(GetNode());
-    _txtRemainTime->SetText(Main::SkyCatsle().GetRemainBiWeeklyCooldownMinutes());
+    ShowRemainTime(Main::SkyCatsle().GetRemainBiWeeklyCooldownMinutes());
 }
 
 void UI_SkyCatsleIcon::SetLocked(bool locked) {
-    _isLocked = locked;
-    _imgLock->SetActive(locked);
-    _txtRemainTime->SetText(locked ? Main::Locale().Get("General", UiArt::kLevelNumber, "level", GetUnlockLevel())
-                                   : Main::SkyCatsle().GetRemainBiWeeklyCooldownMinutes());
-    if (const Sprite* sprite = GetSprite(); sprite && _originalSpriteName.empty())
-        _originalSpriteName = sprite->name;
-    if (_originalSpriteName.empty())
-        return;
-    const std::string wanted = locked ? _originalSpriteName + "_Lock" : _originalSpriteName;
-    if (const Sprite* sprite = Main::Resource().TryGet<Sprite>(wanted))
-        SetSprite(sprite);
+    ShowLock(locked, GetUnlockLevel(), locked ? "" : Main::SkyCatsle().GetRemainBiWeeklyCooldownMinutes());
 }
 
 void UI_SkyCatsleIcon::OnButton() {
-    if (_isLocked || Main::UI().GetPanel<UI_Panel_SkyCatsle>())
+    if (IsLocked() || Main::UI().GetPanel<UI_Panel_SkyCatsle>())
         return;
     Main::UI().OpenPanel<UI_Panel_SkyCatsle>()->Set();
 }

@@ -5,7 +5,7 @@
 #include "engine/base/event.h"
 #include "engine/tween/tween.h"
 #include "lobby/root/lobby_icon.h"
-#include "ui/base/ui_button.h"
+#include "ui/widgets/ui_lockable_icon.h"
 
 namespace wf {
 
@@ -60,7 +60,7 @@ private:
 };
 
 /// "catsle": a castle of cats.
-class UI_SkyCatsleIcon final : public UI_Button, public ILockableLobbyIcon {
+class UI_SkyCatsleIcon final : public UI_LockableIcon, public ILockableLobbyIcon {
 public:
     void Set() override;
     bool ShouldShow() const override;
@@ -70,11 +70,6 @@ public:
 private:
     void Initialize() override;
     void OnButton();
-
-    Node* _imgLock = nullptr;
-    UI_Text* _txtRemainTime = nullptr;
-    std::string _originalSpriteName;
-    bool _isLocked = false;
 };
 
 } // namespace wf

@@ -69,8 +69,10 @@ std::string SmeltFestivalManager::CurrentConcept() const {
 }
 
 void SmeltFestivalManager::LoadConceptResources() const {
-    if (const std::string conceptKey = CurrentConcept(); !conceptKey.empty())
+    if (const std::string conceptKey = CurrentConcept(); !conceptKey.empty()) {
         Main::Resource().LoadMerge<Sprite>("ConceptSprites/" + conceptKey);
+        Main::Resource().LoadMerge<Material>("ConceptMaterials/" + conceptKey);
+    }
 }
 
 std::string SmeltFestivalManager::GetRemainingTime() {
@@ -225,11 +227,12 @@ void SmeltFestivalManager::ShowUnclaimedRewardPopup(Action next) {
         return;
     }
     const auto claimed = [this, next = std::move(next)] {
-        // The page has granted the goods: on the disk before the steps are crossed off.
-        Prefs::SaveAll();
+        // The page has granted the goods: they reach the disk with the steps crossed off, in one save that a kill
+        // cannot split.
         for (int step = 0; step < CurrentStep(); ++step)
             ClaimReward(step);
         Record().SetPendingRewardAnim(false);
+        Prefs::SaveAll();
         if (next)
             next();
     };

@@ -109,13 +109,14 @@ Task<> UI_Panel_SmeltFestival_RewardPage::Play() {
                               : std::min(iconRect.Width() / tokenRect.Width(), iconRect.Height() / tokenRect.Height());
         co_await MoveAlongParabola(token, icon.WorldPosition(), PARABOLA_MOVE_PEAK_DOWN, token.Scale() * fit);
         HideVisuals();
-        if (!_widget)
-            co_return;
-        _widget->PunchIcon(ARRIVE_PUNCH_DURATION, ARRIVE_PUNCH_SCALE);
         token.SetActive(false);
-        const Promise<bool> filled;
-        _widget->AnimateSliderFrom(prevXP, SLIDER_DURATION, [filled] { filled.Resolve(true); });
-        co_await filled.Answer();
+        // A widget gone in the meantime has no gauge to fill; the page goes on to the rewards all the same.
+        if (_widget) {
+            _widget->PunchIcon(ARRIVE_PUNCH_DURATION, ARRIVE_PUNCH_SCALE);
+            const Promise<bool> filled;
+            _widget->AnimateSliderFrom(prevXP, SLIDER_DURATION, [filled] { filled.Resolve(true); });
+            co_await filled.Answer();
+        }
     } else {
         HideVisuals();
     }

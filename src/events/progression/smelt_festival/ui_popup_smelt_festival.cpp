@@ -1,6 +1,7 @@
 #include "events/progression/smelt_festival/ui_popup_smelt_festival.h"
 
 #include "core/def.h"
+#include "core/locale/localization_manager.h"
 #include "core/main.h"
 #include "engine/widgets/controls/scroll_view.h"
 #include "engine/widgets/layout/layout.h"
@@ -11,6 +12,7 @@
 #include "save/records/guide_prefs.h"
 #include "ui/base/ui_button.h"
 #include "ui/base/ui_text.h"
+#include "ui/concept/concept_widgets.h"
 #include "ui/rewards/ui_collector_item.h"
 #include "ui/screens/ui_manager.h"
 #include "ui/widgets/ui_info_page.h"
@@ -60,11 +62,21 @@ void UI_Popup_SmeltFestival::OnDisable() {
 
 void UI_Popup_SmeltFestival::Set() {
     ShowIntroduction();
+    ApplyConcept();
     _remainTime->Set(Main::SmeltFestival().GetRemainingTime());
     ShowRows();
     ShowStreak();
     _centering.Stop();
     _centering = CenterOnCurrentStep();
+}
+
+// The run's theme: its banner, and its name as the title (the night festival after Thursday).
+void UI_Popup_SmeltFestival::ApplyConcept() {
+    const std::string conceptKey = Main::SmeltFestival().CurrentConcept();
+    UI_ConceptSprite::ApplyAll(GetNode());
+    UI_ConceptText::ApplyAll(GetNode(), conceptKey);
+    if (!conceptKey.empty())
+        Need<UI_Text>("txtTitle")->SetText(Main::Locale().Get("General", conceptKey));
 }
 
 void UI_Popup_SmeltFestival::ShowIntroduction() {

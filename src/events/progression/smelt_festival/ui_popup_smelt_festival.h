@@ -41,6 +41,7 @@ private:
     void OnBeforeOpen() override { Set(); }
     void OnDisable() override;
 
+    void ApplyConcept();
     void ShowIntroduction();
     void ShowRows();
     void ShowStreak();

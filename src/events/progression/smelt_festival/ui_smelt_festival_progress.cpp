@@ -8,6 +8,7 @@
 #include "stage/results/multiplier_slider_loop.h"
 #include "ui/base/ui_button.h"
 #include "ui/base/ui_text.h"
+#include "ui/concept/concept_widgets.h"
 #include "ui/screens/ui_manager.h"
 #include "ui/widgets/ui_remain_time.h"
 
@@ -59,6 +60,7 @@ void UI_SmeltFestivalProgress::Set() {
     const SmeltFestivalPrefs& record = festival.Record();
     const int step = record.CurrentStep.DisplayValue();
     const int xp = record.CurrentXP.DisplayValue();
+    UI_ConceptSprite::ApplyAll(GetNode());
     if (festival.Config())
         _txtFire->SetText(
             fmt::format("x{}", RoundToInt(festival.Config()->GetStreakMultiplier(record.StreakCount.DisplayValue()))));
@@ -199,7 +201,9 @@ void UI_SmeltFestivalProgress::PlayMultiplierTransition(int from, int to, Action
         _multiplierSequence.Append(Tween::Value(this, fromStop, toStop, MULTIPLIER_ANIM_DURATION, [this](float stop) {
                                        ShowStripStop(stop);
                                    }).SetEase(Ease::OutCubic));
-    _multiplierSequence.AppendCallback([this, to] { _txtFire->SetText(fmt::format("x{}", to)); })
+    // The stop's own value: a multiplier that is none of the stops shows as the first.
+    const int reached = MULTIPLIER_STEPS.at(static_cast<size_t>(toStop));
+    _multiplierSequence.AppendCallback([this, reached] { _txtFire->SetText(fmt::format("x{}", reached)); })
         .AppendInterval(MULTIPLIER_HOLD_AFTER)
         .Append(slide(1, 0, Ease::InCubic))
         .OnComplete([this] { FinishMultiplier(); });

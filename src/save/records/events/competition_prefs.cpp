@@ -7,6 +7,22 @@
 #include <set>
 
 namespace wf {
+namespace {
+
+/// A flag saved as an observable value, as older files did; one that holds nothing is written as null.
+ObservableField ObservedFlag(std::optional<bool>& flag) {
+    return {ScalarField{nrbf::Primitive::Boolean, [&flag] { return flag ? Scalar(*flag) : Scalar(); },
+                        [&flag](const Scalar& value) { flag = std::get<bool>(value); }}};
+}
+
+} // namespace
+
+void ProfileSett::ListMembers(MemberList& list) {
+    list.Add("AvatarType", AvatarType);
+    list.Add("FrameType", FrameType);
+    list.Add("IsSurvived",
+             ObservableField{Property([this] { return IsSurvived; }, [this](bool value) { IsSurvived = value; })});
+}
 
 void NisenoUser::ListMembers(MemberList& list) {
     list.Add("Avatar", Avatar, "Avatar");
@@ -42,6 +58,34 @@ void CompetitionPrefs::ListMembers(MemberList& list) {
     list.Add("_pendingAnimData", _pendingAnimData, "PendingAnimData");
     list.Add("_activeConcept", _activeConcept, "ActiveConcept");
     list.Add("_isDoubleReward", _isDoubleReward, "IsDoubleReward");
+    list.Add("_isParticipated", ObservedFlag(_isParticipated));
+    list.Add("_isWon", ObservedFlag(_isWon));
+    list.Add("_isFailed", ObservedFlag(_isFailed));
+    list.Add("_profileSetts", _profileSetts);
+}
+
+void CompetitionPrefs::OnAfterRead() {
+    bool converted = false;
+    if (_isParticipated || _isWon || _isFailed) {
+        // A state that the file has already wins over the flags.
+        if (State.Value() == CompetitionState::None) {
+            State.Load(_isWon.value_or(false)            ? CompetitionState::Won
+                       : _isFailed.value_or(false)       ? CompetitionState::Cooldown
+                       : _isParticipated.value_or(false) ? CompetitionState::Running
+                                                         : CompetitionState::None);
+        }
+        _isParticipated = _isWon = _isFailed = std::nullopt;
+        converted = true;
+    }
+    // The older opponents count only where there are no newer ones.
+    if (!_profileSetts.empty() && _nisenoUsers.empty()) {
+        for (const ProfileSett& old : _profileSetts)
+            _nisenoUsers.push_back({old.AvatarType, old.FrameType, old.IsSurvived});
+        converted = true;
+    }
+    _profileSetts.clear();
+    if (converted)
+        OnChanged();
 }
 
 void CompetitionPrefs::ResetProgress(bool resetAllAlive) {

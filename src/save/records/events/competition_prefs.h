@@ -6,6 +6,7 @@
 #include "save/pref_value.h"
 #include "save/records/profile_types.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,17 @@ struct CompetitionPendingAnimData {
 
     void ListMembers(MemberList& list);
     auto operator<=>(const CompetitionPendingAnimData&) const = default;
+};
+
+/// An opponent as older files kept it, read only to become a NisenoUser.
+struct ProfileSett {
+    ProfileAvatarType AvatarType = ProfileAvatarType::Avatar_Empty;
+    ProfileFrameType FrameType = ProfileFrameType::Frame_Yellow;
+    /// Saved as an observable value.
+    bool IsSurvived = false;
+
+    void ListMembers(MemberList& list);
+    auto operator<=>(const ProfileSett&) const = default;
 };
 
 class CompetitionPrefs final : public PrefRecord<CompetitionPrefs> {
@@ -111,6 +123,9 @@ public:
 
 private:
     void ListMembers(MemberList& list) override;
+    /// Turns what an older file held (three flags in place of the state, opponents of another kind) into the present
+    /// form.
+    void OnAfterRead() override;
 
     uint32_t _providedReward = 0;
     int64_t _startTime = 0;
@@ -122,6 +137,11 @@ private:
     CompetitionPendingAnimData _pendingAnimData;
     std::string _activeConcept;
     bool _isDoubleReward = false;
+    // What older files held in place of the state and the opponents; written as nothing once converted.
+    std::optional<bool> _isParticipated;
+    std::optional<bool> _isWon;
+    std::optional<bool> _isFailed;
+    std::vector<ProfileSett> _profileSetts;
 };
 
 } // namespace wf

@@ -33,6 +33,7 @@ void MeowChefPrefs::ListMembers(MemberList& list) {
     list.Add("_isEventCompleted", _isEventCompleted, "IsEventCompleted");
     list.Add("_isEndDismissed", _isEndDismissed, "IsEndDismissed");
     list.Add("_isFinalRewardClaimed", _isFinalRewardClaimed, "IsFinalRewardClaimed");
+    list.Add("_unclaimedStageReward", UnclaimedStageReward, "UnclaimedStageReward");
 }
 
 void MeowChefPrefs::SetCurrentPuzzle(const std::vector<MeowChefColor>& solution,

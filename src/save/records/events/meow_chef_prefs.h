@@ -54,6 +54,8 @@ public:
     PrefValue<int> AttemptCount{0, this};
     /// The start of the cycle that this record belongs to, in Unix seconds.
     PrefValue<int64_t> LastStartTime{0, this};
+    /// The stage whose solved row's reward waits on its page, or -1: a save while the page is up keeps it owed.
+    PrefValue<int> UnclaimedStageReward{-1, this};
 
     /// The secret colour of each slot; its length is the row's.
     const std::vector<int>& CurrentSolution() const { return _currentSolution; }

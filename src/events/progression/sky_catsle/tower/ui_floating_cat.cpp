@@ -69,8 +69,10 @@ Task<> UI_FloatingCat::MoveToFloor(UI_SkyCatsleFloor* currentFloor, UI_SkyCatsle
     const float offset = HeightOffset();
     const float from = StandY(*current);
     const float step = maxValue > 0 ? (StandY(*next) - from) / static_cast<float>(maxValue) : 0;
-    const float target =
-        change >= 0 ? from + step * static_cast<float>(prefs.Level.Value() - current->Level()) : StandY(*next);
+    // A climb that has passed the next floor since the last look goes no further than that floor, as its gauge does:
+    // the cat stays beside the tower's own marker.
+    const int climbed = std::min(prefs.Level.Value() - current->Level(), std::max(maxValue, 0));
+    const float target = change >= 0 ? from + step * static_cast<float>(climbed) : StandY(*next);
     node.SetAnchoredPosition(
         {node.AnchoredPosition().x,
          from + step * static_cast<float>(prefs.Level.DisplayValue() - current->Level()) + offset});

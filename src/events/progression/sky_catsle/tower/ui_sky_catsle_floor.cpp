@@ -141,10 +141,10 @@ void UI_SkyCatsleFloor::PlayBoxOpenAnimation(bool effect, bool isImmediate) {
         return;
     for (const CollectorItem& item : _collectorItems.value_or(std::vector<CollectorItem>{}))
         ItemUtil::SaveWithItemsData(item, _boxFront->GetNode().WorldPosition());
-    // The goods on the disk before the floor is marked paid, so that a kill between the two costs no reward.
+    // The goods and the mark that the floor is paid reach the disk in one save, which a kill cannot split.
+    castle.SetRewardsInfo(_key, true);
     Prefs::SaveAll();
     Main::Audio().PlaySFX(SFX::RewardBox);
-    castle.SetRewardsInfo(_key, true);
     _collectorItems.reset();
 }
 

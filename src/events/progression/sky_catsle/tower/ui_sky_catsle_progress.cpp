@@ -62,7 +62,10 @@ void UI_SkyCatsleProgress::Set(uint8_t key) {
 }
 
 void UI_SkyCatsleProgress::UpdateUI(bool isLevelUp) {
-    _imgCurrentProgress->SetShown(_progress != 0);
+    // The marker of the climb stands on the one gauge that holds it: the gauges passed below are full and say so
+    // themselves, even while the shown climb lags behind the stored one.
+    const int stored = Main::SkyCatsle().GetLevel();
+    _imgCurrentProgress->SetShown(_progress != 0 && _level < stored && stored <= _nextLevel);
     const bool isPassed = Main::SkyCatsle().SkyCatslePrefs().Level.DisplayValue() >= _level;
     _imgLevelBox->SetSprite(SkyCatsleSprite::Get(SkyCatsleSprite::GetProgressBoxSpriteKey(_isCheckPoint, isPassed)));
     if (!isLevelUp)
