@@ -5,6 +5,7 @@
 #include "events/competitive/ufo_race/ufo_race_manager.h"
 #include "events/progression/kitty_fish_quest/kitty_fish_quest_manager.h"
 #include "events/progression/meow_chef/meow_chef_manager.h"
+#include "events/progression/sky_catsle/sky_catsle_manager.h"
 #include "scenarios/events/competitive_scenario.h"
 
 #include <array>
@@ -43,6 +44,10 @@ TEST_F(EventTimers, EachCountsItsOwnRunAcrossItsEndAndStartWithTheClockMovedEith
         {"mystery gem",
          [] { return Main::MysteryGem().GetRemainTimeText(); },
          {"00h 01m", "02d 23h", "00h 03m", "00h 01m", "03d 23h"}},
+        // Monday to Wednesday, then Thursday to Sunday.
+        {"sky castle",
+         [] { return Main::SkyCatsle().GetRemainBiWeeklyCooldownMinutes(); },
+         {"03d 00h", "02d 23h", "03d 00h", "00h 01m", "02d 23h"}},
         // Thursday to Sunday, then a rest until Thursday.
         {"kitty fish quest",
          [] { return Main::KittyFishQuest().GetRemainTimeText(); },
