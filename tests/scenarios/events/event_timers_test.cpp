@@ -6,6 +6,7 @@
 #include "events/progression/kitty_fish_quest/kitty_fish_quest_manager.h"
 #include "events/progression/meow_chef/meow_chef_manager.h"
 #include "events/progression/sky_catsle/sky_catsle_manager.h"
+#include "events/progression/smelt_festival/smelt_festival_manager.h"
 #include "scenarios/events/competitive_scenario.h"
 
 #include <array>
@@ -43,6 +44,9 @@ TEST_F(EventTimers, EachCountsItsOwnRunAcrossItsEndAndStartWithTheClockMovedEith
          {"00h 01m", "02d 23h", "00h 03m", "00h 01m", "03d 23h"}},
         {"mystery gem",
          [] { return Main::MysteryGem().GetRemainTimeText(); },
+         {"00h 01m", "02d 23h", "00h 03m", "00h 01m", "03d 23h"}},
+        {"smelt festival",
+         [] { return Main::SmeltFestival().GetRemainingTime(); },
          {"00h 01m", "02d 23h", "00h 03m", "00h 01m", "03d 23h"}},
         // Monday to Wednesday, then Thursday to Sunday.
         {"sky castle",
