@@ -69,5 +69,26 @@ TEST_F(EventTimers, EachCountsItsOwnRunAcrossItsEndAndStartWithTheClockMovedEith
     }
 }
 
+// The lobby's side icons, left in view while a run ends and while the clock is turned back.
+TEST_F(EventTimers, TheSideIconsKeepCountingWithTheLobbyInView) {
+    LaunchHere("2027-01-01T07:59:00Z", {"PlayPrefs.Stage=120"});
+    const struct {
+        const char* label;
+        const char* afterEight;
+        const char* backBefore;
+    } icons[] = {
+        {"UI_MysteryGemIcon/imgCaption/txtRemainTime", "02d 23h", "00h 03m"},
+        {"UI_SkyCatsleIcon/imgCaption/txtRemainTime", "02d 23h", "03d 00h"},
+    };
+    Do("clock 120");
+    Wait(0.1);
+    for (const auto& icon : icons)
+        EXPECT_EQ(Text(icon.label), icon.afterEight) << icon.label;
+    Do("clock -240");
+    Wait(0.1);
+    for (const auto& icon : icons)
+        EXPECT_EQ(Text(icon.label), icon.backBefore) << icon.label;
+}
+
 } // namespace
 } // namespace wf
