@@ -79,6 +79,7 @@ TEST_F(EventTimers, TheSideIconsKeepCountingWithTheLobbyInView) {
     } icons[] = {
         {"UI_MysteryGemIcon/imgCaption/txtRemainTime", "02d 23h", "00h 03m"},
         {"UI_SkyCatsleIcon/imgCaption/txtRemainTime", "02d 23h", "03d 00h"},
+        {"UI_UFORaceIcon/imgCaption/txtRemainTime", "02d 23h", "00h 03m"},
     };
     Do("clock 120");
     Wait(0.1);
