@@ -80,6 +80,7 @@ TEST_F(EventTimers, TheSideIconsKeepCountingWithTheLobbyInView) {
         {"UI_MysteryGemIcon/imgCaption/txtRemainTime", "02d 23h", "00h 03m"},
         {"UI_SkyCatsleIcon/imgCaption/txtRemainTime", "02d 23h", "03d 00h"},
         {"UI_UFORaceIcon/imgCaption/txtRemainTime", "02d 23h", "00h 03m"},
+        {"UI_SmeltFestivalProgress/UI_RemainTime/txtRemainTime", "02d 23h", "00h 03m"},
     };
     Do("clock 120");
     Wait(0.1);
