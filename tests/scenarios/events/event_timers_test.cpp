@@ -71,7 +71,8 @@ TEST_F(EventTimers, EachCountsItsOwnRunAcrossItsEndAndStartWithTheClockMovedEith
 
 // The lobby's side icons, left in view while a run ends and while the clock is turned back.
 TEST_F(EventTimers, TheSideIconsKeepCountingWithTheLobbyInView) {
-    LaunchHere("2027-01-01T07:59:00Z", {"PlayPrefs.Stage=120"});
+    // The festival's bar shows once its how-to page has been seen.
+    LaunchHere("2027-01-01T07:59:00Z", {"PlayPrefs.Stage=120", R"(GuidePrefs.Guide={"SmeltFestival": true})"});
     const struct {
         const char* label;
         const char* afterEight;
