@@ -53,7 +53,7 @@ SEEN = json.dumps({guide: True for guide in [
 WALLET = ["CurrencyPrefs.Currency", "CurrencyPrefs.Clock", "CurrencyPrefs.Balloon", "CurrencyPrefs.Churu",
           "CurrencyPrefs.Rocket", "CurrencyPrefs.InfiniteTimeTicket", "MetaPrefs.MetaCurrency"]
 CARDS = "cards owned"
-CLOSERS = re.compile(r"^btn(Close|X|Back|Later|Ok|OK|Confirm|Skip)$")
+CLOSERS = re.compile(r"^(btn(Close|X|Back|Later|Ok|OK|Confirm|Skip)|Dim)$")  # Dim: an opened card pack
 
 
 class Failure(Exception):
@@ -244,9 +244,12 @@ PACKS = {"the weekend pack": ("UI_Popup_PurchaseWeekendPack", "WeekendAll/btnPur
          "the april fools pack": ("UI_Popup_PurchaseAprilFoolsPack", "Content/btnPurchase"),
          "the family pack": ("UI_Popup_PurchaseFamilyPack", "Content/btnPurchase"),
          "the tiger package": ("UI_Popup_TigerPackage", "Content/btnPurchase"),
-         "the christmas party": ("UI_Popup_PurchaseChristmasParty", "btnPurchaseAll")}
+         "the christmas party": ("UI_Popup_PurchaseChristmasParty", "btnPurchaseAll"),
+         "the one-choice pack": ("UI_Popup_PurchaseOneChoicePack", "Buttons/btnBuyAll"),
+         "the chef's pack": ("UI_Popup_PurchaseMeowChefPack", "Buttons/btnPurchaseAll"),
+         "the chuseok package": ("UI_Popup_ChuseokPackage", "Content/btnBuy")}
 GRANTS += [Grant(name, ["PackagePrefs._purchasedPackages={}", "PackagePrefs._rewardReceiveStatus={}"],
-                 [f"open {popup}", "wait 1", f"tap {button}", "wait 0.2"],
+                 [f"open {popup}", "wait 4", f"tap {button}", "wait 0.2"],  # some show their buttons last
                  [marks("PackagePrefs._purchasedPackages", "IsPurchased"), bought()], purchase=True)
            for name, (popup, button) in PACKS.items()]
 
@@ -280,14 +283,6 @@ class Game(Driver):
             return super().do(command, may_fail)
         except Ended as ended:
             raise Failure(str(ended))
-
-    def timed(self, commands):
-        """Runs the commands and says how long the last one took, in seconds."""
-        for command in commands[:-1]:
-            self.do(command)
-        started = time.monotonic()
-        self.do(commands[-1])
-        return time.monotonic() - started
 
     def kill_during(self, steps, window, rng):
         """Plays the steps, and kills the game at a random moment within `window` seconds of sending the last."""
@@ -426,7 +421,7 @@ class Trial:
             self.new = values
             game.kill_during(commands, self.window("save"), self.rng)
         else:
-            self.timing["save"].append(game.timed(commands))
+            self.timing["save"].append(game.play(commands))
             game.do("focus on")
             self.old = values
 
@@ -441,7 +436,7 @@ class Trial:
         # and then it tells the store that the purchase is done.
         commands = [f"tap {BUTTON}", "wait 0.2"]
         if not kill:
-            self.timing["purchase"].append(game.timed(commands))
+            self.timing["purchase"].append(game.play(commands))
             if self.ledger()[1]:
                 raise Failure(f"a purchase was left unconfirmed: {self.ledger()[1]}")
             return True
@@ -603,8 +598,9 @@ class Trial:
             if choice < 0.6:
                 game.settle()
                 # The packs, many and alike, come up as often together as half the other grants.
-                weights = [0.5 * (len(GRANTS) - len(PACKS)) / len(PACKS) if grant.name in PACKS else 1
-                           for grant in GRANTS]
+                packs = sum(grant.name in PACKS for grant in GRANTS)
+                share = 0.5 * (len(GRANTS) - packs) / packs if packs < len(GRANTS) else 1
+                weights = [share if grant.name in PACKS else 1 for grant in GRANTS]
                 self.grant_round(game, self.rng.choices(GRANTS, weights)[0], measure=False)
                 return 0
             if choice < 0.85:

@@ -55,6 +55,9 @@ BALANCES = ["CurrencyPrefs.Currency", "CurrencyPrefs.Clock", "CurrencyPrefs.Ball
 COUNTED = {"CardPrefs.OwnedCards": lambda cards: sum(card["Count"] for card in cards)}
 # These move with the clock alone, so a start may find them otherwise than the game last showed them.
 TIMED = {"CurrencyPrefs.Lives"}
+# These a start empties once their own clock has run out, which a running game may not notice until then: the balance,
+# the record's moment (Unix seconds) that its clock runs from, and how long it runs. A full piggy bank is kept for a day.
+EXPIRING = {"PiggyBankPrefs.Gold": ("PiggyBankPrefs.CountdownStartTime", 86400)}
 MINUTE, HOUR, DAY = 60, 3600, 86400
 JUMPS = {"minutes": (MINUTE, 59 * MINUTE), "hours": (HOUR, 23 * HOUR), "days": (DAY, 6 * DAY),
          "a week": (7 * DAY, 7 * DAY), "a month": (28 * DAY, 31 * DAY)}
@@ -174,6 +177,7 @@ class Trial:
         self.origin, self.within = origin, within * DAY  # where the clock starts, and how far it may wander
         self.boundaries = Boundaries()
         self.balances = None
+        self.since = {}  # the moment that each of EXPIRING runs from, as last read
         # The balances read on the way through a step, as the player sees them between its screens.
         self.glimpses = []
         self.figures = {"steps": 0, "kills": 0, "starts": 0, "second starts at the same moment": 0,
@@ -196,17 +200,21 @@ class Trial:
         if self.balances is None:  # those that the game has: a record not built yet answers with an error
             self.balances = [path for path in BALANCES if game.do(f"get {path}", may_fail=True).get("ok")]
         values = {path: game.do(f"get {path}")["value"] for path in self.balances}
+        self.since = {path: game.do(f"get {since}")["value"] for path, (since, _) in EXPIRING.items() if path in values}
         return {path: COUNTED[path](value) if path in COUNTED else value for path, value in values.items()}
 
     def restart(self, data, now, seen):
         """Starts again after a kill: the disk must hold what the last run showed. Then starts once more at the same
         moment, and that start may grant nothing that the first did not."""
+        since = self.since
         game = self.start(data, now)
         found = self.read_balances(game)
         # A save may come between two looks at a balance, while a reward is counted in: so anything from the least to
         # the most that the run showed. Less was lost; more was paid twice.
         for path, value in found.items():
             shown = [balances[path] for balances in seen]
+            if path in EXPIRING and value == 0 and 0 < since.get(path, 0) <= now - EXPIRING[path][1]:
+                continue  # its time ran out before the kill, and the start saw that
             if path not in TIMED and not min(shown) <= value <= max(shown):
                 raise Failure(f"after the kill {path} is {value}; the run before it showed {min(shown)} to "
                               f"{max(shown)}", [f"after a kill {path} was {'less' if value < min(shown) else 'more'} "

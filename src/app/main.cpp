@@ -49,6 +49,7 @@ void Play(const AppOptions& options) {
     Services::Provide<LinkOpener>(std::make_unique<DesktopLinkOpener>());
 
     Window window({.title = "Whiskfall", .icon = "Window_Icon", .landscape = options.editor});
+    window.ShowFirstPicture();
     AudioDevice::Open();
     {
         const App app(options);

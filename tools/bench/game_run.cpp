@@ -210,10 +210,11 @@ private:
         _window.emplace(WindowDef{.title = "Whiskfall", .icon = "Window_Icon"});
         _window->MeasureFrames([this](const FrameCost& cost) { Measured(cost); });
         ReportNote("renderer", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+        // As the game's main() does.
+        _window->ShowFirstPicture();
+        ReportFigure("game.first_picture", Now() - _def.spawned);
         AudioDevice::Open();
         _app.emplace(AppOptions{.dataDir = _data.path, .language = "en", .seed = _def.seed});
-        TurnUntil("the first picture", [this] { return _frames > 0; });
-        ReportFigure("game.first_picture", Now() - _def.spawned);
         TurnUntil("the first board", BoardTakesInput);
         ReportFigure("game.board_ready", Now() - _def.spawned);
         // A booster's unveiling would insist on its being used.

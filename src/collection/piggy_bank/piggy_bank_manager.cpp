@@ -83,6 +83,9 @@ void PiggyBankManager::CheckCountdownExpiry() {
         WallClock::UnixSeconds() - _piggyBankPrefs->CountdownStartTime.Value() < COUNTDOWN_DURATION)
         return;
     _piggyBankPrefs->ResetBank();
+    // Written at once: the bank is emptied at a start, long before the next save, and a crash between must not bring
+    // it back full for a clock that is then set back.
+    Prefs::Save(PiggyBankPrefs::kKey);
     OnCountdownExpired();
     OnGoldChanged();
 }

@@ -200,7 +200,8 @@ void Label::PaintFaded(Painter& painter) const {
     const Brush brush(*this, painter, &glyphs);
     PaintLayers(brush);
     if (!_faded || _faded->glyphs != glyphs)
-        _faded = std::make_unique<FadedPicture>(Flatten(glyphs, brush.PixelsPerUnit()), std::move(glyphs));
+        _faded =
+            std::make_unique<FadedPicture>(FadedPicture{Flatten(glyphs, brush.PixelsPerUnit()), std::move(glyphs)});
     painter.DrawBitmap(_faded->flat.pixels, _faded->flat.rect, Color::White(), Color::White());
     brush.PaintPictures();
 }

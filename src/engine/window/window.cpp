@@ -82,20 +82,28 @@ void SetIcon(SDL_Window* window, const Sprite& sprite) {
 
 class Window::Loop {
 public:
-    explicit Loop(const WindowDef& def) : _surface(SurfaceFor(def)), _landscape(def.landscape) {
+    explicit Loop(const WindowDef& def) : _surface(SurfaceFor(def)), _landscape(def.landscape), _icon(def.icon) {
         SDL_SetWindowMinimumSize(Native(), kSmallestSize.x, kSmallestSize.y);
-        if (const Sprite* icon = def.icon.empty() ? nullptr : Sprite::Get(def.icon))
-            SetIcon(Native(), *icon);
         SDL_GL_SetSwapInterval(1);
         FitScreen();
         _renderer.emplace();
     }
 
+    void ShowFirstPicture() {
+        if (_meter)
+            PresentMeasured(Clock::now());
+        else
+            Present();
+        ApplyIcon();
+    }
+
     bool Turn() {
         if (isSignalled || Runtime::IsQuitRequested())
             return false;
-        if (!std::exchange(_isRunning, true))
+        if (!std::exchange(_isRunning, true)) {
+            ApplyIcon();
             _lastFrame = _nextFrame = Clock::now();
+        }
         for (SDL_Event event; SDL_PollEvent(&event);)
             Handle(event);
         if (Runtime::HasFocus())
@@ -109,6 +117,12 @@ public:
 
 private:
     SDL_Window* Native() const { return _surface.NativeWindow(); }
+
+    /// Once, after the first picture: finding it reads the index of every sprite.
+    void ApplyIcon() {
+        if (const Sprite* icon = _icon.empty() ? nullptr : Sprite::Get(std::exchange(_icon, {})))
+            SetIcon(Native(), *icon);
+    }
 
     void RunFrame() {
         const Clock::time_point now = Clock::now();
@@ -191,6 +205,8 @@ private:
 
     GlSurface _surface;
     bool _landscape;
+    /// The name of the icon's sprite, until it is set.
+    std::string _icon;
     DesktopInput _input{Native()};
     /// Made once the screen has its size, which decides that of the atlas.
     std::optional<Renderer> _renderer;
@@ -209,6 +225,10 @@ Window::Window(const WindowDef& def) {
 }
 
 Window::~Window() = default;
+
+void Window::ShowFirstPicture() {
+    _loop->ShowFirstPicture();
+}
 
 void Window::Run() {
     while (_loop->Turn()) {

@@ -41,6 +41,9 @@ public:
     explicit Window(const WindowDef& def);
     ~Window();
 
+    /// Draws the first picture at once, before the game behind the window loads, which would leave it empty all that
+    /// while: the first scene fades in from it. Run and Turn go on from there.
+    void ShowFirstPicture();
     /// Steps and draws frames until the window is closed, SIGTERM or SIGINT arrives, or the game asks to quit; sleeps
     /// while the window has no focus. Before it returns, the game is told that it has lost the focus.
     void Run();

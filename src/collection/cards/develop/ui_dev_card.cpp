@@ -32,7 +32,7 @@ void UI_DevCard::Initialize() {
                                                                {"btnGetPink", CardPackType::Pink},
                                                                {"btnGetNavy", CardPackType::Navy}};
     for (const auto& [button, type] : packs)
-        Bind(button, [type] { Main::Card().GetCardPack(type); });
+        Bind(button, [type = type] { Main::Card().GetCardPack(type); });
     Bind("btnAddBonus", [] { Main::Card().AddBonusPoints(500); });
     Bind("btnGetAll", [this] { GetAll(); });
     Bind("btnClose", [this] { Close(); });

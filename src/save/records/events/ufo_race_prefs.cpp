@@ -51,8 +51,8 @@ void UFORacePrefs::ListMembers(MemberList& list) {
          {std::tuple{"_isWaiting", "IsWaiting", &_isWaiting}, std::tuple{"_isWin", "IsWin", &_isWin},
           std::tuple{"_isLose", "IsLose", &_isLose}})
         list.Add(name,
-                 Property([flag] { return *flag; },
-                          [this, flag](bool value) {
+                 Property([flag = flag] { return *flag; },
+                          [this, flag = flag](bool value) {
                               *flag = value;
                               _areFlagsRead = true;
                           }),
