@@ -139,10 +139,14 @@ void UI_Popup_LuckyPassPurchase::Set(UI_Panel_LuckyPass* luckyPass) {
     IAPCallback::OnPurchaseCompleted.Add(this, &UI_Popup_LuckyPassPurchase::OnPurchasePassCompleted);
     _luckyPass = luckyPass;
     _purchase->Set();
-    if (_txtValue)
-        _txtValue->SetText(LuckyPassManager::GetRemainTimerText());
+    OnUpdate();
     if (auto* effect = Find<LuckyPassMainEffect>())
         effect->Set(0);
+}
+
+void UI_Popup_LuckyPassPurchase::OnUpdate() {
+    if (_txtValue)
+        _txtValue->SetText(LuckyPassManager::GetRemainTimerText());
 }
 
 // The ticket itself is granted by the purchase catalogue; the popup only makes way for the panel.

@@ -60,6 +60,8 @@ public:
 
 private:
     void Initialize() override;
+    /// The month may end while the popup is open.
+    void OnUpdate() override;
     void OnDisable() override;
     void ApplyPictures();
     void OnPurchasePassCompleted(const Sku& skuId);

@@ -275,6 +275,11 @@ int UI_Panel_LuckyPass::RequiredExpOf(int level) const {
     return found == _dataTable->end() ? 0 : found->second.RequiredExp;
 }
 
+void UI_Panel_LuckyPass::OnUpdate() {
+    if (_remainTime)
+        _remainTime->Set(LuckyPassManager::GetRemainTimerText());
+}
+
 void UI_Panel_LuckyPass::RefreshUI() {
     LuckyPassPrefs& record = Pass();
     _isLevelUp = record.Level.Value() != record.Level.DisplayValue();
@@ -298,8 +303,7 @@ void UI_Panel_LuckyPass::RefreshUI() {
         purchased->SetActive(record.IsPurchased.Value());
     for (UI_LuckyPassItem* row : _luckyPassItems)
         row->RefreshUI();
-    if (_remainTime)
-        _remainTime->Set(LuckyPassManager::GetRemainTimerText());
+    OnUpdate();
     const int banked = record.BonusStoredPoint();
     if (_bonusSlider) {
         _bonusSlider->SetRange(0, 1);

@@ -51,6 +51,8 @@ public:
 
 private:
     void Initialize() override;
+    /// The month may end while the panel is open.
+    void OnUpdate() override;
     void OnDisable() override;
     void OnOpenInfo();
     void OnPurchaseEvent();

@@ -57,11 +57,11 @@ void MysteryGemManager::UpdateConceptResetTimer() {
     if (!_table)
         return;
     const ContentsScheduleConfigSO* schedule = ScheduleConfig();
-    if (schedule)
+    if (schedule) {
         _scheduleTimer.Configure(schedule->MysteryGem.Entry);
+        _scheduleTimer.FollowConcepts(schedule->MysteryGem);
+    }
     _scheduleTimer.Initialize();
-    if (schedule)
-        _scheduleTimer.OverridePeriod(schedule->MysteryGem.GetCurrentConceptPeriod());
     _currentPeriodStartTime = _scheduleTimer.PeriodStartTime();
     _currentPeriodEndTime = _scheduleTimer.PeriodEndTime();
     if (_mysteryGemPrefs->LastResetTime.Value() < _currentPeriodStartTime) {

@@ -139,6 +139,11 @@ void UI_Panel_MysteryGem::OpenInfoPage() {
         _infoPage->SetShown(true);
 }
 
+void UI_Panel_MysteryGem::OnUpdate() {
+    if (_txtRemainTime)
+        _txtRemainTime->SetText(Main::MysteryGem().GetRemainTimeText());
+}
+
 void UI_Panel_MysteryGem::Refresh() {
     MysteryGemManager& gem = Main::MysteryGem();
     for (int stage = 0; stage < gem.StageCount(); ++stage) {
@@ -200,12 +205,16 @@ int UI_MysteryGemIcon::GetUnlockLevel() const {
 void UI_MysteryGemIcon::Set() {
     UI_ConceptSprite::ApplyAll(GetNode());
     if (!IsLocked())
-        ShowRemainTime(Main::MysteryGem().GetRemainTimeText());
+        ShowRemainTime(TimeLeft());
     ShowSprite();
 }
 
 void UI_MysteryGemIcon::SetLocked(bool locked) {
-    ShowLock(locked, GetUnlockLevel(), locked ? "" : Main::MysteryGem().GetRemainTimeText());
+    ShowLock(locked, GetUnlockLevel(), locked ? "" : TimeLeft());
+}
+
+std::string UI_MysteryGemIcon::TimeLeft() {
+    return Main::MysteryGem().GetRemainTimeText();
 }
 
 void UI_MysteryGemIcon::OnButton() {

@@ -83,6 +83,8 @@ public:
 
 private:
     void Initialize() override;
+    /// The run may end while the panel is open.
+    void OnUpdate() override;
     void OnDisable() override;
     /// Offers the reward of the stage that comes next, once.
     void OfferReward();
@@ -106,6 +108,7 @@ public:
 
 private:
     void Initialize() override;
+    std::string TimeLeft() override;
     void OnButton();
 };
 

@@ -140,7 +140,8 @@ void DataManager::LoadPackageDataTables(const std::string& folder) {
             else if (json)
                 _packageDataTables[type] = json->get<PackageDataTableSO>();
         } catch (const std::exception& error) {
-            Log::Error("[DataManager] Exception occurred while loading {} PackageDataTable: {}", type, error.what());
+            Log::Error("[DataManager] Exception occurred while loading {} PackageDataTable: {}: {}", type, path,
+                       error.what());
         }
     }
 }

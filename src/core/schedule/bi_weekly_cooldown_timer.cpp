@@ -59,6 +59,8 @@ void BiWeeklyCooldownTimer::Initialize() {
         break;
     }
     _currentPeriod = isActive ? ContentPeriod::A : ContentPeriod::B;
+    if (_concepts)
+        _period = _concepts->GetCurrentConceptPeriod();
 }
 
 std::string BiWeeklyCooldownTimer::GetRemainingTime() {

@@ -12,7 +12,10 @@ public:
     void Configure(const std::optional<ContentScheduleEntry>& entry) { _entry = entry; }
     /// Works the period out afresh.
     void Initialize();
-    /// A themed event lasts as long as its concept does.
+    /// A themed event lasts as long as its concept does: from now on each period worked out is the present concept's
+    /// run, also when the timer works it out afresh by itself. The schedule must outlive the timer.
+    void FollowConcepts(const EventSchedule& schedule) { _concepts = &schedule; }
+    /// Replaces the bounds only, until the period is next worked out.
     void OverridePeriod(UnixPeriod period) { _period = period; }
 
     int64_t PeriodStartTime() const { return _period.Start; }
@@ -28,6 +31,7 @@ private:
     UnixPeriod _period;
     ContentPeriod _currentPeriod = ContentPeriod::A;
     std::optional<ContentScheduleEntry> _entry;
+    const EventSchedule* _concepts = nullptr;
 };
 
 } // namespace wf

@@ -13,6 +13,11 @@ void UI_LockableIcon::Initialize() {
     _txtRemainTime = Need<UI_Text>("txtRemainTime");
 }
 
+void UI_LockableIcon::OnUpdate() {
+    if (!_isLocked)
+        ShowRemainTime(TimeLeft());
+}
+
 void UI_LockableIcon::ShowLock(bool locked, int unlockLevel, std::string_view remainTime) {
     _isLocked = locked;
     _imgLock->SetActive(locked);

@@ -10,6 +10,10 @@ namespace wf {
 class UI_LockableIcon : public UI_Button {
 protected:
     void Initialize() override;
+    /// Keeps the time left running: a run may end while the lobby is in view.
+    void OnUpdate() override;
+    /// The event's time left, shown while the icon is open.
+    virtual std::string TimeLeft() = 0;
 
     bool IsLocked() const { return _isLocked; }
     /// The padlock, and the stage waited for or the time left.

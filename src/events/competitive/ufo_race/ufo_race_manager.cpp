@@ -131,9 +131,9 @@ void UFORaceManager::EnqueueAnnoying() {
 void UFORaceManager::ConfigureSchedule() {
     const ContentsScheduleConfigSO* schedule = ScheduleConfig();
     _cooldownTimer.Configure(schedule ? schedule->UFORace.Entry : std::nullopt);
-    _cooldownTimer.Initialize();
     if (schedule)
-        _cooldownTimer.OverridePeriod(schedule->UFORace.GetCurrentConceptPeriod());
+        _cooldownTimer.FollowConcepts(schedule->UFORace);
+    _cooldownTimer.Initialize();
 }
 
 bool UFORaceManager::ResetForNewPeriod() {
@@ -188,12 +188,8 @@ int UFORaceManager::GetPlayerRank() const {
 }
 
 std::string UFORaceManager::GetRemainBiWeeklyCooldownMinutes() {
-    // Once the theme's run is over (or not yet begun, the clock turned back), the timer alone would count a whole
-    // period of the schedule's entry; what is left is that of the run now under way. The race itself turns over at
-    // the next start or return to the foreground.
-    const int64_t now = WallClock::UnixSeconds();
-    if (now >= _cooldownTimer.PeriodEndTime() || now < _cooldownTimer.PeriodStartTime())
-        ConfigureSchedule();
+    // Once the theme's run is over the timer counts the next one; the race itself turns over at the next start or
+    // return to the foreground.
     return _cooldownTimer.GetRemainingTime();
 }
 

@@ -233,6 +233,11 @@ void UI_Panel_UFORace::Initialize() {
     _infoPage->OnClose.Add(this, [this] { _infoPage->SetShown(false); });
 }
 
+// The run may end while the panel is open.
+void UI_Panel_UFORace::OnUpdate() {
+    _txtRemainTime->SetText(Main::UFORace().GetRemainBiWeeklyCooldownMinutes());
+}
+
 void UI_Panel_UFORace::Set() {
     UFORaceManager& race = Main::UFORace();
     ApplyConcept(GetNode());
@@ -473,6 +478,10 @@ void UI_Popup_UFORace::Initialize() {
     Need<UI_Button>("btnClose")->SetEvent(this, [this] { Close(); });
 }
 
+void UI_Popup_UFORace::OnUpdate() {
+    _txtRemainTime->SetText(Main::UFORace().GetRemainBiWeeklyCooldownMinutes());
+}
+
 void UI_Popup_UFORace::Set() {
     UFORaceManager& race = Main::UFORace();
     ApplyConcept(GetNode());
@@ -537,6 +546,11 @@ void UI_UFORaceIcon::Set() {
         return;
     _txtRemainTime->SetText(Main::UFORace().GetRemainBiWeeklyCooldownMinutes());
     _txtRank->SetText(fmt::format("#{}", Main::UFORace().GetPlayerRank()));
+}
+
+void UI_UFORaceIcon::OnUpdate() {
+    if (!_isLocked)
+        _txtRemainTime->SetText(Main::UFORace().GetRemainBiWeeklyCooldownMinutes());
 }
 
 void UI_UFORaceIcon::OnClick() {

@@ -56,6 +56,7 @@ public:
 
 private:
     void Initialize() override;
+    void OnUpdate() override;
     void OnOpenComplete() override;
     void OnDisable() override;
     void ShowGuide();
@@ -102,6 +103,7 @@ public:
 
 private:
     void Initialize() override;
+    void OnUpdate() override;
     void OnOpenComplete() override;
     void OnButtonStart();
 
@@ -122,6 +124,8 @@ public:
 
 private:
     void Initialize() override;
+    /// Keeps the time left running: the run may end while the lobby is in view.
+    void OnUpdate() override;
     void OnClick();
 
     Node* _imgLock = nullptr;

@@ -68,10 +68,10 @@ void SkyCatsleManager::RefreshPeriod() {
     const ContentsScheduleConfigSO* schedule = ScheduleConfig();
     if (schedule)
         _timer.Configure(schedule->SkyCatsle.Entry);
-    _timer.Initialize();
     // Without concepts the run of one would shrink to this very moment, and every look would start a new climb.
     if (schedule && !schedule->SkyCatsle.Concepts.empty())
-        _timer.OverridePeriod(schedule->SkyCatsle.GetCurrentConceptPeriod());
+        _timer.FollowConcepts(schedule->SkyCatsle);
+    _timer.Initialize();
 }
 
 bool SkyCatsleManager::ResetIfNewPeriod() {
@@ -124,9 +124,6 @@ void SkyCatsleManager::EnqueueTowerPanel() const {
 }
 
 std::string SkyCatsleManager::GetRemainBiWeeklyCooldownMinutes() {
-    // The timer would work an ended period out afresh by the schedule alone, without the concept's run of days.
-    if (DateTime::UtcNow().ToUnixSeconds() >= _timer.PeriodEndTime())
-        RefreshPeriod();
     return _timer.GetRemainingTime();
 }
 

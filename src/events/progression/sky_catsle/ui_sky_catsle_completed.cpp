@@ -70,6 +70,10 @@ void UI_SkyCatsleCompleted::Initialize() {
     _floatingCat = Need<UI_FloatingCat>();
 }
 
+void UI_SkyCatsleCompleted::OnUpdate() {
+    _txtRemainTime->SetText(Main::SkyCatsle().GetRemainBiWeeklyCooldownMinutes());
+}
+
 void UI_SkyCatsleCompleted::Set(Action onComplete) {
     SkyCatsleManager& castle = Main::SkyCatsle();
     const std::string conceptKey = castle.CurrentConcept();
@@ -143,11 +147,15 @@ void UI_SkyCatsleIcon::Set() {
     if (IsLocked())
         return;
     UI_ConceptSprite::ApplyAll(GetNode());
-    ShowRemainTime(Main::SkyCatsle().GetRemainBiWeeklyCooldownMinutes());
+    ShowRemainTime(TimeLeft());
 }
 
 void UI_SkyCatsleIcon::SetLocked(bool locked) {
-    ShowLock(locked, GetUnlockLevel(), locked ? "" : Main::SkyCatsle().GetRemainBiWeeklyCooldownMinutes());
+    ShowLock(locked, GetUnlockLevel(), locked ? "" : TimeLeft());
+}
+
+std::string UI_SkyCatsleIcon::TimeLeft() {
+    return Main::SkyCatsle().GetRemainBiWeeklyCooldownMinutes();
 }
 
 void UI_SkyCatsleIcon::OnButton() {

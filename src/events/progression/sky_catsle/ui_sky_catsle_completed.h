@@ -47,6 +47,8 @@ public:
 
 private:
     void Initialize() override;
+    /// The next run may begin while this is in view.
+    void OnUpdate() override;
     void OnDisable() override;
 
     UI_Text* _txtRemainTime = nullptr;
@@ -69,6 +71,7 @@ public:
 
 private:
     void Initialize() override;
+    std::string TimeLeft() override;
     void OnButton();
 };
 

@@ -53,9 +53,9 @@ void SmeltFestivalManager::RefreshPeriod() {
     const ContentsScheduleConfigSO* schedule = ScheduleConfig();
     if (schedule)
         _timer.Configure(schedule->SmeltFestival.Entry);
-    _timer.Initialize();
     if (schedule && !schedule->SmeltFestival.Concepts.empty())
-        _timer.OverridePeriod(schedule->SmeltFestival.GetCurrentConceptPeriod());
+        _timer.FollowConcepts(schedule->SmeltFestival);
+    _timer.Initialize();
 }
 
 std::string SmeltFestivalManager::TodaysConcept() const {
@@ -76,9 +76,6 @@ void SmeltFestivalManager::LoadConceptResources() const {
 }
 
 std::string SmeltFestivalManager::GetRemainingTime() {
-    // The timer would work an ended period out afresh by the schedule alone, without the concept's run of days.
-    if (UnixNow() >= _timer.PeriodEndTime())
-        RefreshPeriod();
     return _timer.GetRemainingTime();
 }
 

@@ -60,6 +60,10 @@ void UI_Popup_SmeltFestival::OnDisable() {
     UI_Popup::OnDisable();
 }
 
+void UI_Popup_SmeltFestival::OnUpdate() {
+    _remainTime->Set(Main::SmeltFestival().GetRemainingTime());
+}
+
 void UI_Popup_SmeltFestival::Set() {
     ShowIntroduction();
     ApplyConcept();

@@ -39,6 +39,8 @@ public:
 private:
     void Initialize() override;
     void OnBeforeOpen() override { Set(); }
+    /// The run may end while the popup is open.
+    void OnUpdate() override;
     void OnDisable() override;
 
     void ApplyConcept();

@@ -72,6 +72,10 @@ void UI_SmeltFestivalProgress::Set() {
         HideStrip();
 }
 
+void UI_SmeltFestivalProgress::OnUpdate() {
+    _remainTime->Set(Main::SmeltFestival().GetRemainingTime());
+}
+
 void UI_SmeltFestivalProgress::ShowGauge(int xp, int required) {
     _txtSliderValue->SetText(fmt::format("{}/{}", xp, required));
     _slider->SetRange(0, static_cast<float>(required));

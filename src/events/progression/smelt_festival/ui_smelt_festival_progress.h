@@ -41,6 +41,8 @@ public:
 
 private:
     void Initialize() override;
+    /// Keeps the time left running: the run may end while the lobby is in view.
+    void OnUpdate() override;
     void OnDisable() override;
 
     void ShowGauge(int xp, int required);

@@ -98,8 +98,13 @@ Task<> UI_FloatingCat::MoveToFloor(UI_SkyCatsleFloor* currentFloor, UI_SkyCatsle
         onComplete();
 }
 
-void UI_SkyCatsle_Title::Set() {
-    Need<UI_Text>("txtRemainTime")->SetText(Main::SkyCatsle().GetRemainBiWeeklyCooldownMinutes());
+void UI_SkyCatsle_Title::Initialize() {
+    _txtRemainTime = Need<UI_Text>("txtRemainTime");
+}
+
+void UI_SkyCatsle_Title::OnUpdate() {
+    if (_txtRemainTime)
+        _txtRemainTime->SetText(Main::SkyCatsle().GetRemainBiWeeklyCooldownMinutes());
 }
 
 } // namespace wf

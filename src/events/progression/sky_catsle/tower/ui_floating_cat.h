@@ -10,6 +10,7 @@ namespace wf {
 
 class SpineController;
 class UI_SkyCatsleFloor;
+class UI_Text;
 
 class UI_FloatingCat final : public UI {
 public:
@@ -36,7 +37,14 @@ private:
 /// The tower's themed title, with the time left. Each concept has its own template.
 class UI_SkyCatsle_Title final : public UI {
 public:
-    void Set();
+    void Set() { OnUpdate(); }
+
+private:
+    void Initialize() override;
+    /// The run may end while the tower is open.
+    void OnUpdate() override;
+
+    UI_Text* _txtRemainTime = nullptr;
 };
 
 } // namespace wf
