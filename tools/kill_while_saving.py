@@ -140,6 +140,42 @@ def place_fish(colour, slot):
     return commands
 
 
+def tap_in_row(row, index, button):
+    """Taps a button of the row at that place of its list (rows alike, each with a button of the same name), when it
+    shows one: a row whose reward was taken hides it."""
+    def commands(game):
+        nodes = game.do("ui")["nodes"]
+        rows = [node["rect"] for node in nodes if node["path"].endswith(row)]
+        if index >= len(rows):
+            return []
+        left, top, width, height = rows[index]
+        for node in nodes:
+            x, y, w, h = node["rect"]
+            if node["path"].endswith(f"{row}/{button}") and left <= x and x + w <= left + width and top <= y \
+                    and y + h <= top + height:
+                return [f"press {x + w // 2} {y + h // 2}", "release"]
+        return []
+    return commands
+
+
+def received(kind):
+    """How many rewards of a pack (by its number) the package record marks as received."""
+    def count(game):
+        return sum(bool(mark) for mark in (game.get("PackagePrefs._rewardReceiveStatus").get(str(kind)) or {}).values())
+    return f"rewards of pack {kind} received", count
+
+
+def bought_package(kind, bought_on, days, level):
+    """The package record's settings of a pack (by its number) bought on that day for so many days, at that level,
+    with none of its rewards received."""
+    entry = {"IsPurchased": True, "PurchaseDate": ticks(bought_on),
+             "EndPackageDate": ticks((datetime.datetime.fromisoformat(bought_on.replace("Z", "+00:00"))
+                                      + datetime.timedelta(days=days)).strftime("%Y-%m-%dT%H:%M:%SZ"))}
+    return [f"PackagePrefs._purchasedPackages={json.dumps({str(kind): entry})}",
+            f"PackagePrefs._packageLevel={json.dumps({str(kind): level})}",
+            "PackagePrefs._rewardReceiveStatus={}"]
+
+
 def chef_rewards_taken():
     """The chef's stages solved, less one whose reward still waits to be taken."""
     def count(game):
@@ -234,6 +270,21 @@ GRANTS = [
            place_fish("Sky", 2), place_fish("Ivory", 3), "wait 3", "tap UI_Panel_RewardPage/Background", "wait 1"],
           [chef_rewards_taken()], reach=[f"set {path} {value}" for path, _, value in
                                          (setting.partition("=") for setting in CHEF)]),
+]
+TIGER, CHUSEOK = 0, 1  # the packs' numbers in the package record
+GRANTS += [
+    # The tiger package bought yesterday, every row reached: the second row's reward is taken from its popup.
+    Grant("the tiger package's rows", bought_package(TIGER, "2026-12-28T12:00:00Z", 30, 5),
+          ["open UI_Popup_TigerPackage", "wait 2", tap_in_row("Rows/UI_TigerPackageItem", 1, "btnClaim"), "wait 0.5"],
+          [received(TIGER)]),
+    # A tiger package run out with three of its five rows taken: the start reveals the other two, and pays both.
+    Grant("the tiger package's reveal", bought_package(TIGER, "2026-11-20T12:00:00Z", 30, 5)[:-1]
+          + ['PackagePrefs._rewardReceiveStatus={"0": {"0": true, "1": true, "2": true}}'],
+          [until_open("UI_Popup_TigerPackageReveal"), "tap btnClaimButton", "wait 1"],
+          [received(TIGER)], at_start=True),
+    # The chuseok package bought today, all seven days reached: the third day's box is opened.
+    Grant("the chuseok package's days", bought_package(CHUSEOK, "2026-12-29T00:00:00Z", 30, 7),
+          ["open UI_Popup_ChuseokPackage", "wait 2", "tap Days/Day3", "wait 0.5"], [received(CHUSEOK)]),
 ]
 # The packs that the store sells through their own popups (opened by the driver, as their icons and the store's tiles
 # open them, whatever the date), and the button that buys each; every round buys one as its first purchase. A pack may give a profile picture, which only the first purchase of all unlocks: it is not watched.
@@ -599,7 +650,7 @@ class Trial:
                 game.settle()
                 # The packs, many and alike, come up as often together as half the other grants.
                 packs = sum(grant.name in PACKS for grant in GRANTS)
-                share = 0.5 * (len(GRANTS) - packs) / packs if packs < len(GRANTS) else 1
+                share = 0.5 * (len(GRANTS) - packs) / packs if 0 < packs < len(GRANTS) else 1
                 weights = [share if grant.name in PACKS else 1 for grant in GRANTS]
                 self.grant_round(game, self.rng.choices(GRANTS, weights)[0], measure=False)
                 return 0

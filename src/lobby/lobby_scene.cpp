@@ -16,6 +16,7 @@
 #include "save/records/meta_prefs.h"
 #include "save/records/play_prefs.h"
 #include "ui/screens/annoy_manager.h"
+#include "ui/screens/ui_manager.h"
 
 namespace wf {
 namespace {
@@ -54,8 +55,23 @@ bool LobbyScene::Initialize() {
     VersionUpdateChecker::OpenUpdatePanel();
     SceneUI->RefreshGuideState();
     InitializeAnnoying();
-    Main::Annoy().Annoy();
+    StartGreetings();
     return true;
+}
+
+void LobbyScene::StartGreetings() {
+    if (Main::UI().UIOpened())
+        GreetOnceScreensClose();
+    else
+        Main::Annoy().Annoy();
+}
+
+// A screen that the lobby opened by itself on entry, such as a league result that is due or the update alert, is the
+// player's first sight: the greetings wait behind it rather than pile over it.
+Task<> LobbyScene::GreetOnceScreensClose() {
+    while (Main::UI().UIOpened())
+        co_await NextFrame();
+    Main::Annoy().Annoy();
 }
 
 void LobbyScene::InitializeAnnoying() {

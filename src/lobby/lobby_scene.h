@@ -25,6 +25,10 @@ public:
     Handle<UI_LobbyScene> SceneUI;
 
 private:
+    /// Plays the greetings' queue once no panel or popup is open.
+    void StartGreetings();
+    Task<> GreetOnceScreensClose();
+
     int _currentStage = 0;
 };
 

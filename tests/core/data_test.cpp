@@ -75,7 +75,7 @@ TEST_F(CoreData, APacksFileDecidesItsKind) {
     Write("WeekendPackageDataTable.json", R"({"PackageType": "Weekend", "Products": [{"SkuId": "Weekend01"}]})");
     data.LoadPackageDataTables(Files::DataDir());
 
-    EXPECT_THAT(Log::TakeProblems(), ElementsAre(HasSubstr("while loading Spring PackageDataTable")));
+    EXPECT_THAT(Log::TakeProblems(), ElementsAre(HasSubstr("SpringPackageDataTable.json: Unknown name")));
     const PackageRewardData& row = data.GetPackageDataTable(PackageType::Tiger)->Rewards.at(0);
     EXPECT_EQ(std::tuple(row.Type, row.Amount, row.Level), std::tuple(CollectorItemType::Clock, 2, 3));
     EXPECT_FALSE(data.GetPackageDataTable(PackageType::Spring));

@@ -68,6 +68,11 @@ public:
 
 protected:
     void Configure(const Attributes& attributes) override;
+    /// A pooled screen's texts would keep the pictures of their last fade until it opens again.
+    void OnDisable() override {
+        _faded.reset();
+        Graphic::OnDisable();
+    }
 
 private:
     /// A layout that is made again only when what it depends on has changed.

@@ -39,7 +39,8 @@ void UI_LobbyPanel_Home::ShowArenaIfEntered() {
         return;
     if (!League().IsClaimed() || League().IsParticipated())
         CreateEndlessLeagueBackground(false);
-    if (!League().IsClaimed())
+    // The tab is filled more than once on entry; filling the open result again would bury its guide beneath it.
+    if (!League().IsClaimed() && !Main::UI().GetPanel<UI_Panel_EndlessLeaderboard>())
         Main::UI().OpenPanel<UI_Panel_EndlessLeaderboard>()->Set();
 }
 

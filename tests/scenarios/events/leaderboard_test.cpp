@@ -1,6 +1,9 @@
 // The simulated pool and the weekly leaderboard: the same players in every launch, and weeks that turn at Sunday noon.
 #include "core/main.h"
+#include "core/scenes/scene_manager_ex.h"
+#include "engine/widgets/controls/scroll_view.h"
 #include "events/competitive/leaderboard/leaderboard_manager.h"
+#include "events/competitive/leaderboard/ui_leaderboard.h"
 #include "platform/clock.h"
 #include "save/prefs.h"
 #include "save/records/events/leaderboard_prefs.h"
@@ -9,6 +12,7 @@
 #include "scenarios/events/competitive_scenario.h"
 #include "scenarios/lobby/lobby_scenario.h"
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
@@ -188,6 +192,51 @@ TEST_F(LeaderboardTab, AWeekThatHasRunOutSaysSoUntilTheNextLaunchClosesIt) {
     EXPECT_EQ(timeLeftAt(-30), "00h 00m");
     EXPECT_EQ(timeLeftAt(-90), "00h 01m");
     EXPECT_EQ(timeLeftAt(1), "Finished");
+}
+
+TEST_F(LeaderboardTab, AFinishedWeekStandsItsListClearOfTheResultAndTheScrollButtonsFollowEveryList) {
+    StartInLobby(50, {.sets = {R"(GuidePrefs.Guide={"Leaderboard": true})"}});
+    LeaderboardPrefs& week = Prefs::Get<LeaderboardPrefs>();
+    week.SetIsClaimed(false);
+    week.LastRank.SetValue(5);
+    Tap("btnTabLeaderboard");
+    Wait(1);
+    ASSERT_TRUE(IsVisible("ResultTop"));
+    // [x, y, width, height] on the screen, y downwards.
+    const auto rect = [this](std::string_view tail) {
+        const Json nodes = Widgets();
+        const auto node = std::ranges::find_if(
+            nodes, [&](const Json& n) { return n["path"].get<std::string>().ends_with(std::string(tail)); });
+        EXPECT_NE(node, nodes.end()) << tail;
+        return node == nodes.end() ? std::array<float, 4>{} : (*node)["rect"].get<std::array<float, 4>>();
+    };
+    const auto list = rect("UI_Leaderboard/List");
+    const auto resultTop = rect("UI_Leaderboard/ResultTop");
+    EXPECT_GE(list[1], resultTop[1] + resultTop[3]) << "no row hides under the result's place";
+    EXPECT_LE(list[1] + list[3], rect("UI_Leaderboard/ResultBottom")[1]) << "nor under its way on";
+
+    // The week's buttons follow its list as the pool's do: each shows while there is more its way.
+    ScrollView& scroll = Main::Scene().SceneUI->GetNode().Need<UI_Leaderboard>().GetNode().Need<ScrollView>();
+    const auto buttons = [this] { return std::pair{IsVisible("btnScrollTop"), IsVisible("btnScrollBottom")}; };
+    EXPECT_EQ(buttons(), std::pair(false, true));
+    scroll.SetVerticalPosition(0.5f);
+    Wait(0.2);
+    EXPECT_EQ(buttons(), std::pair(true, true));
+    Tap("btnScrollBottom");
+    Wait(0.2);
+    EXPECT_EQ(buttons(), std::pair(true, false));
+    Tap("btnWorld");
+    Wait(0.5);
+    EXPECT_EQ(buttons(), std::pair(false, true)) << "a new list starts at its top";
+    Tap("btnWeekly");
+    Wait(0.5);
+    EXPECT_EQ(buttons(), std::pair(false, true));
+
+    // Gone on, the list takes back the whole of its place.
+    Tap("btnContinue");
+    Wait(1);
+    EXPECT_TRUE(week.IsClaimed());
+    EXPECT_LT(rect("UI_Leaderboard/List")[1], resultTop[1] + resultTop[3]);
 }
 
 } // namespace

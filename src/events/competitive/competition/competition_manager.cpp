@@ -87,6 +87,7 @@ void CompetitionManager::LoadConceptResources() const {
     if (theme.empty())
         return;
     Main::Resource().LoadMerge<Sprite>("ConceptSprites/" + theme);
+    Main::Resource().LoadMerge<Material>("ConceptMaterials/" + theme);
 }
 
 void CompetitionManager::SetState(CompetitionState state) {

@@ -86,6 +86,10 @@ void UI_Leaderboard::Initialize() {
     _btnScrollTop = Need<UI_Button>("btnScrollTop");
     _btnScrollBottom = Need<UI_Button>("btnScrollBottom");
     _scroll = Need<ScrollView>();
+    const Node& list = _scroll->GetNode();
+    const Node& resultList = *Need("ResultListArea");
+    _listOffsets = {list.OffsetMin(), list.OffsetMax()};
+    _resultListOffsets = {resultList.OffsetMin(), resultList.OffsetMax()};
     _list.Initialize(*_scroll);
 
     for (int i = 0; i < static_cast<int>(_categories.size()); ++i)
@@ -135,6 +139,9 @@ void UI_Leaderboard::Select(int index) {
 }
 
 void UI_Leaderboard::ShowResult(bool isShown) {
+    // The result's place and its way on would cover the ends of the list, the player's pinned row among them.
+    const auto& [offsetMin, offsetMax] = isShown ? _resultListOffsets : _listOffsets;
+    _scroll->GetNode().SetOffsets(offsetMin, offsetMax);
     if (!isShown)
         return _result.Hide();
     const LeaderboardPrefs& week = Week();
@@ -152,9 +159,6 @@ void UI_Leaderboard::OnContinue() {
 void UI_Leaderboard::Refresh() {
     LeaderboardManager& board = Main::Leaderboard();
     _rows = board.GetListData(_selected);
-    const bool isPool = _selected != LeaderboardType::Weekly;
-    _btnScrollTop->SetShown(isPool);
-    _btnScrollBottom->SetShown(isPool);
     for (size_t k = 0; k < _topImages.size(); ++k) {
         const bool hasPlace = k < 3 && k < _rows.size();
         _topImages[k]->SetShown(hasPlace);
@@ -168,12 +172,11 @@ void UI_Leaderboard::Refresh() {
         static_cast<int>(_rows.size()), RankingRow::IndexOfMine(_rows),
         [this](UI_Leaderboard_Item& item, int index) { item.Set(_rows[index], _selected); },
         [this, mine](UI_Leaderboard_Item& item, int) { item.Set(mine, _selected); });
+    // The list has moved to its top: the buttons follow, in every category, as after any scroll.
     UpdateScrollButtons();
 }
 
 void UI_Leaderboard::UpdateScrollButtons() {
-    if (_selected == LeaderboardType::Weekly)
-        return;
     const float position = _scroll->VerticalPosition();
     _btnScrollTop->SetShown(position < 0.99f);
     _btnScrollBottom->SetShown(position > 0.01f);
