@@ -366,7 +366,10 @@ Task<> UI_Panel_KittyFishQuest::StepForward(int from, int to) {
             steps[climbed]->PlayDisappear([isGone] { *isGone = true; });
             if (to < required)
                 _stepField->MoveMarkerTo(required - to);
-            co_await Until([isGone] { return *isGone; });
+            // A wait of its own, not a temporary of the co_await: the compiler destroys such a temporary twice, and
+            // a count of `isGone` with it.
+            Wait gone = Until([isGone] { return *isGone; });
+            co_await gone;
         } else if (to < required) {
             co_await _stepField->MoveMarkerTo(required - to);
         }
@@ -390,7 +393,8 @@ Task<> UI_Panel_KittyFishQuest::StageClear(int from, int to) {
         Tween move;
         if (const int top = required - to; top >= 0 && top < required)
             move = _stepField->MoveMarkerTo(top);
-        co_await Until([isGone] { return *isGone; });
+        Wait gone = Until([isGone] { return *isGone; }); // not a temporary of the co_await, as above
+        co_await gone;
         co_await move;
         UpdateSteps(required, required);
         co_await Seconds(0.3f);
