@@ -271,6 +271,9 @@ GRANTS = [
           [chef_rewards_taken()], reach=[f"set {path} {value}" for path, _, value in
                                          (setting.partition("=") for setting in CHEF)]),
 ]
+# The season's first set of cards, one of each.
+SET_ONE = [{"Key": f"v2:{card['CardId']}", "Count": 1, "IsNew": False} for card in json.loads(
+    (ROOT / "assets/config/Card/V2/CardDatabaseV2.json").read_text())["CardList"] if card["SetId"] == 1]
 TIGER, CHUSEOK = 0, 1  # the packs' numbers in the package record
 GRANTS += [
     # The tiger package bought yesterday, every row reached: the second row's reward is taken from its popup.
@@ -282,6 +285,31 @@ GRANTS += [
           + ['PackagePrefs._rewardReceiveStatus={"0": {"0": true, "1": true, "2": true}}'],
           [until_open("UI_Popup_TigerPackageReveal"), "tap btnClaimButton", "wait 1"],
           [received(TIGER)], at_start=True),
+    # The first stage of the UFO race won: its icon opens the race, which shows the stage's prize, and takes the
+    # player to the next stage once it is taken.
+    Grant("the UFO race's stage prize", ["UFORacePrefs.State=3", "UFORacePrefs.CurrentStageLevel=0",
+                                         "UFORacePrefs.CurrentWinCount=3"],
+          ["tap UI_UFORaceIcon", "wait 6", "tap UI_Panel_RewardPage/Background", "wait 1"],
+          ["UFORacePrefs.CurrentStageLevel", "UFORacePrefs.State"]),
+    # Last week's board ended in first place: its tab shows the place and the prize, and the claim starts a new week.
+    Grant("the weekly board's prize", ["LeaderboardPrefs.IsClaimed=false", "LeaderboardPrefs.PendingRewardAmount=2000",
+                                       "LeaderboardPrefs.LastRank=1"],
+          ["tap btnTabLeaderboard", "wait 2", "tap UI_Leaderboard/ResultBottom/btnContinue", "wait 1"],
+          ["LeaderboardPrefs.PendingRewardAmount", "LeaderboardPrefs.IsClaimed"]),
+    # The four missions of the mystery gem's first stage done: its panel offers the stage's rewards, and the next
+    # stage begins once they are taken.
+    Grant("the mystery gem's stage rewards", ["MysteryGemPrefs.CurrentStage=0", "MysteryGemPrefs.CollectGems=[]",
+                                              'MysteryGemPrefs.MissionProgress={"0": [9999, 9999, 9999, 9999]}'],
+          ["tap UI_MysteryGemIcon", "wait 3", "tap UI_Panel_RewardPage/Background", "wait 1"],
+          ["MysteryGemPrefs.CurrentStage"]),
+    # Every card of the season's first set owned: its tile offers the set's reward, a card pack among it.
+    Grant("a card set's reward", [f"CardPrefs.OwnedCards={json.dumps(SET_ONE)}", "CardPrefs.ClaimedSetRewards=[]",
+                                  "CardPrefs.BonusChestPoints=0"],
+          ["tap btnTabCard", "wait 2", "tap Sets/Content/Set01", "wait 2", "tap UI_Panel_RewardPage/Background",
+           "wait 1"],
+          [cards(), "CardPrefs.BonusChestPoints", ("card sets claimed", lambda game: len(
+              game.get("CardPrefs.ClaimedSetRewards")))], now="2026-06-15T12:00:00Z",
+          drawn={"CardPrefs.BonusChestPoints": (0, 6 * 8)}),
     # The chuseok package bought today, all seven days reached: the third day's box is opened.
     Grant("the chuseok package's days", bought_package(CHUSEOK, "2026-12-29T00:00:00Z", 30, 7),
           ["open UI_Popup_ChuseokPackage", "wait 2", "tap Days/Day3", "wait 0.5"], [received(CHUSEOK)]),
@@ -317,9 +345,14 @@ def scroll_to_bundles(game):
         game.do("wait 0.3")
 
 
+FRAMES = 26  # the profile frames that the game draws: a number past them is no frame, and its screens say so
+
+
 def tag_value(tag, save):
     """The value that save number `save` gives a member; the name grows, so that the file's length changes."""
-    return f"trial {save} " + "~" * (save % 40) if tag == "PlayPrefs.ProfileName" else save % 60000
+    if tag == "PlayPrefs.ProfileName":
+        return f"trial {save} " + "~" * (save % 40)
+    return save % FRAMES if tag == "ProfilePrefs.ProfileFrameType" else save % 60000
 
 
 class Game(Driver):

@@ -176,14 +176,14 @@ public:
 
     /// Puts the bytes in the place of the file, and gives the shipped file back after.
     void Damage(std::string_view file, std::string_view bytes) {
-        const fs::path path = fs::path(_copy) / "config" / file;
+        const fs::path path = _copy / "config" / file;
         fs::remove(path);
         std::ofstream(path, std::ios::binary).write(bytes.data(), std::ssize(bytes));
     }
     void Mend(std::string_view file) {
-        const fs::path path = fs::path(_copy) / "config" / file;
+        const fs::path path = _copy / "config" / file;
         fs::remove(path);
-        fs::create_symlink(fs::path(_shipped) / "config" / file, path);
+        fs::create_symlink(_shipped / "config" / file, path);
     }
 
 private:

@@ -93,5 +93,31 @@ TEST_F(EventTimers, TheSideIconsKeepCountingWithTheLobbyInView) {
         EXPECT_EQ(Text(icon.label), icon.backBefore) << icon.label;
 }
 
+// The card tab, left in view in the last minutes of a season while the clock is turned back and on.
+TEST_F(EventTimers, TheCardTabKeepsCountingWhileInView) {
+    LaunchHere("2026-07-31T23:59:00Z",
+               {"PlayPrefs.Stage=120", R"(GuidePrefs.Guide={"SkyCatsle": true, "UFORace": true, "MysteryGem": true,
+                    "SmeltFestival": true, "KittyFishQuest": true, "MeowChef": true, "Competition": true,
+                    "Leaderboard": true, "LuckyPass": true, "PiggyBank": true, "Card": true})"});
+    // The lobby's offers come first.
+    for (int offers = 0; offers < 12 && !OpenScreens().empty(); ++offers) {
+        Wait(2);
+        if (IsVisible("UI_InfoPage/btnClose"))
+            Tap("UI_InfoPage/btnClose");
+        else if (IsVisible("Popup/btnClose"))
+            Tap("Popup/btnClose");
+    }
+    Tap("btnTabCard");
+    Wait(1);
+    const char* const label = "UI_Card/Image/txtRemainTime";
+    ASSERT_EQ(Text(label), "0h 0m");
+    Do("clock -240");
+    Wait(0.1);
+    EXPECT_EQ(Text(label), "0h 4m");
+    Do("clock 120");
+    Wait(0.1);
+    EXPECT_EQ(Text(label), "0h 2m");
+}
+
 } // namespace
 } // namespace wf

@@ -48,6 +48,10 @@ void UI_Card::RefreshUI() {
     RefreshProgress();
 }
 
+void UI_Card::OnUpdate() {
+    _txtRemainTime->SetText(Main::Card().GetRemainTime());
+}
+
 void UI_Card::RefreshProgress() {
     CardManager& cards = Main::Card();
     _imgRedDot->SetActive(cards.GetBonusPoints().Value() >= cards.BonusChestDatas().front().Cost);

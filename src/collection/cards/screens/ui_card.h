@@ -20,6 +20,8 @@ public:
 
 private:
     void Initialize() override;
+    /// The season may end while the tab is in view.
+    void OnUpdate() override;
     /// The chest's mark and the season's count, which every pack and chest may change; the rows keep themselves.
     void RefreshProgress();
     void RebuildRows();
