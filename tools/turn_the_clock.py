@@ -256,7 +256,6 @@ class Trial:
         way out, then by any of its buttons, then by Escape. One that will not close is stuck."""
         game.do("wait 3")
         tries = 0
-        tapped = set()  # a screen that is left only once it is played through, as a game of tiles, is played
         while screens := self.screens_open(game):
             self.glimpses.append(self.read_balances(game))
             top = screens[-1]
@@ -272,7 +271,6 @@ class Trial:
                 closers = [path for path in closers if not re.search(r"Claim|Collect|Receive", path)] or closers
             info = [path for path in closers if "UI_InfoPage" in path]
             anything = buttons(nodes, within=top)
-            anything = [path for path in anything if path not in tapped] or anything
             if info:
                 self.tap(game, info[0])
             elif leavers and tries <= 3:
@@ -280,8 +278,7 @@ class Trial:
             elif closers and tries <= 8:
                 self.tap(game, self.rng.choice(closers))
             elif anything and tries <= 16:
-                tapped.add(choice := self.rng.choice(anything))
-                self.tap(game, choice)
+                self.tap(game, self.rng.choice(anything))
             else:
                 game.do("key Escape")
                 game.do("wait 2")
