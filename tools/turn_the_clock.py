@@ -251,11 +251,26 @@ class Trial:
         game.do(f"tap {path}", may_fail=True)
         game.do("wait 1")
 
+    def tap_any(self, game, nodes, top):
+        """Taps one of the screen's buttons at random. Buttons that share one path (a grid of tiles) are pressed where
+        they stand, since a tap by path would find only the first of them."""
+        shown = [node for node in nodes if node["path"] in set(buttons(nodes, within=top))]
+        fresh = [node for node in shown if (node["path"], tuple(node["rect"])) not in self.pressed]
+        node = self.rng.choice(fresh or shown)
+        self.pressed.add((node["path"], tuple(node["rect"])))
+        if sum(other["path"] == node["path"] for other in shown) == 1:
+            return self.tap(game, node["path"])
+        x, y, w, h = node["rect"]
+        game.do(f"press {x + w // 2} {y + h // 2}")
+        game.do("release")
+        game.do("wait 1")
+
     def settle(self, game, claim):
         """Closes every panel and popup, claiming what they offer when `claim`: by the buttons whose names promise a
         way out, then by any of its buttons, then by Escape. One that will not close is stuck."""
         game.do("wait 3")
         tries = 0
+        self.pressed = set()
         while screens := self.screens_open(game):
             self.glimpses.append(self.read_balances(game))
             top = screens[-1]
@@ -278,7 +293,7 @@ class Trial:
             elif closers and tries <= 8:
                 self.tap(game, self.rng.choice(closers))
             elif anything and tries <= 16:
-                self.tap(game, self.rng.choice(anything))
+                self.tap_any(game, nodes, top)
             else:
                 game.do("key Escape")
                 game.do("wait 2")
