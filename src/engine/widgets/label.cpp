@@ -1,6 +1,7 @@
 #include "engine/widgets/label.h"
 
 #include "engine/render/canvas.h"
+#include "engine/render/screen.h"
 #include "engine/scene/attributes.h"
 #include "engine/text/utf8.h"
 
@@ -20,13 +21,21 @@ constexpr float kOpaque = 1 - 0.5f / 255;
 /// layers, it puts the glyphs there in that order instead, and leaves out the pictures.
 class Label::Brush {
 public:
-    Brush(const Label& label, Painter& painter, std::vector<BitmapLayer>* glyphs = nullptr)
+    /// `rasterSize` 0 draws the glyphs as finely as the text is shown now.
+    Brush(const Label& label, Painter& painter, std::vector<BitmapLayer>* glyphs = nullptr, int rasterSize = 0)
         : _label(label), _painter(painter), _glyphs(glyphs), _layout(label.LayoutIn(painter.UnitsPerPixel())),
           _unit(painter.UnitsPerPixel()), _em(_layout.size * _unit), _corner(label.GetNode().LocalRect().min),
-          _rasterSize(RasterSizeFor(_em * painter.WindowPixelsPerUnit())) {}
+          _rasterSize(rasterSize > 0 ? rasterSize : RasterSizeFor(_em * painter.WindowPixelsPerUnit())) {}
 
     /// How finely the glyphs are drawn, in pixels to a unit of the node.
     float PixelsPerUnit() const { return static_cast<float>(_rasterSize) / _em; }
+    int RasterSize() const { return _rasterSize; }
+    /// As finely as the text would be shown at its own size on an overlay, where a popup that grows in comes to
+    /// rest; 0 elsewhere, where the camera decides.
+    int RestingRasterSize() const {
+        const Canvas* root = Canvas::RootOf(_label.GetNode());
+        return root && root->GetSpace() == CanvasSpace::Overlay ? RasterSizeFor(_layout.size * Screen::Density()) : 0;
+    }
 
     /// `drop` is in ems.
     void PaintOutlines(float drop) const {
@@ -194,10 +203,13 @@ void Label::PaintLayers(const Brush& brush) const {
 }
 
 // Faded layer by layer, the outline would show through the letters and grey them. The glyphs are blended into one
-// picture instead, which is faded as a whole; it is made again only when a glyph has changed or moved.
+// picture instead, which is faded as a whole; it is made again only when a glyph has changed or moved. A popup scales
+// in as it fades, so on an overlay the picture is made at least as finely as the text stands at rest: it is kept
+// while the text grows towards that, and made again only when the text is shown larger.
 void Label::PaintFaded(Painter& painter) const {
+    const Brush shown(*this, painter);
     std::vector<BitmapLayer> glyphs;
-    const Brush brush(*this, painter, &glyphs);
+    const Brush brush(*this, painter, &glyphs, std::max(shown.RasterSize(), shown.RestingRasterSize()));
     PaintLayers(brush);
     if (!_faded || _faded->glyphs != glyphs)
         _faded =
