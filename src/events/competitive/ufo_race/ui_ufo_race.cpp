@@ -512,8 +512,7 @@ void UI_Popup_UFORace::OnButtonStart() {
 // ---- UI_UFORaceIcon
 
 void UI_UFORaceIcon::Initialize() {
-    _imgLock = Need("imgLock");
-    _txtRemainTime = Need<UI_Text>("txtRemainTime");
+    UI_LockableIcon::Initialize();
     _txtRank = Need<UI_Text>("txtRank");
     SetEvent(this, &UI_UFORaceIcon::OnClick);
 }
@@ -527,34 +526,25 @@ int UI_UFORaceIcon::GetUnlockLevel() const {
 }
 
 void UI_UFORaceIcon::SetLocked(bool locked) {
-    _isLocked = locked;
-    if (_unlockedSprite.empty() && GetSprite())
-        _unlockedSprite = std::string(GetSprite()->name);
-    _imgLock->SetActive(locked);
-    _txtRemainTime->SetText(locked ? Main::Locale().Get("General", "Level_", "level", std::to_string(GetUnlockLevel()))
-                                   : Main::UFORace().GetRemainBiWeeklyCooldownMinutes());
+    ShowLock(locked, GetUnlockLevel(), locked ? "" : TimeLeft());
     if (locked)
         _txtRank->SetText("");
-    const std::string sprite = locked ? _unlockedSprite + "_Lock" : _unlockedSprite;
-    if (Main::Resource().IsExist<Sprite>(sprite))
-        SetSprite(sprite);
 }
 
 void UI_UFORaceIcon::Set() {
     UI_ConceptSprite::ApplyAll(GetNode());
-    if (_isLocked)
+    if (IsLocked())
         return;
-    _txtRemainTime->SetText(Main::UFORace().GetRemainBiWeeklyCooldownMinutes());
+    ShowRemainTime(TimeLeft());
     _txtRank->SetText(fmt::format("#{}", Main::UFORace().GetPlayerRank()));
 }
 
-void UI_UFORaceIcon::OnUpdate() {
-    if (!_isLocked)
-        _txtRemainTime->SetText(Main::UFORace().GetRemainBiWeeklyCooldownMinutes());
+std::string UI_UFORaceIcon::TimeLeft() {
+    return Main::UFORace().GetRemainBiWeeklyCooldownMinutes();
 }
 
 void UI_UFORaceIcon::OnClick() {
-    if (_isLocked)
+    if (IsLocked())
         return;
     if (Main::UFORace().IsWaiting())
         Main::UI().OpenPopup<UI_Popup_UFORace>()->Set();

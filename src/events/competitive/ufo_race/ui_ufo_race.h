@@ -11,6 +11,7 @@
 #include "save/pref_value.h"
 #include "ui/base/ui_button.h"
 #include "ui/screens/ui_screen.h"
+#include "ui/widgets/ui_lockable_icon.h"
 
 namespace wf {
 
@@ -115,7 +116,7 @@ private:
 };
 
 /// On the lobby's left side bar, locked below stage 80.
-class UI_UFORaceIcon final : public UI_Button, public ILockableLobbyIcon {
+class UI_UFORaceIcon final : public UI_LockableIcon, public ILockableLobbyIcon {
 public:
     void Set() override;
     bool ShouldShow() const override;
@@ -124,15 +125,10 @@ public:
 
 private:
     void Initialize() override;
-    /// Keeps the time left running: the run may end while the lobby is in view.
-    void OnUpdate() override;
+    std::string TimeLeft() override;
     void OnClick();
 
-    Node* _imgLock = nullptr;
-    UI_Text* _txtRemainTime = nullptr;
     UI_Text* _txtRank = nullptr;
-    std::string _unlockedSprite;
-    bool _isLocked = false;
 };
 
 } // namespace wf
