@@ -126,12 +126,8 @@ void UI_Panel_EndlessLeague::OnDisable() {
 void UI_Panel_EndlessLeaderboard::Initialize() {
     _remainTime = Need<UI_RemainTime>();
     _btnClose = Need<UI_Button>("btnClose");
-    _result.Initialize(GetNode());
     _scroll = Need<ScrollView>();
-    const Node& list = _scroll->GetNode();
-    const Node& resultList = *Need("ResultListArea");
-    _listOffsets = {list.OffsetMin(), list.OffsetMax()};
-    _resultListOffsets = {resultList.OffsetMin(), resultList.OffsetMax()};
+    _result.Initialize(GetNode(), _scroll->GetNode());
     _list.Initialize(*_scroll);
     _btnClose->SetEvent(this, [this] { Close(); });
     Need<UI_Button>("btnInfo")->SetEvent(this, [] { Main::UI().OpenPanel<UI_Panel_EndlessLeague_InfoPage>()->Set(); });
@@ -147,9 +143,6 @@ void UI_Panel_EndlessLeaderboard::Set() {
     const bool isPending = !League().IsClaimed();
     ShowResult(isPending);
     _btnClose->SetShown(!isPending);
-    // The result's place and its way on would cover the ends of the list, the player's pinned row among them.
-    const auto& [offsetMin, offsetMax] = isPending ? _resultListOffsets : _listOffsets;
-    _scroll->GetNode().SetOffsets(offsetMin, offsetMax);
     _rows = isPending ? league.GetResultRankingList() : league.GetRankingList();
     const int myIndex = RankingRow::IndexOfMine(_rows);
     const auto fill = [this](UI_EndlessLeaderboard_Item& item, int index) { item.Set(_rows[index]); };

@@ -87,8 +87,6 @@ private:
     RankingResult _result;
     ScrollView* _scroll = nullptr;
     /// Where the list stands: the template's place, and, in the result view, that of "ResultListArea".
-    std::pair<Vec2, Vec2> _listOffsets;
-    std::pair<Vec2, Vec2> _resultListOffsets;
     RankingList<UI_EndlessLeaderboard_Item> _list;
     std::vector<EndlessLeagueRankData> _rows;
 };

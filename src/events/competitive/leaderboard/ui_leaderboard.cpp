@@ -82,14 +82,10 @@ void UI_Leaderboard::Initialize() {
         if (auto* name = child->Find<UI_Text>("txtName"))
             _topNames.push_back(name);
     }
-    _result.Initialize(GetNode());
     _btnScrollTop = Need<UI_Button>("btnScrollTop");
     _btnScrollBottom = Need<UI_Button>("btnScrollBottom");
     _scroll = Need<ScrollView>();
-    const Node& list = _scroll->GetNode();
-    const Node& resultList = *Need("ResultListArea");
-    _listOffsets = {list.OffsetMin(), list.OffsetMax()};
-    _resultListOffsets = {resultList.OffsetMin(), resultList.OffsetMax()};
+    _result.Initialize(GetNode(), _scroll->GetNode());
     _list.Initialize(*_scroll);
 
     for (int i = 0; i < static_cast<int>(_categories.size()); ++i)
@@ -139,9 +135,6 @@ void UI_Leaderboard::Select(int index) {
 }
 
 void UI_Leaderboard::ShowResult(bool isShown) {
-    // The result's place and its way on would cover the ends of the list, the player's pinned row among them.
-    const auto& [offsetMin, offsetMax] = isShown ? _resultListOffsets : _listOffsets;
-    _scroll->GetNode().SetOffsets(offsetMin, offsetMax);
     if (!isShown)
         return _result.Hide();
     const LeaderboardPrefs& week = Week();

@@ -71,8 +71,6 @@ private:
     RankingResult _result;
     ScrollView* _scroll = nullptr;
     /// Where the list stands: the template's place, and, in the result view, that of "ResultListArea".
-    std::pair<Vec2, Vec2> _listOffsets;
-    std::pair<Vec2, Vec2> _resultListOffsets;
     RankingList<UI_Leaderboard_Item> _list;
     std::vector<LeaderboardData> _rows;
     LeaderboardType _selected = LeaderboardType::Weekly;

@@ -32,12 +32,16 @@ void RankingRow::ShowPrize(UI_CollectorItem& icon, int coins) {
         icon.Set(Coins(coins));
 }
 
-void RankingResult::Initialize(Node& screen) {
+void RankingResult::Initialize(Node& screen, Node& list) {
     _top = &screen.Need("ResultTop");
     _bottom = &screen.Need("ResultBottom");
     _txtRankValue = &screen.Need<UI_Text>("txtRankValue");
     _reward = &_top->Need<UI_CollectorItem>();
     _btnContinue = &_bottom->Need<UI_Button>("btnContinue");
+    const Node& resultList = screen.Need("ResultListArea");
+    _list = &list;
+    _listOffsets = {list.OffsetMin(), list.OffsetMax()};
+    _resultListOffsets = {resultList.OffsetMin(), resultList.OffsetMax()};
 }
 
 void RankingResult::Show(int rank, int reward, std::string_view buttonKey) {
@@ -55,6 +59,8 @@ void RankingResult::Hide() {
 void RankingResult::SetShown(bool isShown) {
     _top->SetActive(isShown);
     _bottom->SetActive(isShown);
+    const auto& [offsetMin, offsetMax] = isShown ? _resultListOffsets : _listOffsets;
+    _list->SetOffsets(offsetMin, offsetMax);
 }
 
 void RankingResult::Pay(int amount) const {

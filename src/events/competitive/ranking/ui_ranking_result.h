@@ -3,7 +3,10 @@
 // player goes on.
 #pragma once
 
+#include "engine/base/math.h"
+
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace wf {
@@ -37,8 +40,10 @@ int IndexOfMine(const std::vector<Row>& rows) {
 /// with the rest in the normal view, where it would close the week or the period.
 class RankingResult {
 public:
-    /// Finds "ResultTop" with its prize, "ResultBottom", "txtRankValue" and "btnContinue".
-    void Initialize(Node& screen);
+    /// Finds "ResultTop" with its prize, "ResultBottom", "txtRankValue" and "btnContinue". While the result shows,
+    /// `list` stands where "ResultListArea" does: the result's place and its way on would cover the ends of the list,
+    /// the player's pinned row among them.
+    void Initialize(Node& screen, Node& list);
     UI_Button& ContinueButton() const { return *_btnContinue; }
 
     /// `buttonKey` of the general table names the way on.
@@ -64,6 +69,9 @@ private:
     UI_Text* _txtRankValue = nullptr;
     UI_CollectorItem* _reward = nullptr;
     UI_Button* _btnContinue = nullptr;
+    Node* _list = nullptr;
+    std::pair<Vec2, Vec2> _listOffsets;
+    std::pair<Vec2, Vec2> _resultListOffsets;
 };
 
 } // namespace wf
