@@ -4,13 +4,6 @@
 
 namespace wf {
 
-EndlessLeagueDummy::EndlessLeagueDummy(const EndlessLeagueDummy& other)
-    : AvatarType(other.AvatarType), FrameType(other.FrameType), ProfileName(other.ProfileName), UserId(other.UserId),
-      SourceBotId(other.SourceBotId), Score(other.Score.Value(), other.Score.Parent()),
-      FinalMedalCount(other.FinalMedalCount) {
-    Score.SetDisplayValue(other.Score.DisplayValue());
-}
-
 void EndlessLeagueDummy::ListMembers(MemberList& list) {
     list.Add("AvatarType", AvatarType, "AvatarType");
     list.Add("FrameType", FrameType, "FrameType");
@@ -19,12 +12,6 @@ void EndlessLeagueDummy::ListMembers(MemberList& list) {
     list.Add("SourceBotId", SourceBotId, "SourceBotId");
     list.Add("Score", Score, "Score");
     list.Add("FinalMedalCount", FinalMedalCount, "FinalMedalCount");
-}
-
-void EndlessLeaguePrefs::SetWeeklyDummies(std::vector<EndlessLeagueDummy> dummies) {
-    _weeklyDummies = std::move(dummies);
-    AdoptDummies();
-    OnChanged();
 }
 
 void EndlessLeaguePrefs::ResetWeeklyProgress() {
@@ -50,15 +37,6 @@ void EndlessLeaguePrefs::ListMembers(MemberList& list) {
     list.Add("_isParticipated", _isParticipated, "IsParticipated");
     list.Add("_lastKnownMaxStage", _lastKnownMaxStage, "LastKnownMaxStage");
     list.Add("_weeklyDummies", _weeklyDummies, "WeeklyDummies");
-}
-
-void EndlessLeaguePrefs::OnAfterRead() {
-    AdoptDummies();
-}
-
-void EndlessLeaguePrefs::AdoptDummies() {
-    for (EndlessLeagueDummy& dummy : _weeklyDummies)
-        dummy.Score.SetParent(this);
 }
 
 } // namespace wf

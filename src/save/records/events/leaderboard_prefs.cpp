@@ -4,12 +4,6 @@
 
 namespace wf {
 
-LeaderboardDummy::LeaderboardDummy(const LeaderboardDummy& other)
-    : AvatarType(other.AvatarType), FrameType(other.FrameType), ProfileName(other.ProfileName), UserId(other.UserId),
-      GrowthRate(other.GrowthRate), Score(other.Score.Value(), other.Score.Parent()) {
-    Score.SetDisplayValue(other.Score.DisplayValue());
-}
-
 void LeaderboardDummy::ListMembers(MemberList& list) {
     list.Add("AvatarType", AvatarType, "AvatarType");
     list.Add("FrameType", FrameType, "FrameType");
@@ -17,12 +11,6 @@ void LeaderboardDummy::ListMembers(MemberList& list) {
     list.Add("UserId", UserId, "UserId");
     list.Add("GrowthRate", GrowthRate, "GrowthRate");
     list.Add("Score", Score, "Score");
-}
-
-void LeaderboardPrefs::SetWeeklyDummies(std::vector<LeaderboardDummy> dummies) {
-    _weeklyDummies = std::move(dummies);
-    AdoptDummies();
-    OnChanged();
 }
 
 void LeaderboardPrefs::ResetWeeklyProgress() {
@@ -46,15 +34,6 @@ void LeaderboardPrefs::ListMembers(MemberList& list) {
     list.Add("_lastResetTime", LastResetTime, "LastResetTime");
     list.Add("_lastActiveTime", LastActiveTime, "LastActiveTime");
     list.Add("_weeklyDummies", _weeklyDummies, "WeeklyDummies");
-}
-
-void LeaderboardPrefs::OnAfterRead() {
-    AdoptDummies();
-}
-
-void LeaderboardPrefs::AdoptDummies() {
-    for (LeaderboardDummy& dummy : _weeklyDummies)
-        dummy.Score.SetParent(this);
 }
 
 } // namespace wf
