@@ -20,6 +20,15 @@ inline std::string GiftBox(int box, LuckyPassType pass) {
     return fmt::format("Icon_box{}_{}", box, pass);
 }
 
+/// A step of an event's list of rewards (UI_RewardStep): the row and number of the last step and of one done, and its
+/// tick or padlock.
+inline constexpr std::string_view kStepRowLast = "Reward_Gold_BG";
+inline constexpr std::string_view kStepRowDone = "Reward_Green_BG";
+inline constexpr std::string_view kStepLevelLast = "Reward_Level_Gold";
+inline constexpr std::string_view kStepLevelDone = "Reward_Level_Green";
+inline constexpr std::string_view kStepCheck = "Reward_Check";
+inline constexpr std::string_view kStepLock = "Reward_Lock";
+
 /// The layer over every screen that rewards fly across: a template, and the node made from it.
 inline constexpr std::string_view kOverlay = "UI_Overlay";
 /// Where piggy-bank gold and duplicate cards land while no counter of theirs is on the screen.

@@ -79,24 +79,13 @@ void UI_Popup_MeowChef::OnContinue() {
 // ---- UI_MeowChef_Item
 
 void UI_MeowChef_Item::Initialize() {
-    UI_Image::Initialize();
-    _imgLevel = Need<UI_Image>("imgLevel");
-    _imgLock = Need<UI_Image>("imgLock");
-    _imgLavel = Need("imgLavel");
-    _txtLevel = Need<UI_Text>("txtLevel");
+    UI_RewardStep::Initialize();
     _rewardField = Need("RewardField");
 }
 
 void UI_MeowChef_Item::Set(int stage, int current, int total,
                            const std::optional<std::vector<CollectorItem>>& rewards) {
-    const bool isLast = stage + 1 == total;
-    const bool isDone = stage < current;
-    _txtLevel->SetText(stage + 1);
-    SetSprite(isLast ? "Reward_Gold_BG" : isDone ? "Reward_Green_BG" : "Reward_Pink_BG");
-    _imgLevel->SetSprite(isLast ? "Reward_Level_Gold" : isDone ? "Reward_Level_Green" : "Reward_Level_Pink");
-    _imgLock->SetSprite(isDone ? "Reward_Check" : "Reward_Lock");
-    _imgLavel->SetActive(isLast);
-
+    SetStep(stage, current, total, {.row = "Reward_Pink_BG", .level = "Reward_Level_Pink"});
     for (UI_CollectorItem* icon : _rewardField->FindAll<UI_CollectorItem>())
         Main::UI().Destroy(icon);
     for (const CollectorItem& item : rewards.value_or(std::vector<CollectorItem>{})) {

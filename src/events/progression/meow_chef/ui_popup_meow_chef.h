@@ -6,6 +6,7 @@
 #include "lobby/root/lobby_icon.h"
 #include "ui/base/ui_button.h"
 #include "ui/screens/ui_screen.h"
+#include "ui/widgets/ui_reward_step.h"
 
 namespace wf {
 
@@ -37,18 +38,13 @@ private:
 };
 
 /// One stage of the reward list: its number, whether it is done, and what it pays.
-class UI_MeowChef_Item final : public UI_Image {
+class UI_MeowChef_Item final : public UI_RewardStep {
 public:
     void Set(int stage, int current, int total, const std::optional<std::vector<CollectorItem>>& rewards);
 
 private:
     void Initialize() override;
 
-    UI_Image* _imgLevel = nullptr;
-    UI_Image* _imgLock = nullptr;
-    /// "Lavel": the label of the last stage.
-    Node* _imgLavel = nullptr;
-    UI_Text* _txtLevel = nullptr;
     Node* _rewardField = nullptr;
 };
 

@@ -6,15 +6,9 @@
 
 namespace wf::SmeltFestivalArt {
 
-// A step row: gold for the last step, green once completed, blue before.
-inline constexpr std::string_view kRowGold = "Reward_Gold_BG";
-inline constexpr std::string_view kRowGreen = "Reward_Green_BG";
+/// A step row not reached yet: blue.
 inline constexpr std::string_view kRowBlue = "Reward_Blue_BG";
-inline constexpr std::string_view kLevelGold = "Reward_Level_Gold";
-inline constexpr std::string_view kLevelGreen = "Reward_Level_Green";
 inline constexpr std::string_view kLevelBlue = "Reward_Level_Blue";
-inline constexpr std::string_view kCheck = "Reward_Check";
-inline constexpr std::string_view kLock = "Reward_Lock";
 
 /// The streak's flame, one for each multiplier that a streak reaches: no streak, then x1 up to x100.
 inline constexpr std::array<std::string_view, 6> kStreakSprites{"SmeltFestival_Streak01", "SmeltFestival_Streak02",

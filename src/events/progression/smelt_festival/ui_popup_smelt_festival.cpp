@@ -23,23 +23,14 @@
 namespace wf {
 
 void UI_SmeltFestival_Item::Initialize() {
-    _imgLevel = Need<UI_Image>("imgLevel");
-    _imgLock = Need<UI_Image>("imgLock");
-    _imgLavel = Need("imgLavel");
-    _txtLevel = Need<UI_Text>("txtLevel");
+    UI_RewardStep::Initialize();
     _reward = Need<UI_CollectorItem>();
 }
 
 void UI_SmeltFestival_Item::Set(int stepIndex, int currentStep, int totalSteps,
                                 const std::vector<CollectorItem>* rewards) {
-    using namespace SmeltFestivalArt;
-    _txtLevel->SetText(stepIndex + 1);
-    const bool isLast = stepIndex + 1 == totalSteps;
-    const bool isCompleted = stepIndex < currentStep;
-    SetSprite(isLast ? kRowGold : isCompleted ? kRowGreen : kRowBlue);
-    _imgLevel->SetSprite(isLast ? kLevelGold : isCompleted ? kLevelGreen : kLevelBlue);
-    _imgLock->SetSprite(isCompleted ? kCheck : kLock);
-    _imgLavel->SetActive(isLast);
+    SetStep(stepIndex, currentStep, totalSteps,
+            {.row = SmeltFestivalArt::kRowBlue, .level = SmeltFestivalArt::kLevelBlue});
     _reward->Set(rewards ? *rewards : std::vector<CollectorItem>{}, 1);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/routine/task.h"
 #include "ui/base/ui_image.h"
 #include "ui/screens/ui_screen.h"
+#include "ui/widgets/ui_reward_step.h"
 
 namespace wf {
 
@@ -17,18 +18,13 @@ class UI_RemainTime;
 class UI_Text;
 
 /// One step. The top row is the last step.
-class UI_SmeltFestival_Item final : public UI_Image {
+class UI_SmeltFestival_Item final : public UI_RewardStep {
 public:
     void Set(int stepIndex, int currentStep, int totalSteps, const std::vector<CollectorItem>* rewards);
 
 private:
     void Initialize() override;
 
-    UI_Image* _imgLevel = nullptr;
-    UI_Image* _imgLock = nullptr;
-    /// The label ("lavel") that crowns the last step.
-    Node* _imgLavel = nullptr;
-    UI_Text* _txtLevel = nullptr;
     UI_CollectorItem* _reward = nullptr;
 };
 
