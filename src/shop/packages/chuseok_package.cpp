@@ -19,7 +19,6 @@ namespace {
 
 constexpr PackageType kChuseok = PackageType::Chuseok;
 const Sku kChuseokPack("ChuseokPack");
-constexpr int kDurationDays = 30;
 
 PackageManager& Package() {
     return Main::Package();
@@ -117,8 +116,7 @@ void UI_Popup_ChuseokPackage::Claim(int day) {
 void UI_Popup_ChuseokPackage::OnPurchaseCompleted(const Sku& sku, Vec2) {
     if (sku != kChuseokPack || !IsShown() || IsClosing())
         return;
-    Package().MarkPurchaseHandled(sku);
-    if (!Package().PurchaseImmediate(kChuseok, kDurationDays))
+    if (!Package().GrantSeasonalPurchase(sku))
         return;
     _infoPage->OnClose.Add(this, [this] { Set(); });
     _infoPage->SetShown(true);

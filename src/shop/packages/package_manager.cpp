@@ -51,6 +51,11 @@ constexpr SeasonalPurchase kSeasonalPurchases[] = {
     {"FamilyPack", PackageType::Family, 0, ProfileGroup::FamilyPack},
 };
 
+const SeasonalPurchase* FindSeasonal(const Sku& sku) {
+    const auto seasonal = std::ranges::find(kSeasonalPurchases, sku.Value(), &SeasonalPurchase::sku);
+    return seasonal == std::end(kSeasonalPurchases) ? nullptr : seasonal;
+}
+
 constexpr PackageType kExclusivePacks[] = {PackageType::Weekend, PackageType::OneChoice, PackageType::TravelDeal,
                                            PackageType::MeowChef};
 
@@ -485,13 +490,22 @@ void PackageManager::EnqueueMeowChefPackPopupIfReady() {
     Main::Annoy().EnqueuePopup<UI_Popup_PurchaseMeowChefPack>();
 }
 
+// ---- Purchases that a popup grants
+
+bool PackageManager::GrantSeasonalPurchase(const Sku& sku) {
+    const SeasonalPurchase* seasonal = FindSeasonal(sku);
+    if (!seasonal)
+        return false;
+    MarkPurchaseHandled(sku);
+    return PurchaseImmediate(seasonal->type, seasonal->durationDays);
+}
+
 // ---- Purchases that no popup granted
 
 void PackageManager::GrantIfUnhandled(const Sku& sku) {
     if (std::exchange(_handled, std::nullopt) == sku)
         return;
-    const auto seasonal = std::ranges::find(kSeasonalPurchases, sku.Value(), &SeasonalPurchase::sku);
-    if (seasonal != std::end(kSeasonalPurchases)) {
+    if (const SeasonalPurchase* seasonal = FindSeasonal(sku)) {
         Log::Info("[Package] {} was completed away from its popup: granted here.", sku.Value());
         if (!PurchaseImmediate(seasonal->type, seasonal->durationDays))
             return;

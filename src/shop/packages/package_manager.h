@@ -110,6 +110,9 @@ public:
 
     /// A popup that sells the pack has granted this purchase.
     void MarkPurchaseHandled(const Sku& sku) { _handled = sku; }
+    /// By the popup of a seasonal pack whose rows are claimed one by one: marks the purchase handled and records the
+    /// pack bought for its days, granting no rows. False, and nothing marked, for a product of no seasonal pack.
+    bool GrantSeasonalPurchase(const Sku& sku);
     /// After every listener of a completed purchase: a pack that no popup granted (its popup was closed, or the store
     /// handed the purchase over again at a start) is granted here, as its popup would have granted it.
     void GrantIfUnhandled(const Sku& sku);

@@ -25,8 +25,6 @@ namespace {
 
 constexpr PackageType kTiger = PackageType::Tiger;
 const Sku kTigerPack("TigerPack");
-/// How long a bought package lasts.
-constexpr int kDurationDays = 30;
 
 PackageManager& Package() {
     return Main::Package();
@@ -118,8 +116,7 @@ void UI_Popup_TigerPackage::RefreshUI() {
 void UI_Popup_TigerPackage::OnPurchaseCompleted(const Sku& sku, Vec2) {
     if (sku != kTigerPack || !IsShown() || IsClosing())
         return;
-    Package().MarkPurchaseHandled(sku);
-    if (!Package().PurchaseImmediate(kTiger, kDurationDays))
+    if (!Package().GrantSeasonalPurchase(sku))
         return;
     RefreshUI();
     _infoPage->SetShown(true);
