@@ -48,6 +48,10 @@ inline constexpr std::string_view kTryAgain = "TryAgain";
 inline constexpr std::string_view kCompetitionRetry = "HeavenChaseRetryDesc";
 inline constexpr std::string_view kCompetitionFail = "Popup_fail";
 inline constexpr std::string_view kCompetitionFailDouble = "Popup_fail_Double";
+/// "... {Concept} ...", in the Stage table: the castle that a lost streak tumbles down, named as on its days.
+inline constexpr std::string_view kSkyCatsleWarning = "SkyCatsleWarning";
+/// The castle's own name, in the General table, for a game without its schedule.
+inline constexpr std::string_view kSkyCatsleName = "SkyCatsle";
 /// The mascot and words of the retry question, after a loss and before one.
 inline constexpr std::string_view kRetryAfterLossMascot = "Mascot_Waving";
 inline constexpr std::string_view kRetryWarningMascot = "Mascot_Heartbroken";

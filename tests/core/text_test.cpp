@@ -67,6 +67,23 @@ TEST_F(CoreText, EveryStringIsDefinedOnceInEveryLanguageWithTheSamePlaceholdersA
     EXPECT_THAT(Log::TakeLines(), testing::Not(testing::Contains(testing::HasSubstr("already defined"))));
 }
 
+TEST_F(CoreText, EveryTextOfTheSkyCatsleCallsItByItsOwnName) {
+    LocalizationManager& locale = Main::Add<LocalizationManager>();
+    Main::Initialize();
+    for (const char* language : {"en", "ko", "ja"}) {
+        locale.ChangeLocale(language);
+        const std::string castle = locale.Get("General", "SkyCatsle");
+        for (const std::string_view path : {"General/MysteryGemDesc_SkyCatsleFloor", "Profile/SBS"})
+            EXPECT_THAT(locale.Get(path), testing::HasSubstr(castle)) << path << " in " << language;
+        // Its warning names whichever castle is up, the moon's on its days.
+        for (const char* conceptKey : {"SkyCatsle", "MoonCatsle"}) {
+            const std::string name = locale.Get("General", conceptKey);
+            EXPECT_THAT(locale.Get("Stage", "SkyCatsleWarning", "Concept", name), testing::HasSubstr(name))
+                << conceptKey << " in " << language;
+        }
+    }
+}
+
 TEST_F(CoreText, CoinsAreCutOffNeverRoundedUp) {
     for (const auto& [coins, text] : std::map<int, std::string>{{-5, "-5"},
                                                                 {999, "999"},

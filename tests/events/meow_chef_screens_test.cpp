@@ -100,7 +100,7 @@ TEST_F(MeowChefScreens, TheEntryGivesThreeElixirAndAFourthFishSnapsBackUntilOneI
 
     for (int slot = 0; slot < 3; ++slot)
         DropFish(guess[slot], slot);
-    EXPECT_EQ(Chef().Elixir(), 0);
+    EXPECT_EQ(Text("txtRemainElixir"), "0");
     EXPECT_EQ(FishOf(guess[1])->Parent(), &SlotOfActiveRow(1).Need("FishContainer"));
 
     DropFish(guess[3], 3);
@@ -116,21 +116,46 @@ TEST_F(MeowChefScreens, TheEntryGivesThreeElixirAndAFourthFishSnapsBackUntilOneI
     Game().Press(PixelOf(*FishOf(guess[0])));
     Game().Release();
     Wait(0.6);
-    EXPECT_EQ(Chef().Elixir(), 1);
+    EXPECT_EQ(Text("txtRemainElixir"), "1");
     EXPECT_EQ(FishOf(guess[0])->Parent(), &FishNode());
     EXPECT_EQ(Message(), "");
 
-    // Slot 0 again, and slot 3: the row is full and judged.
+    // Slot 0 again, and, with an elixir more from a reward, slot 3: the row is full, judged and paid for.
     DropFish(guess[0], 0);
-    EXPECT_EQ(Chef().Elixir(), 0);
-    Set("MeowChefPrefs.Elixir", 1);
+    EXPECT_EQ(Text("txtRemainElixir"), "0");
+    Set("MeowChefPrefs.Elixir", 4);
     DropFish(guess[3], 3);
     EXPECT_EQ(Record().AttemptCount.Value(), 1);
+    EXPECT_EQ(Chef().Elixir(), 0);
     EXPECT_EQ(Message(), General("MeowChefDesc04"));
     Wait(1);
     EXPECT_EQ(Panel().GetNode().Need("Content").FindAll<UI_MeowChef_Row>().size(), 2u) << "the guess stays as a row";
     EXPECT_EQ(FishNode().FindAll<UI_MeowChef_Fish>().size(), 4u);
     EXPECT_EQ(Chef().AttemptHistory().size(), 1u);
+}
+
+TEST_F(MeowChefScreens, FishLeftOnARowThatWasNotJudgedCostNoElixir) {
+    StartOnABoard();
+    OpenTheKitchen();
+    const std::vector<int> solution = Chef().CurrentSolution();
+    DropFish(static_cast<MeowChefColor>(solution[0]), 0);
+    DropFish(static_cast<MeowChefColor>(solution[1]), 1);
+    EXPECT_EQ(Text("txtRemainElixir"), "1");
+
+    // Saved with two fish on the row, the game may be killed: the next start keeps no fish, and so owes no elixir.
+    Do("focus off");
+    Prefs::WaitForWrites();
+    EXPECT_EQ(OnDisk<MeowChefPrefs>()->Elixir.Value(), 3);
+    Do("focus on");
+
+    // Nor does leaving the kitchen with them there.
+    Panel().Close();
+    WaitForScreenToClose("UI_Panel_MeowChef");
+    Main::UI().OpenPanel<UI_Panel_MeowChef>()->Set();
+    Wait(1);
+    EXPECT_EQ(Chef().Elixir(), 3);
+    EXPECT_EQ(Text("txtRemainElixir"), "3");
+    EXPECT_EQ(FishNode().FindAll<UI_MeowChef_Fish>().size(), 4u);
 }
 
 TEST_F(MeowChefScreens, FoundFishStayAndTheLastStagePaysItsRewardAndTheFinalOne) {

@@ -4,6 +4,7 @@
 #include "core/main.h"
 #include "engine/widgets/controls/slider.h"
 #include "events/competitive/competition/competition_manager.h"
+#include "events/progression/sky_catsle/sky_catsle_manager.h"
 #include "events/progression/smelt_festival/smelt_festival_manager.h"
 #include "save/prefs.h"
 #include "save/records/events/competition_prefs.h"
@@ -59,6 +60,12 @@ void UI_Popup_CompetitionQuit::OnBeforeOpen() {
 }
 
 void UI_Popup_SkyCatsleQuit::OnBeforeOpen() {
+    std::string conceptKey = Main::SkyCatsle().CurrentConcept();
+    if (conceptKey.empty())
+        conceptKey = StageArt::kSkyCatsleName;
+    const LocalizationManager& locale = Main::Locale();
+    Need<UI_Text>("txtDesc")->SetText(
+        locale.Get("Stage", StageArt::kSkyCatsleWarning, "Concept", locale.Get("General", conceptKey)));
     UI_ConceptSprite::ApplyAll(GetNode());
 }
 

@@ -2,6 +2,7 @@
 // nothing may wait for a restart or a return to the foreground to come right.
 #include "collection/mystery_gem/mystery_gem_manager.h"
 #include "core/main.h"
+#include "events/competitive/endless_league/endless_league_manager.h"
 #include "events/competitive/ufo_race/ufo_race_manager.h"
 #include "events/progression/kitty_fish_quest/kitty_fish_quest_manager.h"
 #include "events/progression/meow_chef/meow_chef_manager.h"
@@ -91,6 +92,39 @@ TEST_F(EventTimers, TheSideIconsKeepCountingWithTheLobbyInView) {
     Wait(0.1);
     for (const auto& icon : icons)
         EXPECT_EQ(Text(icon.label), icon.backBefore) << icon.label;
+}
+
+// The window left and come back to two hours later: every side icon's time left is the time left now, at once, without
+// waiting for the lobby to look its icons over again.
+TEST_F(EventTimers, TheSideIconsShowTheTimeLeftNowAsTheWindowComesBack) {
+    LaunchHere("2027-01-01T07:00:00Z", {"PlayPrefs.Stage=2401", "EndlessLeaguePrefs.IsParticipated=true",
+                                        R"(GuidePrefs.Guide={"SmeltFestival": true, "EndlessLeague": true})"});
+    const struct {
+        const char* label;
+        std::function<std::string()> timeLeft;
+    } icons[] = {
+        {"UI_MysteryGemIcon/imgCaption/txtRemainTime", [] { return Main::MysteryGem().GetRemainTimeText(); }},
+        {"UI_SkyCatsleIcon/imgCaption/txtRemainTime",
+         [] { return Main::SkyCatsle().GetRemainBiWeeklyCooldownMinutes(); }},
+        {"UI_UFORaceIcon/imgCaption/txtRemainTime", [] { return Main::UFORace().GetRemainBiWeeklyCooldownMinutes(); }},
+        {"UI_KittyFishQuestIcon/Image/txtRemainTime", [] { return Main::KittyFishQuest().GetRemainTimeText(); }},
+        {"UI_SmeltFestivalProgress/UI_RemainTime/txtRemainTime",
+         [] { return Main::SmeltFestival().GetRemainingTime(); }},
+        {"UI_EndlessLeagueIcon/imgCaption/txtRemainTime",
+         [] { return Main::EndlessLeague().GetRemainWeeklyResetTime(); }},
+    };
+    Wait(1);
+    std::vector<std::string> before;
+    for (const auto& icon : icons)
+        before.push_back(Text(icon.label));
+    Do("focus off");
+    Do("clock 7200");
+    Do("focus on");
+    Wait(0.1);
+    for (size_t i = 0; i < std::size(icons); ++i) {
+        EXPECT_EQ(Text(icons[i].label), icons[i].timeLeft()) << icons[i].label;
+        EXPECT_NE(Text(icons[i].label), before[i]) << icons[i].label;
+    }
 }
 
 // The card tab, left in view in the last minutes of a season while the clock is turned back and on.

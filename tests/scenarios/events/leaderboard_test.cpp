@@ -11,6 +11,9 @@
 #include "save/records/stat_prefs.h"
 #include "scenarios/events/competitive_scenario.h"
 #include "scenarios/lobby/lobby_scenario.h"
+#include "ui/screens/annoy_manager.h"
+#include "ui/screens/ui_manager.h"
+#include "ui/screens/ui_screen.h"
 
 #include <array>
 #include <filesystem>
@@ -168,6 +171,79 @@ TEST_F(Leaderboard, AWeekEndsAtSundayNoonAndIsSeenAtTheNextLaunch) {
     EXPECT_EQ(week.LastResetTime.Value(), WallClock::ParseIso8601("2026-12-27T12:00:00Z").value());
     EXPECT_EQ(week.WeeklyDummies().size(), 9u);
 }
+
+// A player who first meets the leaderboard's guide with a finished week behind them: one that earned coins keeps its
+// result until they are claimed, and one that earned none starts the player in the running week.
+struct FirstGuide {
+    int myScore;
+    int rank;
+    int coins;
+
+    friend void PrintTo(const FirstGuide& week, std::ostream* out) {
+        *out << "score " << week.myScore << ", rank " << week.rank << ", " << week.coins << " coins";
+    }
+};
+
+class LeaderboardGuide : public CompetitiveScenario, public testing::WithParamInterface<FirstGuide> {};
+
+TEST_P(LeaderboardGuide, ClosedOverAFinishedWeekNeverLosesItsCoins) {
+    const FirstGuide& week = GetParam();
+    // Nine opponents of five points who win no more, and the guide never closed.
+    LaunchElsewhere("2026-12-21T10:00:00Z",
+                    [&] {
+                        LeaderboardPrefs& prefs = Prefs::Get<LeaderboardPrefs>();
+                        for (LeaderboardDummy& dummy : prefs.WeeklyDummies()) {
+                            dummy.GrowthRate = 0;
+                            dummy.Score.SetValue(5);
+                        }
+                        prefs.MyScore.SetValue(week.myScore);
+                    },
+                    {"PlayPrefs.Stage=50"});
+    LaunchHere("2026-12-28T10:00:00Z");
+    WaitForScene("LobbyScene");
+    LeaderboardPrefs& prefs = Prefs::Get<LeaderboardPrefs>();
+    ASSERT_FALSE(prefs.IsClaimed());
+    ASSERT_EQ(prefs.LastRank.Value(), week.rank);
+
+    // Whatever else greets the player is closed; the guide, by its own button.
+    const auto closeAllBut = [this](std::string_view kept) {
+        WaitUntil("the lobby's greetings to close", [this, kept] {
+            for (UI_Screen* screen : Main::UI().OpenScreens())
+                if (screen->GetNode().Name() != kept)
+                    screen->Close();
+            return kept.empty() ? Main::Annoy().IsEmpty() && OpenScreens().empty()
+                                : OpenScreens() == std::vector<std::string>{std::string(kept)};
+        });
+    };
+    closeAllBut("UI_Panel_Leaderboard_InfoPage");
+    Wait(1);
+    while (IsOpen("UI_Panel_Leaderboard_InfoPage")) {
+        Tap("UI_Panel_Leaderboard_InfoPage/Panel/UI_InfoPage/btnClose");
+        Wait(0.5);
+    }
+    closeAllBut("");
+    Wait(1);
+    EXPECT_EQ(Get("GuidePrefs.Guide")["Leaderboard"], true);
+    EXPECT_EQ(prefs.IsClaimed(), week.coins == 0);
+    EXPECT_EQ(IsVisible("ResultTop"), week.coins > 0) << "the tab opens on the week's result";
+
+    const int coins = Get("CurrencyPrefs.Currency").get<int>();
+    if (week.coins > 0) {
+        EXPECT_EQ(Text("btnContinue"), "CLAIM");
+        Tap("btnContinue");
+        Wait(2);
+    }
+    EXPECT_EQ(Get("CurrencyPrefs.Currency").get<int>(), coins + week.coins);
+    EXPECT_TRUE(prefs.IsClaimed());
+    EXPECT_EQ(prefs.PendingRewardAmount.Value(), 0);
+}
+
+// Ahead of the best opponent, level with it (which is first place too), and last.
+INSTANTIATE_TEST_SUITE_P(LeaderboardTab, LeaderboardGuide,
+                         testing::Values(FirstGuide{6, 1, 1000}, FirstGuide{5, 1, 1000}, FirstGuide{0, 10, 0}),
+                         [](const testing::TestParamInfo<FirstGuide>& info) {
+                             return fmt::format("Score{}Rank{}", info.param.myScore, info.param.rank);
+                         });
 
 TEST_F(LeaderboardTab, AWeekThatHasRunOutSaysSoUntilTheNextLaunchClosesIt) {
     StartInLobby(50, {.now = "2026-12-27T11:50:00Z", .sets = {R"(GuidePrefs.Guide={"Leaderboard": true})"}});

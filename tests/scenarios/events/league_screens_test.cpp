@@ -231,6 +231,36 @@ TEST_F(LeagueScreens, TheBalloonRaceFliesBalloonsInTheRacersColoursAndTheyBobFro
     EXPECT_FLOAT_EQ(field.Child(0).AnchoredPosition().y, rest);
 }
 
+TEST_F(LeagueScreens, AnOpponentInALookThatThisGameDoesNotKnowWearsTheBlankOneAndIsLoggedOnce) {
+    StartInLobby(85, SeenGuides());
+    UFORaceManager& race = Main::UFORace();
+    race.StartRace();
+    // As a damaged record, or one from a newer game, may have them.
+    RaceDummy& stranger = Prefs::Get<UFORacePrefs>().RaceDummies()[1];
+    stranger.AvatarType = static_cast<ProfileAvatarType>(999);
+    stranger.FrameType = static_cast<ProfileFrameType>(998);
+    Log::TakeLines();
+    Main::UI().OpenPanel<UI_Panel_UFORace>()->Set();
+    WaitForScreen("UI_Panel_UFORace");
+    Main::UI().GetPanel<UI_Panel_UFORace>()->Set();
+    Wait(1);
+
+    Node& panel = Main::UI().GetPanel<UI_Panel_UFORace>()->GetNode();
+    const UI_ProfileBox& box = *panel.FindAll<UI_UFORace_Player>().at(2)->GetNode().Find<UI_ProfileBox>();
+    const auto shows = [&](std::string_view image) {
+        const Sprite* sprite = box.GetNode().Need<UI_Image>(image).GetSprite();
+        return sprite ? sprite->name : std::string_view();
+    };
+    EXPECT_EQ(shows("imgProfileAvatar"), "Avatar_Empty");
+    EXPECT_EQ(shows("imgProfileFrame"), "Frame_None");
+    const std::vector<std::string> lines = Log::TakeLines();
+    const auto told = std::ranges::count_if(lines, [&](const std::string& line) {
+        return line.find(stranger.ProfileName) != std::string::npos && line.find("999") != std::string::npos &&
+               line.find("998") != std::string::npos;
+    });
+    EXPECT_EQ(told, 1) << "one line, however often the box is filled";
+}
+
 TEST_F(LeagueScreens, ARacePanelFilledAgainWhileOpenStillSettlesTheRace) {
     StartInLobby(85, SeenGuides());
     UFORaceManager& race = Main::UFORace();

@@ -11,6 +11,7 @@
 #include "save/records/guide_prefs.h"
 #include "save/records/play_prefs.h"
 #include "scenarios/lobby/lobby_scenario.h"
+#include "stage/quit/ui_popup_content_confirm.h"
 #include "ui/screens/ui_manager.h"
 
 namespace wf {
@@ -172,6 +173,24 @@ TEST_F(SkyCatsleTest, TheClimbStartsAfreshOnThursdayAtEightAndNotWhenTheClockGoe
     Do("focus off");
     Do("focus on");
     EXPECT_EQ(Castle().GetLevel(), 4) << "a clock put back does not start the climb again";
+}
+
+TEST_F(SkyCatsleTest, TheQuitWarningNamesTheCastleOfItsDays) {
+    StartInLobby(60, {.now = "2026-12-31T07:58:00Z"});
+    const auto warning = [this] {
+        Main::UI().OpenPopup<UI_Popup_SkyCatsleQuit>();
+        WaitForScreen("UI_Popup_SkyCatsleQuit");
+        const std::string text = Text("txtDesc");
+        Main::UI().GetPopup<UI_Popup_SkyCatsleQuit>()->Close();
+        WaitForScreenToClose("UI_Popup_SkyCatsleQuit");
+        return text;
+    };
+    EXPECT_EQ(warning(), "You will tumble down the Sky Catsle!");
+    Do("clock 120");
+    Do("focus off");
+    Do("focus on");
+    ASSERT_EQ(Castle().CurrentConcept(), "MoonCatsle");
+    EXPECT_EQ(warning(), "You will tumble down the Moon Catsle!");
 }
 
 } // namespace

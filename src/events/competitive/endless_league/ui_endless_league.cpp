@@ -194,6 +194,10 @@ void UI_EndlessLeagueIcon::Set() {
     _txtRank->SetText(fmt::format("#{}", Main::EndlessLeague().GetMyRank()));
 }
 
+void UI_EndlessLeagueIcon::OnUpdate() {
+    _txtRemainTime->SetText(Main::EndlessLeague().GetRemainWeeklyResetTime());
+}
+
 // ---- UI_Panel_EndlessLeague_InfoPage
 
 void UI_Panel_EndlessLeague_InfoPage::Initialize() {

@@ -100,6 +100,8 @@ public:
 
 private:
     void Initialize() override;
+    /// Keeps the time left running: the period may end while the lobby is in view, or while the game is away.
+    void OnUpdate() override;
 
     UI_Text* _txtRemainTime = nullptr;
     UI_Text* _txtRank = nullptr;

@@ -192,7 +192,10 @@ void UI_Panel_Leaderboard_InfoPage::OnPageClosed() {
     GuidePrefs& guides = Prefs::Get<GuidePrefs>();
     if (!guides.GetGuide(kGuide)) {
         guides.SetGuide(kGuide, true);
-        Week().SetIsClaimed(true);
+        // A week that ended with coins owed keeps its result until the tab's claim takes them: claimed now, the
+        // coins would never be shown, and the next start would rank the old week over again.
+        if (Week().PendingRewardAmount.Value() <= 0)
+            Week().SetIsClaimed(true);
         Main::Leaderboard().SetLastActiveTime();
     }
     if (UI_LobbyScene* lobby = UI_LobbyScene::Current())

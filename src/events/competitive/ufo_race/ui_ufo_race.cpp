@@ -4,6 +4,7 @@
 #include "core/main.h"
 #include "core/resources/resource_manager.h"
 #include "engine/animation/rig_data.h"
+#include "engine/base/log.h"
 #include "engine/routine/task.h"
 #include "engine/widgets/controls/slider.h"
 #include "engine/widgets/layout/layout_group.h"
@@ -25,6 +26,7 @@
 #include "ui/widgets/ui_profile_avatar.h"
 
 #include <cmath>
+#include <set>
 
 namespace wf {
 namespace {
@@ -66,6 +68,15 @@ void CollectThen(std::vector<CollectorItem> rewards, Action then) {
     Main::UI().OpenPanel<UI_Panel_RewardPage>()->Set(std::move(then), std::move(rewards));
 }
 
+/// Once for each look, however often the boxes are filled.
+void TellUnknownLook(std::string_view name, ProfileAvatarType avatar, ProfileFrameType frame) {
+    static std::set<std::pair<int, int>> told;
+    if (told.emplace(static_cast<int>(avatar), static_cast<int>(frame)).second)
+        Log::Warning(
+            "[UFORace] {} wears avatar {} and frame {}, which this game does not have: shown with the blank ones", name,
+            static_cast<int>(avatar), static_cast<int>(frame));
+}
+
 } // namespace
 
 // ---- UI_ProfileBox
@@ -90,6 +101,14 @@ void UI_ProfileBox::Set(UFORacePanelType, int dummy) {
         avatar = profile.ProfileAvatarType.Value();
         frame = profile.ProfileFrameType.Value();
         UpdateName(Prefs::Get<PlayPrefs>().ProfileName());
+    }
+    // A damaged record, or a newer game's, may hold a look that this one does not have: the blank one stands in.
+    if (NameOf(avatar).empty() || NameOf(frame).empty()) {
+        TellUnknownLook(_txtProfileName->Text(), avatar, frame);
+        if (NameOf(avatar).empty())
+            avatar = ProfileAvatarType::Avatar_Empty;
+        if (NameOf(frame).empty())
+            frame = ProfileFrameType::Frame_None;
     }
     _imgProfileAvatar->SetSprite(NameOf(avatar));
     const Sprite* frameSprite = Sprite::Get(NameOf(frame));

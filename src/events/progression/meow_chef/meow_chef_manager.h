@@ -73,7 +73,7 @@ public:
     void OnStageRewardTaken();
 
     void StartEvent();
-    /// Judges a full row. The elixir was paid as the fish were placed.
+    /// Judges a full row. It costs nothing itself: the kitchen pays an elixir for each fish it placed.
     MeowChefAttemptResult ProcessAttempt(const std::vector<MeowChefColor>& arrangement);
     void RecordAttempt(const std::vector<MeowChefColor>& arrangement);
     bool ConsumeElixir(int amount);

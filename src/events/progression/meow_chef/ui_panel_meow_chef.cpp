@@ -402,7 +402,7 @@ void UI_Panel_MeowChef::RefreshHeader() {
     const MeowChefConfigSO* config = Chef().Config();
     const int lastStage = config ? config->TotalStages - 1 : 0;
     _txtReward->SetText(fmt::format("{} {}", General("Reward"), stage + 1));
-    _txtRemainElixir->SetText(Chef().Elixir());
+    _txtRemainElixir->SetText(ElixirLeft());
     if (_slider) {
         _slider->SetRange(0, static_cast<float>(std::max(lastStage, 1)));
         _slider->SetValue(stage);
@@ -510,7 +510,7 @@ bool UI_Panel_MeowChef::OnPlayerPlaceColorAt(MeowChefColor color, int slot) {
     if (ColorAt(Chef().ConfirmedColors(), slot) != MeowChefColor::None || _placedColors[slot] != MeowChefColor::None ||
         std::ranges::count(_placedColors, color) > 0)
         return false;
-    if (!Chef().ConsumeElixir(1)) {
+    if (ElixirLeft() < 1) {
         ShowMessage("MeowChefDesc03");
         return false;
     }
@@ -520,6 +520,15 @@ bool UI_Panel_MeowChef::OnPlayerPlaceColorAt(MeowChefColor color, int slot) {
     if (IsArrangementComplete())
         Judge();
     return true;
+}
+
+int UI_Panel_MeowChef::PlacedCount() const {
+    return static_cast<int>(
+        std::ranges::count_if(_placedColors, [](MeowChefColor c) { return c != MeowChefColor::None; }));
+}
+
+int UI_Panel_MeowChef::ElixirLeft() const {
+    return Chef().Elixir() - PlacedCount();
 }
 
 bool UI_Panel_MeowChef::IsArrangementComplete() const {
@@ -535,7 +544,6 @@ void UI_Panel_MeowChef::OnCancelFish(UI_MeowChef_Fish& fish) {
     const auto placed = std::ranges::find(_placedColors, fish.Color());
     if (placed == _placedColors.end())
         return;
-    Chef().AddElixir(1);
     *placed = MeowChefColor::None;
     HideMessage();
     RefreshHeader();
@@ -549,6 +557,9 @@ void UI_Panel_MeowChef::Judge() {
         const MeowChefColor found = ColorAt(confirmed, i);
         arrangement[i] = found != MeowChefColor::None ? found : _placedColors[i];
     }
+    // Paid for here, in the frame that judges it, and not as the fish were placed: a row left half full, by closing
+    // the kitchen or by a game killed after a save, then costs nothing, as its fish are not kept.
+    Chef().ConsumeElixir(PlacedCount());
     const MeowChefAttemptResult result = Chef().ProcessAttempt(arrangement);
     std::ranges::fill(_placedColors, MeowChefColor::None);
 

@@ -147,6 +147,10 @@ private:
     void FillWaitingArea();
     Task<> FillWaitingAreaAfterLayout();
     void OnCancelFish(UI_MeowChef_Fish& fish);
+    /// The fish on the active row, each of which costs an elixir when the row is judged.
+    int PlacedCount() const;
+    /// What the player may still spend on this row: the elixir held, less what the fish placed will cost.
+    int ElixirLeft() const;
     bool IsArrangementComplete() const;
     void Judge();
     Task<> Transition(bool isSolved);

@@ -200,6 +200,14 @@ bool UI_MeowChefIcon::ShouldShow() const {
 
 void UI_MeowChefIcon::Set() {
     UI_ConceptSprite::ApplyAll(GetNode());
+    ShowRemainTime();
+}
+
+void UI_MeowChefIcon::OnUpdate() {
+    ShowRemainTime();
+}
+
+void UI_MeowChefIcon::ShowRemainTime() {
     if (!_isLocked)
         _txtRemainTime->SetText(Chef().IsCompleted() ? General("Finished") : Chef().GetRemainTimeText());
 }

@@ -104,6 +104,9 @@ public:
 
 private:
     void Initialize() override;
+    /// Keeps the time left running, as the other events' icons do.
+    void OnUpdate() override;
+    void ShowRemainTime();
     void OnTap();
 
     UI_Text* _txtRemainTime = nullptr;
