@@ -20,7 +20,7 @@ void ApplyIconLimit(const Node& side);
 /// Pads the shorter column to the height of the longer, so that their rows line up.
 void SyncSideLayouts(Node& left, Node& right);
 /// Shrinks both columns alike, when the longer would reach below `floorY` (in world units), so that every icon stays
-/// clear of the buttons under them. A side bar may hold more icons than its cap, for only some of them give way.
+/// clear of what stands under them. A side bar may hold more icons than its cap, for only some of them give way.
 void FitSideBars(Node& left, Node& right, float floorY);
 int CountActiveChildren(const Node& parent);
 

@@ -42,7 +42,7 @@ void UI_LobbyScene::Initialize() {
     _tabs = Need<UI_LobbyTabs>();
     _leftSide = Need("UI_LeftSide");
     _rightSide = Need("UI_RightSide");
-    _sideBarFloor = Need("btnStageList");
+    _sideBarFloor = Need("SideBarFloor");
     GetNode().ForEach([this](Node& node) {
         if (node.Get<ILobbyIcon>())
             _lobbyIcons.push_back(&node);
@@ -72,8 +72,7 @@ void UI_LobbyScene::IconViewValidate() {
     IconLayout::ApplyIconLimit(*_leftSide);
     IconLayout::ApplyIconLimit(*_rightSide);
     IconLayout::SyncSideLayouts(*_leftSide, *_rightSide);
-    const Rect floor = _sideBarFloor->WorldRect();
-    IconLayout::FitSideBars(*_leftSide, *_rightSide, floor.max.y + floor.Height() / 4);
+    IconLayout::FitSideBars(*_leftSide, *_rightSide, _sideBarFloor->WorldRect().max.y);
 }
 
 void UI_LobbyScene::OnTabSelect(TabType type) {

@@ -62,7 +62,7 @@ private:
     std::vector<Node*> _lobbyIcons;
     Node* _leftSide = nullptr;
     Node* _rightSide = nullptr;
-    /// The side bars end above this button, with room for an icon's caption to spare.
+    /// The side bars end above this: the room's boxed cat and the buttons under it, with room for a caption to spare.
     Node* _sideBarFloor = nullptr;
     Handle<UI_LobbyDim> _dim;
 };

@@ -335,34 +335,54 @@ TEST_F(LobbyScenario, FishThatNoCountryCanTakeDoNotKeepThePlayerOnTheJourney) {
     EXPECT_EQ(Get("MetaPrefs.ShownMetaGuide"), true);
 }
 
-// On a Thursday far into the game nearly every event runs at once: the side bars shrink until their icons stand clear
-// of the buttons below them, and of one another.
-TEST_F(LobbyScenario, ACrowdedSideBarStaysClearOfTheButtonsBelowIt) {
-    StartInLobby(85, {.now = "2026-12-31T10:00:00Z"});
-    Wait(2);
+/// The side bars' icons stand clear above the room's boxed cat and the buttons under it, and of one another, and none
+/// shrinks past a third of its size (the button under the bar is as large as an icon at rest).
+void ExpectSideBarsClear(const Json& widgets, size_t crowd) {
     std::vector<std::pair<std::string, Rect>> icons;
-    Rect floor;
-    for (const Json& node : Widgets()) {
+    Rect floor, stageList;
+    for (const Json& node : widgets) {
         const std::string path = node["path"];
         const Json& r = node["rect"];
         const Rect rect = {{r[0].get<float>(), r[1].get<float>()},
                            {r[0].get<float>() + r[2].get<float>(), r[1].get<float>() + r[3].get<float>()}};
-        if (path.ends_with("/btnStageList"))
+        if (path.ends_with("/SideBarFloor"))
             floor = rect;
+        if (path.ends_with("/btnStageList"))
+            stageList = rect;
         for (const std::string_view bar : {"/UI_LeftSide/", "/UI_RightSide/"}) {
             const size_t at = path.find(bar);
             if (at != path.npos && path.find('/', at + bar.size()) == path.npos)
                 icons.emplace_back(path, rect);
         }
     }
-    ASSERT_GT(icons.size(), 8u) << "a crowded lobby";
+    ASSERT_GE(icons.size(), crowd) << "a crowded lobby";
     ASSERT_FALSE(floor.IsEmpty());
+    ASSERT_FALSE(stageList.IsEmpty());
+    EXPECT_LE(floor.min.y, stageList.min.y) << "the floor covers the buttons under the bars";
     for (size_t i = 0; i < icons.size(); ++i) {
         EXPECT_LE(icons[i].second.max.y, floor.min.y) << icons[i].first;
+        EXPECT_GE(icons[i].second.Width(), stageList.Width() / 3) << icons[i].first;
         for (size_t j = i + 1; j < icons.size(); ++j)
             EXPECT_TRUE(icons[i].second.Intersection(icons[j].second).IsEmpty())
                 << icons[i].first << " and " << icons[j].first;
     }
+}
+
+// On a Thursday far into the game nearly every event runs at once: the side bars shrink until their icons stand clear
+// of what is below them.
+TEST_F(LobbyScenario, ACrowdedSideBarStaysClearOfTheButtonsBelowIt) {
+    StartInLobby(85, {.now = "2026-12-31T10:00:00Z"});
+    Wait(2);
+    ExpectSideBarsClear(Widgets(), 9);
+}
+
+// At stage 60 the sky castle and the smelt festival have joined the left bar, which would otherwise reach down over
+// the boxed cat in the room's corner.
+TEST_F(LobbyScenario, TheLeftSideBarAtStageSixtyStaysClearOfTheRoomsBoxedCat) {
+    StartInLobby(60);
+    Tap("btnTabHome");
+    Wait(2);
+    ExpectSideBarsClear(Widgets(), 9);
 }
 
 } // namespace
