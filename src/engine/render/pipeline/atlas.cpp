@@ -21,6 +21,8 @@ constexpr size_t kMostPages = 3;
 /// Of a spare page, made in a frame that finds every page full and showing something: it holds what the frame still
 /// needs, one picture at the least, until the next frame moves it onto a full page.
 constexpr int kSpareSideShare = 2;
+/// Textures of their own that have gone out of sight are dropped once they take more than this share of a page.
+constexpr int kIdleAloneShare = 4;
 /// Threads beside the main one that unpack the pictures that a frame is first to show.
 constexpr size_t kMostHelpers = 3;
 
@@ -157,7 +159,7 @@ void Atlas::BeginFrame() {
     // after the first picture, and never as a screen opens.
     else if (_frame > 0 && _pages.size() < kMostPages)
         OpenPage(_pageSide);
-    if (_aloneBytes > static_cast<size_t>(_pageSide * _pageSide * Bitmap::kChannels))
+    if (_aloneBytes > static_cast<size_t>(_pageSide * _pageSide * Bitmap::kChannels / kIdleAloneShare))
         DropIdleTextures();
     ++_frame;
     _loaded = {};
