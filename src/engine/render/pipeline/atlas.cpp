@@ -220,7 +220,9 @@ Atlas::Entry* Atlas::Add(Key key, const Bitmap& pixels, bool mayOpenPage) {
         isLarge ? AddAlone(pixels) : AddToPage(pixels.IsEmpty() ? OnePixel(0) : pixels, mayOpenPage);
     if (!added)
         return nullptr;
-    if (!isLarge && added->page >= kMostPages)
+    if (isLarge)
+        _alone.push_back(key);
+    else if (added->page >= kMostPages)
         _spared.push_back({key, Padded(pixels.IsEmpty() ? OnePixel(0) : pixels)});
     Entry& entry = _entries.emplace(key, *added).first->second;
     RecentSlot(key) = {key, &entry};
@@ -443,15 +445,18 @@ void Atlas::MoveSpared() {
 }
 
 void Atlas::DropIdleTextures() {
-    Forget();
-    std::erase_if(_entries, [this](const auto& each) {
-        const Entry& entry = each.second;
-        if (entry.bytes == 0 || entry.lastUsed == _frame)
+    const auto drop = [this](Key key) {
+        const auto found = _entries.find(key);
+        if (found->second.lastUsed == _frame)
             return false;
-        _device.DeleteTexture(entry.image.texture);
-        _aloneBytes -= entry.bytes;
+        _device.DeleteTexture(found->second.image.texture);
+        _aloneBytes -= found->second.bytes;
+        _entries.erase(found);
         return true;
-    });
+    };
+    // The notes on sprites are of pictures on pages, and stand.
+    if (std::erase_if(_alone, drop) > 0)
+        _recent.fill({});
 }
 
 } // namespace wf

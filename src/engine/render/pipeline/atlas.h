@@ -149,6 +149,8 @@ private:
     /// The full pages first, then the spare ones of this frame.
     std::vector<Page> _pages;
     std::vector<Spared> _spared;
+    /// The pictures on textures of their own, which are few.
+    std::vector<Key> _alone;
     size_t _latestPage = 0;
     size_t _aloneBytes = 0;
     int64_t _frame = 0;
