@@ -49,6 +49,29 @@ TEST_F(AtlasPages, WhatIsOnShowStaysPutWhileTheRestCyclesThroughFewPages) {
     EXPECT_LE(textures.size(), 3u) << "pages were added where an unused one could be emptied";
 }
 
+TEST_F(AtlasPages, AFrameThatFindsEveryPageFullAndShownLendsASparePageUntilTheNextFrame) {
+    // One sprite on each page is shown in every frame, and a new one beside them, until a new one finds no room.
+    std::vector<const Sprite*> shownOnEachPage;
+    std::set<TextureId> pages;
+    const Sprite* spared = nullptr;
+    for (const Sprite* sprite : LargeSprites()) {
+        atlas.BeginFrame();
+        for (const Sprite* each : shownOnEachPage)
+            atlas.ImageOf(*each, 1);
+        const TextureId texture = atlas.ImageOf(*sprite, 1).texture;
+        if (pages.size() < 3 && pages.insert(texture).second) {
+            shownOnEachPage.push_back(sprite);
+        } else if (!pages.contains(texture)) {
+            spared = sprite;
+            break;
+        }
+    }
+    ASSERT_TRUE(spared) << "too few large sprites to fill every page";
+    atlas.BeginFrame();
+    EXPECT_TRUE(pages.contains(atlas.ImageOf(*spared, 1).texture)) << "left on the spare page";
+    EXPECT_EQ(atlas.Loaded().pictures, 0u) << "unpacked again rather than moved";
+}
+
 TEST_F(AtlasPages, ASpriteIsSoughtAfreshByAnotherAtlasAndOnceItsPageIsEmptied) {
     const std::vector<const Sprite*> sprites = LargeSprites();
     const Sprite& first = *sprites.front();

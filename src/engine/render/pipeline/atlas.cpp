@@ -17,9 +17,12 @@ constexpr float kDenseScreen = 0.6f;
 /// A picture that would take more than this share of a page's side, or of its area, stays alone.
 constexpr int kLargestSideShare = 3;
 constexpr int kLargestAreaShare = 24;
-/// A frame that needs another page gets it, but only for a while: beyond this, the page that has gone longest unused
-/// is given up, so that what one screen showed cannot keep the memory for good.
 constexpr size_t kMostPages = 3;
+/// Of a spare page, made in a frame that finds every page full and showing something: it holds what the frame still
+/// needs, one picture at the least, until the next frame moves it onto a full page.
+constexpr int kSpareSideShare = 2;
+/// Textures of their own that have gone out of sight are dropped once they take more than this share of a page.
+constexpr int kIdleAloneShare = 4;
 /// Threads beside the main one that unpack the pictures that a frame is first to show.
 constexpr size_t kMostHelpers = 3;
 
@@ -151,12 +154,12 @@ Atlas::~Atlas() {
 
 void Atlas::BeginFrame() {
     if (_pages.size() > kMostPages)
-        DropPage(LeastRecentlyUsedPage());
+        MoveSpared();
     // A new page is a long frame's work for a software renderer, so the pages are made as the game starts, one a frame
     // after the first picture, and never as a screen opens.
     else if (_frame > 0 && _pages.size() < kMostPages)
-        OpenPage();
-    if (_aloneBytes > static_cast<size_t>(_pageSide * _pageSide * Bitmap::kChannels))
+        OpenPage(_pageSide);
+    if (_aloneBytes > static_cast<size_t>(_pageSide * _pageSide * Bitmap::kChannels / kIdleAloneShare))
         DropIdleTextures();
     ++_frame;
     _loaded = {};
@@ -217,6 +220,10 @@ Atlas::Entry* Atlas::Add(Key key, const Bitmap& pixels, bool mayOpenPage) {
         isLarge ? AddAlone(pixels) : AddToPage(pixels.IsEmpty() ? OnePixel(0) : pixels, mayOpenPage);
     if (!added)
         return nullptr;
+    if (isLarge)
+        _alone.push_back(key);
+    else if (added->page >= kMostPages)
+        _spared.push_back({key, Padded(pixels.IsEmpty() ? OnePixel(0) : pixels)});
     Entry& entry = _entries.emplace(key, *added).first->second;
     RecentSlot(key) = {key, &entry};
     return &entry;
@@ -338,7 +345,7 @@ const AtlasImage& Atlas::White(TextureId preferred) {
         if (page.white.texture == preferred)
             return page.white;
     }
-    return (_pages.empty() ? OpenPage() : _pages[std::min(_latestPage, _pages.size() - 1)]).white;
+    return (_pages.empty() ? OpenPage(_pageSide) : _pages[std::min(_latestPage, _pages.size() - 1)]).white;
 }
 
 Atlas::Entry Atlas::AddAlone(const Bitmap& pixels) {
@@ -361,7 +368,7 @@ std::optional<Atlas::Entry> Atlas::AddToPage(const Bitmap& pixels, bool mayOpenP
     if (idle)
         EmptyPage(page);
     else
-        OpenPage();
+        OpenPage(_pages.size() < kMostPages ? _pageSide : _pageSide / kSpareSideShare);
     return Entry{.image = *TryPage(_pages[page], padded), .page = page};
 }
 
@@ -372,7 +379,7 @@ std::optional<AtlasImage> Atlas::TryPage(Page& page, const Bitmap& padded) {
     _device.Upload(page.white.texture, *corner, padded);
     const Vec2 lowerLeft = *corner + Vec2i(1, padded.height - 1);
     const Vec2 upperRight = *corner + Vec2i(padded.width - 1, 1);
-    const auto side = static_cast<float>(_pageSide);
+    const auto side = static_cast<float>(page.side);
     return AtlasImage{page.white.texture, {lowerLeft / side, upperRight / side}};
 }
 
@@ -387,8 +394,8 @@ std::optional<size_t> Atlas::IdlePage() const {
     return _pages[page].lastUsed == _frame ? std::nullopt : std::optional(page);
 }
 
-Atlas::Page& Atlas::OpenPage() {
-    Page& page = _pages.emplace_back(Page{ShelfPacker(_pageSide), {_device.CreateTexture(Vec2i(_pageSide))}});
+Atlas::Page& Atlas::OpenPage(int side) {
+    Page& page = _pages.emplace_back(Page{ShelfPacker(side), {_device.CreateTexture(Vec2i(side))}, -1, side});
     page.white = *TryPage(page, Padded(OnePixel(255)));
     return page;
 }
@@ -403,7 +410,7 @@ void Atlas::ForgetPicturesOn(size_t page) {
 void Atlas::EmptyPage(size_t index) {
     ForgetPicturesOn(index);
     Page& page = _pages[index];
-    page.packer = ShelfPacker(_pageSide);
+    page.packer = ShelfPacker(page.side);
     page.white = *TryPage(page, Padded(OnePixel(255)));
 }
 
@@ -417,16 +424,39 @@ void Atlas::DropPage(size_t index) {
     _pages.erase(_pages.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
+void Atlas::MoveSpared() {
+    const std::span full = std::span(_pages).first(kMostPages);
+    const size_t emptied = std::ranges::min_element(full, {}, &Page::lastUsed) - full.begin();
+    EmptyPage(emptied);
+    for (const Spared& spared : _spared) {
+        const auto found = _entries.find(spared.key);
+        if (found == _entries.end())
+            continue;
+        // What finds no room is unpacked again when it is next asked for.
+        if (const std::optional<AtlasImage> image = TryPage(_pages[emptied], spared.padded)) {
+            found->second = {.image = *image, .page = emptied};
+            _pages[emptied].lastUsed = _frame;
+        }
+    }
+    _spared.clear();
+    while (_pages.size() > kMostPages)
+        DropPage(_pages.size() - 1);
+    _latestPage = emptied;
+}
+
 void Atlas::DropIdleTextures() {
-    Forget();
-    std::erase_if(_entries, [this](const auto& each) {
-        const Entry& entry = each.second;
-        if (entry.bytes == 0 || entry.lastUsed == _frame)
+    const auto drop = [this](Key key) {
+        const auto found = _entries.find(key);
+        if (found->second.lastUsed == _frame)
             return false;
-        _device.DeleteTexture(entry.image.texture);
-        _aloneBytes -= entry.bytes;
+        _device.DeleteTexture(found->second.image.texture);
+        _aloneBytes -= found->second.bytes;
+        _entries.erase(found);
         return true;
-    });
+    };
+    // The notes on sprites are of pictures on pages, and stand.
+    if (std::erase_if(_alone, drop) > 0)
+        _recent.fill({});
 }
 
 } // namespace wf

@@ -4,9 +4,10 @@
 // into a page, so that most of a frame is one batch; a frame that is the first to show a large sprite unpacks it and
 // the pictures after it side by side, on several threads. The pages are made as the game starts, since making one is a
 // long frame's work for a software renderer. When every page is full, the one that has gone longest unused is emptied
-// and filled again. A frame that shows more than that gets another page, and beyond a few pages the one that has gone
-// longest unused is given up. Large pictures get textures of their own, which are dropped once they have gone out of
-// sight.
+// and filled again. A frame that finds every page full and showing something puts what it still needs on a spare page,
+// a quarter of the size; the next frame empties the page that has gone longest unused and moves the spare's pictures
+// onto it, so that the memory never holds a page more. Large pictures get textures of their own, which are dropped
+// once they have gone out of sight.
 //
 // A sprite that is on the graphics card at another density stands in while the right one is unpacked on another thread
 // and put on the card in time that the loop would otherwise sleep through: a finer one drawn smaller looks as it
@@ -87,6 +88,12 @@ private:
         AtlasImage white;
         /// The last frame that used a picture on it; -1 while it holds none.
         int64_t lastUsed = -1;
+        int side = 0;
+    };
+    /// A picture on a spare page, as it was put there, to be moved onto a full page at the next frame.
+    struct Spared {
+        Key key;
+        Bitmap padded;
     };
     /// A frame asks for the same few hundred pictures as the last one did, and this finds them without the map.
     struct Recent {
@@ -124,10 +131,12 @@ private:
     size_t LeastRecentlyUsedPage() const;
     /// One that was not used in this frame.
     std::optional<size_t> IdlePage() const;
-    Page& OpenPage();
+    Page& OpenPage(int side);
     void ForgetPicturesOn(size_t page);
     void EmptyPage(size_t page);
     void DropPage(size_t page);
+    /// Empties the page that has gone longest unused, moves what the spare pages hold onto it, and drops them.
+    void MoveSpared();
     void DropIdleTextures();
     Recent& RecentSlot(Key key);
 
@@ -137,7 +146,11 @@ private:
     std::array<Recent, 1024> _recent{};
     /// Stamps the notes on sprites, and is new after each Forget: no two atlases share one.
     uint64_t _generation;
+    /// The full pages first, then the spare ones of this frame.
     std::vector<Page> _pages;
+    std::vector<Spared> _spared;
+    /// The pictures on textures of their own, which are few.
+    std::vector<Key> _alone;
     size_t _latestPage = 0;
     size_t _aloneBytes = 0;
     int64_t _frame = 0;
