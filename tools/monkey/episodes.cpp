@@ -38,6 +38,10 @@ constexpr float kContinuingShare = 0.4f;
 constexpr std::string_view kFirstMorning = "2026-03-02T09:00:00Z";
 /// The fresh episodes that start where an event or offer shows, rather than from the spread.
 constexpr float kAtAnEventShare = 0.75f;
+/// Of those, the ones in the endless league. Its icon shows only to a player past the last stage, while the other
+/// events' icons show in most episodes, whatever event they start at.
+constexpr float kInTheLeagueShare = 0.25f;
+constexpr std::string_view kTheLeague = "endless league";
 
 /// Where one event or offer shows: a save far enough on, and a day on which it runs (by its schedule in
 /// assets/config/ContentsScheduleConfig.json, or the packs' windows), some an hour or two before one of its
@@ -56,6 +60,22 @@ struct EventStart {
 constexpr std::string_view kFullOfLives = "CurrencyPrefs.Lives=5";
 /// A week and a half before the Friday on which the travel deal may show.
 constexpr std::string_view kLongAgo = "PlayPrefs.FirstSessionTime=5251017830427387904";
+/// A player past the last stage has seen every event's and offer's first popup, which would otherwise fill the
+/// lobby's queue for the whole episode; the league's own guide is still to come.
+constexpr std::string_view kSeenItAll =
+    R"(GuidePrefs.Guide={"LuckyPass":true,"SkyCatsle":true,"Profile":true,"Account":true,"Competition":true,)"
+    R"("UFORace":true,"StarterPack":true,"KittyFishQuest":true,"RemoveAds":true,"CrossPromotion":true,)"
+    R"("HalloweenPack":true,"Leaderboard":true,"ValentinePack":true,"Card":true,"SpringPack":true,"MysteryGem":true,)"
+    R"("AprilFoolsPack":true,"Save":true,"FamilyPack":true,"InfiniteTimeTicket":true,"NewYearPackBuy":true,)"
+    R"("FreeCash":true,"ChristmasPartyBuy":true,"Tapjoy":true,"TigerPack":true,"PiggyBank":true,"WeekendPack":true,)"
+    R"("SmeltFestival":true,"TravelDeal":true,"MeowChef":true,"OneChoicePack":true,"CurrentStage":true})";
+/// A player who has entered the endless league: its lobby icon shows, and the start button plays arena stages.
+constexpr std::string_view kInTheLeague = "EndlessLeaguePrefs.IsParticipated=true";
+/// A league entered in the period before, from 2026-12-07 12:00, with some medals: the launch closes it, and the lobby
+/// opens the ranking in its result view.
+const std::vector<std::string_view> kLeagueToCollect{
+    kSeenItAll, kInTheLeague, "EndlessLeaguePrefs.LastResetTime=1796644800", "EndlessLeaguePrefs.IsClaimed=true",
+    "EndlessLeaguePrefs.MedalCount=40"};
 
 const std::vector<EventStart>& EventStarts() {
     static const std::vector<EventStart> starts{
@@ -75,8 +95,12 @@ const std::vector<EventStart>& EventStarts() {
         {"mystery gem", 100, 200, "2027-01-01T07:00:00Z"},
         {"card collection", 95, 300, "2026-06-01T09:00:00Z"},
         {"card collection", 95, 300, "2026-07-31T22:00:00Z"},
-        {"endless league", 2401, 2401, "2026-12-29T09:00:00Z"},
-        {"endless league", 2401, 2401, "2027-01-04T10:30:00Z"},
+        // Its icon shows only to a player who has entered it: before that, entered in mid-period and with the period's
+        // end an hour and a half away, and with the last period's result to collect.
+        {kTheLeague, 2401, 2401, "2026-12-29T09:00:00Z", {kSeenItAll}},
+        {kTheLeague, 2401, 2401, "2026-12-28T15:00:00Z", {kSeenItAll, kInTheLeague}},
+        {kTheLeague, 2401, 2401, "2027-01-04T10:30:00Z", {kSeenItAll, kInTheLeague}},
+        {kTheLeague, 2401, 2401, "2026-12-30T09:00:00Z", kLeagueToCollect},
         {"lucky pass", 21, 100, "2026-12-29T09:00:00Z"},
         {"lucky pass", 21, 100, "2027-01-01T06:30:00Z"},
         {"piggy bank", 15, 40, "2026-12-29T09:00:00Z"},
@@ -176,6 +200,15 @@ std::vector<Start> Starts(const Plan& plan) {
     Random random(plan.seed);
     std::vector<Start> starts;
     size_t atEvents = 0;
+    size_t inTheLeague = 0;
+    // The event starts in turn, those in the league apart from the others.
+    const auto nextStart = [](bool isInTheLeague, size_t& turn) -> const EventStart& {
+        for (;;) {
+            const EventStart& at = EventStarts()[turn++ % EventStarts().size()];
+            if ((at.event == kTheLeague) == isInTheLeague)
+                return at;
+        }
+    };
     for (double left = plan.seconds; left > 0.5; left -= plan.episodeSeconds) {
         Start& start = starts.emplace_back();
         start.number = static_cast<int>(starts.size());
@@ -190,7 +223,8 @@ std::vector<Start> Starts(const Plan& plan) {
         } else {
             start.sets = AnySave(random, plan.stages);
             if (plan.stages.empty() && random.Chance(kAtAnEventShare)) {
-                const EventStart& at = EventStarts()[atEvents++ % EventStarts().size()];
+                const bool isInTheLeague = random.Chance(kInTheLeagueShare);
+                const EventStart& at = nextStart(isInTheLeague, isInTheLeague ? inTheLeague : atEvents);
                 start.sets.front() = fmt::format("PlayPrefs.Stage={}", random.Range(at.fromStage, at.toStage + 1));
                 start.sets.insert(start.sets.end(), at.sets.begin(), at.sets.end());
                 start.now = at.now;
@@ -206,8 +240,9 @@ std::vector<Start> Starts(const Plan& plan) {
 /// The words that name an event's or offer's screens, icons and tabs, and the event; the first that a name holds.
 constexpr std::pair<std::string_view, std::string_view> kEventWords[] = {
     {"Competition", "race"},
-    {"Leaderboard", "leaderboard"},
     {"EndlessLeague", "endless league"},
+    {"EndlessLeaderboard", "endless league"},
+    {"Leaderboard", "leaderboard"},
     {"UFORace", "UFO race"},
     {"SkyCatsle", "sky castle"},
     {"SmeltFestival", "smelt festival"},
@@ -238,8 +273,10 @@ void PrintReach(const std::map<std::string, int>& reached) {
         std::vector<std::string> sights;
     };
     std::vector<std::pair<std::string_view, Reach>> events;
-    for (const auto& [word, event] : kEventWords)
-        events.emplace_back(event, Reach{});
+    for (const auto& [word, event] : kEventWords) {
+        if (std::ranges::find(events, event, &std::pair<std::string_view, Reach>::first) == events.end())
+            events.emplace_back(event, Reach{});
+    }
     for (const auto& [sight, times] : reached) {
         const auto* word = std::ranges::find_if(
             kEventWords, [&](const auto& entry) { return sight.find(entry.first) != std::string::npos; });

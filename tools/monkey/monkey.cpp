@@ -71,6 +71,8 @@ struct Button {
     /// Its centre, in window pixels.
     Vec2 pixel;
     bool isBooster = false;
+    /// One of the lobby's icons, which open the events and offers.
+    bool isLobbyIcon = false;
 };
 
 bool HasAnyWord(const Button& button, std::span<const std::string_view> words) {
@@ -95,8 +97,9 @@ std::vector<Button> ReachableButtons() {
             continue;
         const Node* taker = Pointer::TapTaker(centre);
         if (taker && (taker == widget.node || taker->IsWithin(*widget.node) || widget.node->IsWithin(*taker)))
-            buttons.push_back(
-                {widget.node->Path(), Screen::ToWindow(centre), widget.node->Get<UI_ItemButton>() != nullptr});
+            buttons.push_back({widget.node->Path(), Screen::ToWindow(centre),
+                               widget.node->Get<UI_ItemButton>() != nullptr,
+                               widget.node->Get<ILobbyIcon>() != nullptr});
     }
     return buttons;
 }
@@ -196,15 +199,22 @@ private:
         Do("release");
     }
 
-    /// Any, or one of those that move the game on, as a player who wants to play would; now and then twice at once.
+    /// Any, or one of those that move the game on, as a player who wants to play would, or one of the lobby's icons,
+    /// as one who wonders what an event is; now and then twice at once. Most events show themselves in the lobby's
+    /// queue as it opens, but some only to a player who taps their icon.
     void TapAButton() {
         const std::vector<Button> buttons = ReachableButtons();
         if (buttons.empty())
             return Idle();
         std::vector<Button> onwards = buttons;
         std::erase_if(onwards, [](const Button& button) { return !HasAnyWord(button, kOnwardWords); });
-        const Vec2 pixel =
-            (_random.Chance(0.3f) && !onwards.empty() ? _random.Pick(onwards) : _random.Pick(buttons)).pixel;
+        std::vector<Button> icons = buttons;
+        std::erase_if(icons, [](const Button& button) { return !button.isLobbyIcon; });
+        const float roll = _random.Value();
+        const Vec2 pixel = (roll < 0.3f && !onwards.empty() ? _random.Pick(onwards)
+                            : roll < 0.5f && !icons.empty() ? _random.Pick(icons)
+                                                            : _random.Pick(buttons))
+                               .pixel;
         Tap(pixel);
         if (_random.Chance(0.15f))
             Tap(pixel);
