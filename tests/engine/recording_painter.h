@@ -19,6 +19,7 @@ inline std::vector<PaintedSprite> Painted(const Visual& visual, float density = 
         void Draw(const Sprite& sprite, const Transform& placement, Color color, Blend) override {
             painted.push_back({sprite.name, placement, color});
         }
+        bool Shows(const Rect&) const override { return true; }
         void Mirror(bool, bool) override {}
         void Draw(const Sprite*, const Rect&, Color) override {}
         void DrawSliced(const Sprite&, const Rect&, Color, float) override {}

@@ -28,6 +28,9 @@ public:
     /// What the alpha of everything that it paints is multiplied by: the visual's own and its nodes' opacity.
     virtual float Opacity() const = 0;
 
+    /// Whether any of this rectangle, in the node's units, would be seen within the clip and the window.
+    virtual bool Shows(const Rect& rect) const = 0;
+
     /// Mirrors what this visual paints from here on, about its node's origin.
     virtual void Mirror(bool x, bool y) = 0;
 

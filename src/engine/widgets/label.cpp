@@ -211,6 +211,12 @@ void Label::PaintFaded(Painter& painter) const {
     std::vector<BitmapLayer> glyphs;
     const Brush brush(*this, painter, &glyphs, std::max(shown.RasterSize(), shown.RestingRasterSize()));
     PaintLayers(brush);
+    // A label scrolled out of its list, or still outside the window as its popup flies in, is not worth blending.
+    Rect bounds;
+    for (const BitmapLayer& glyph : glyphs)
+        bounds = bounds.IsEmpty() ? glyph.rect : bounds.Union(glyph.rect);
+    if (!painter.Shows(bounds))
+        return brush.PaintPictures();
     if (!_faded || _faded->glyphs != glyphs)
         _faded =
             std::make_unique<FadedPicture>(FadedPicture{Flatten(glyphs, brush.PixelsPerUnit()), std::move(glyphs)});

@@ -13,6 +13,7 @@ struct FadedPainter final : Painter {
     float UnitsPerPixel() const override { return 1; }
     float WindowPixelsPerUnit() const override { return scale * Screen::Density(); }
     float Opacity() const override { return 0.5f; }
+    bool Shows(const Rect&) const override { return inSight; }
     void Mirror(bool, bool) override {}
     void Draw(const Sprite*, const Rect&, Color) override {}
     void Draw(const Sprite&, const Transform&, Color, Blend) override {}
@@ -22,6 +23,7 @@ struct FadedPainter final : Painter {
     void DrawBitmap(const Bitmap& bitmap, const Rect&, Color, Color) override { drawn = &bitmap; }
 
     float scale = 1;
+    bool inSight = true;
     const Bitmap* drawn = nullptr;
 };
 
@@ -47,6 +49,19 @@ TEST_F(WidgetLabel, AFadingTitleKeepsItsPictureWhileItGrowsToRestAndMakesItAnewO
 
     The<Label>().SetText("Piggy!");
     EXPECT_NE(pictureAt(1).first, atRest.first) << "a new text is a new picture";
+}
+
+TEST_F(WidgetLabel, AFadingTitleOutOfSightIsNotBlendedUntilItComesIntoSight) {
+    Build(R"(<Label text="Piggy" fontSize="58" outline="#1C5418" size="400 100"/>)");
+    FadedPainter painter;
+    painter.inSight = false;
+    The<Label>().Paint(painter);
+    EXPECT_EQ(painter.drawn, nullptr) << "a row scrolled out of its list costs no picture";
+
+    painter.inSight = true;
+    The<Label>().Paint(painter);
+    ASSERT_NE(painter.drawn, nullptr);
+    EXPECT_GT(painter.drawn->width, 0);
 }
 
 } // namespace

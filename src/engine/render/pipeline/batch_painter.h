@@ -25,6 +25,7 @@ private:
     float UnitsPerPixel() const override { return _unitsPerPixel; }
     float WindowPixelsPerUnit() const override;
     float Opacity() const override { return _tint.a; }
+    bool Shows(const Rect& rect) const override { return IsInSight(_toWindow, rect); }
     void Mirror(bool x, bool y) override;
     void Draw(const Sprite* sprite, const Rect& rect, Color color) override;
     void Draw(const Sprite& sprite, const Transform& placement, Color color, Blend blend) override;
