@@ -27,6 +27,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <deque>
 #include <fstream>
 #include <map>
@@ -136,11 +137,16 @@ public:
 
 private:
     double Played() const { return static_cast<double>(_frames) / Driver::kFramesPerSecond; }
+    /// While a service that it upset fails or is silent, or could still answer for that.
+    bool IsProvoked() const {
+        return Played() <= _provokedUntil ||
+               std::ranges::any_of(_upset, [](const auto& upset) { return upset.second.fails; });
+    }
 
     /// As the window closes, the game saves; what goes wrong then counts too.
     void Close() {
         HealServices(true);
-        const bool isProvoked = Played() <= _provokedUntil;
+        const bool isProvoked = IsProvoked();
         _driver.reset();
         for (const std::string& problem : Log::TakeProblems()) {
             if (isProvoked && !IsAlwaysTheGames(problem))
@@ -329,7 +335,7 @@ private:
         const std::string_view mode = _random.Pick(kModes);
         Do(fmt::format("service {} {} {:.1f}", name, mode, delay));
         const double heals = Played() + _random.Range(5.0f, 240.0f);
-        _upset[name] = heals;
+        _upset[name] = {heals, mode != "ok"};
         if (mode != "ok")
             _provokedUntil = std::max(_provokedUntil, heals + delay + kAnswerSeconds);
     }
@@ -337,8 +343,11 @@ private:
     /// Those whose while is over, or all.
     void HealServices(bool all) {
         for (auto upset = _upset.begin(); upset != _upset.end();) {
-            if (all || upset->second <= Played()) {
+            if (all || upset->second.heals <= Played()) {
                 Do(fmt::format("service {} ask", upset->first));
+                // A long wait can keep it upset well past its while: what it took still answers from now on.
+                if (upset->second.fails)
+                    _provokedUntil = std::max(_provokedUntil, Played() + kAnswerSeconds);
                 upset = _upset.erase(upset);
             } else {
                 ++upset;
@@ -439,7 +448,7 @@ private:
         for (const std::string& problem : Log::TakeProblems()) {
             if (problem.starts_with("[Driver] A frame threw"))
                 _isDone = true;
-            if (Played() <= _provokedUntil && !IsAlwaysTheGames(problem))
+            if (IsProvoked() && !IsAlwaysTheGames(problem))
                 _report.provoked.insert(problem);
             else
                 Find("logged: " + problem);
@@ -532,7 +541,13 @@ private:
     bool _stageIsFresh = false;
 
     /// Services that answer otherwise for now, and when they mend.
-    std::map<std::string, double> _upset;
+    struct Upset {
+        /// When it is to answer as it should again.
+        double heals = 0;
+        /// Made to fail or fall silent, rather than to succeed.
+        bool fails = false;
+    };
+    std::map<std::string, Upset> _upset;
     /// Until then a service that it made fail or fall silent may still be answering, and whatever is logged is laid
     /// at its door.
     double _provokedUntil = 0;
