@@ -71,7 +71,8 @@ void main() { gl_FragColor = Shade((vUv - uSpriteUv.xy) / (uSpriteUv.zw - uSprit
 #line 1
 )";
 
-void Attach(GLuint program, GLenum kind, std::string_view name, const char* source) {
+/// The shader is deleted once the program no longer holds it.
+GLuint Attach(GLuint program, GLenum kind, std::string_view name, const char* source) {
     const GLuint shader = glCreateShader(kind);
     glShaderSource(shader, 1, &source, nullptr);
     glCompileShader(shader);
@@ -83,7 +84,8 @@ void Attach(GLuint program, GLenum kind, std::string_view name, const char* sour
         Log::Error("[Render] Shader {} does not compile: {}", name, message.data());
     }
     glAttachShader(program, shader);
-    glDeleteShader(shader); // it lasts as long as the program
+    glDeleteShader(shader);
+    return shader;
 }
 
 void SetEnabled(GLenum capability, bool enabled) {
@@ -215,12 +217,15 @@ Bitmap GlDevice::ReadPixels() const {
 
 GlDevice::Program GlDevice::Link(std::string_view name, const std::string& fragmentSource) {
     const GLuint id = glCreateProgram();
-    Attach(id, GL_VERTEX_SHADER, name, kVertexShader);
-    Attach(id, GL_FRAGMENT_SHADER, name, (kFragmentHead + fragmentSource).c_str());
+    const GLuint vertex = Attach(id, GL_VERTEX_SHADER, name, kVertexShader);
+    const GLuint fragment = Attach(id, GL_FRAGMENT_SHADER, name, (kFragmentHead + fragmentSource).c_str());
     glBindAttribLocation(id, kPosition, "aPosition");
     glBindAttribLocation(id, kUv, "aUv");
     glBindAttribLocation(id, kColor, "aColor");
     glLinkProgram(id);
+    // A linked program needs its shaders no more, and they hold their compiled code until they go.
+    glDetachShader(id, vertex);
+    glDetachShader(id, fragment);
     GLint linked = GL_FALSE;
     glGetProgramiv(id, GL_LINK_STATUS, &linked);
     if (!linked) {
