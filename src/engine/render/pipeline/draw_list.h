@@ -4,6 +4,7 @@
 #include "engine/base/math.h"
 
 #include <array>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -62,21 +63,51 @@ struct DrawBatch {
     size_t indexCount = 0;
 };
 
+/// A frame's triangles are drawn in the order in which they were added, except that a polygon may join an earlier batch
+/// of the same state when nothing added between them overlaps it: what does not overlap looks the same in either order,
+/// and a board whose pieces take their pictures from several pages would otherwise be a batch a piece.
 class DrawList {
 public:
     void Clear();
     /// The corners go round a convex polygon.
     void Add(const DrawState& state, std::span<const DrawVertex> corners);
 
-    const std::vector<DrawVertex>& Vertices() const { return _vertices; }
+    const std::vector<DrawVertex>& Vertices() const { return LaidOut()._vertices; }
     /// They count from their batch's first vertex.
-    const std::vector<uint16_t>& Indices() const { return _indices; }
-    const std::vector<DrawBatch>& Batches() const { return _batches; }
+    const std::vector<uint16_t>& Indices() const { return LaidOut()._indices; }
+    const std::vector<DrawBatch>& Batches() const { return LaidOut()._batches; }
 
 private:
-    std::vector<DrawVertex> _vertices;
-    std::vector<uint16_t> _indices;
-    std::vector<DrawBatch> _batches;
+    /// A batch as it is gathered.
+    struct Gathering {
+        DrawState state;
+        /// Of all its polygons, in window pixels.
+        Rect bounds;
+        size_t vertices = 0;
+        size_t indices = 0;
+    };
+    /// A polygon, and the batch that it joined.
+    struct Piece {
+        size_t batch = 0;
+        size_t firstCorner = 0;
+        size_t corners = 0;
+    };
+
+    /// The batch that a polygon of this state and these bounds may join, if any.
+    std::optional<size_t> BatchToJoin(const DrawState& state, const Rect& bounds, size_t corners) const;
+    /// Puts each batch's polygons together, once a frame, as they are first asked for.
+    const DrawList& LaidOut() const;
+
+    std::vector<Gathering> _gathering;
+    std::vector<Piece> _pieces;
+    std::vector<DrawVertex> _corners;
+
+    mutable bool _isLaidOut = true;
+    mutable std::vector<DrawVertex> _vertices;
+    mutable std::vector<uint16_t> _indices;
+    mutable std::vector<DrawBatch> _batches;
+    /// Of each batch, the vertices laid out so far.
+    mutable std::vector<size_t> _filled;
 };
 
 } // namespace wf
