@@ -159,7 +159,7 @@ void Atlas::BeginFrame() {
     // after the first picture, and never as a screen opens.
     else if (_frame > 0 && _pages.size() < kMostPages)
         OpenPage(_pageSide);
-    if (_aloneBytes > static_cast<size_t>(_pageSide * _pageSide * Bitmap::kChannels / kIdleAloneShare))
+    if (_aloneBytes > IdleAloneBytes())
         DropIdleTextures();
     ++_frame;
     _loaded = {};
@@ -349,6 +349,8 @@ const AtlasImage& Atlas::White(TextureId preferred) {
 }
 
 Atlas::Entry Atlas::AddAlone(const Bitmap& pixels) {
+    if (_aloneBytes + pixels.rgba.size() > IdleAloneBytes())
+        DropIdleTextures();
     const TextureId texture = _device.CreateTexture({pixels.width, pixels.height});
     _device.Upload(texture, {0, 0}, pixels);
     _aloneBytes += pixels.rgba.size();
@@ -442,6 +444,10 @@ void Atlas::MoveSpared() {
     while (_pages.size() > kMostPages)
         DropPage(_pages.size() - 1);
     _latestPage = emptied;
+}
+
+size_t Atlas::IdleAloneBytes() const {
+    return static_cast<size_t>(_pageSide * _pageSide * Bitmap::kChannels / kIdleAloneShare);
 }
 
 void Atlas::DropIdleTextures() {

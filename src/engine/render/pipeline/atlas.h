@@ -137,6 +137,8 @@ private:
     void DropPage(size_t page);
     /// Empties the page that has gone longest unused, moves what the spare pages hold onto it, and drops them.
     void MoveSpared();
+    /// What the textures of their own may hold out of sight.
+    size_t IdleAloneBytes() const;
     void DropIdleTextures();
     Recent& RecentSlot(Key key);
 
