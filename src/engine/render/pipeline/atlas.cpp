@@ -279,12 +279,41 @@ bool Atlas::LoadNoted() {
     if (_noted.empty())
         return false;
     const Clock::time_point started = Clock::now();
-    std::vector<Bitmap> pixels(_noted.size());
-    std::atomic<size_t> next = 0;
-    const auto unpack = [&] {
-        for (size_t i; (i = next++) < _noted.size();) {
-            if (const Wanted& wanted = _noted[i]; wanted.sprite)
-                pixels[i] = LoadAtLevel(*wanted.sprite, wanted.key.second);
+    // The helpers unpack a few pictures ahead of the one being put on the graphics card, and no more, so that a screen
+    // that shows many for the first time never holds all of them unpacked at once.
+    struct Unpacking {
+        std::mutex mutex;
+        std::condition_variable changed;
+        size_t next = 0;
+        size_t placed = 0;
+        std::vector<Bitmap> pixels;
+        std::vector<bool> isDone;
+    } unpacking;
+    unpacking.pixels.resize(_noted.size());
+    unpacking.isDone.resize(_noted.size());
+    for (size_t i = 0; i < _noted.size(); ++i)
+        unpacking.isDone[i] = !_noted[i].sprite;
+    const size_t ahead = 2 * (kMostHelpers + 1);
+    // Unpacks the next picture if it is not too far ahead; false when there is none to unpack yet.
+    const auto unpackNext = [&](std::unique_lock<std::mutex>& lock) {
+        while (unpacking.next < _noted.size() && !_noted[unpacking.next].sprite)
+            ++unpacking.next;
+        if (unpacking.next >= _noted.size() || unpacking.next >= unpacking.placed + ahead)
+            return false;
+        const size_t i = unpacking.next++;
+        lock.unlock();
+        Bitmap pixels = LoadAtLevel(*_noted[i].sprite, _noted[i].key.second);
+        lock.lock();
+        unpacking.pixels[i] = std::move(pixels);
+        unpacking.isDone[i] = true;
+        unpacking.changed.notify_all();
+        return true;
+    };
+    const auto help = [&] {
+        std::unique_lock lock(unpacking.mutex);
+        while (unpacking.next < _noted.size()) {
+            if (!unpackNext(lock))
+                unpacking.changed.wait(lock);
         }
     };
     {
@@ -292,15 +321,28 @@ bool Atlas::LoadNoted() {
         std::vector<std::jthread> helpers;
         try {
             while (helpers.size() + 1 < std::min(sprites, kMostHelpers + 1))
-                helpers.emplace_back(unpack);
+                helpers.emplace_back(help);
         } catch (const std::system_error&) { // with fewer hands, then
         }
-        unpack();
-    }
-    // In the order in which they were asked for, so that they find the same places as they would have one by one.
-    for (size_t i = 0; i < _noted.size(); ++i) {
-        const Wanted& wanted = _noted[i];
-        Use(*Add(wanted.key, wanted.sprite ? pixels[i] : *static_cast<const Bitmap*>(wanted.key.first)));
+        // In the order in which they were asked for, so that they find the same places as they would have one by one.
+        for (size_t i = 0; i < _noted.size(); ++i) {
+            Bitmap pixels;
+            {
+                std::unique_lock lock(unpacking.mutex);
+                while (!unpacking.isDone[i]) {
+                    if (!unpackNext(lock))
+                        unpacking.changed.wait(lock);
+                }
+                pixels = std::move(unpacking.pixels[i]);
+            }
+            const Wanted& wanted = _noted[i];
+            Use(*Add(wanted.key, wanted.sprite ? pixels : *static_cast<const Bitmap*>(wanted.key.first)));
+            {
+                std::lock_guard lock(unpacking.mutex);
+                unpacking.placed = i + 1;
+            }
+            unpacking.changed.notify_all();
+        }
     }
     Count(_noted.size(), started);
     _noted.clear();
