@@ -47,10 +47,17 @@ int LevelFor(const Sprite& sprite, float density) {
 /// Unpacking less than this many pixels on another thread would not make up for batching the frame twice.
 constexpr float kLeastUnpackedAside = 256 * 256;
 
-bool IsWorthUnpackingAside(const Sprite& sprite, int level) {
-    const Vec2 pixels = sprite.trim.Size() * std::ldexp(1.0f, level);
-    return pixels.x * pixels.y >= kLeastUnpackedAside;
+float PixelsAt(const Sprite& sprite, int level) {
+    const Vec2 size = sprite.trim.Size() * std::ldexp(1.0f, level);
+    return size.x * size.y;
 }
+
+bool IsWorthUnpackingAside(const Sprite& sprite, int level) {
+    return PixelsAt(sprite, level) >= kLeastUnpackedAside;
+}
+
+/// Of the pictures that a frame is the first to show, how many may be unpacked and not yet on the graphics card.
+constexpr float kMostPixelsUnpackedAhead = 512 * 1024;
 
 Bitmap LoadAtLevel(const Sprite& sprite, int level) {
     Bitmap pixels = sprite.LoadPixels(std::ldexp(1.0f, std::max(level, kLeastBakedLevel)));
@@ -279,13 +286,15 @@ bool Atlas::LoadNoted() {
     if (_noted.empty())
         return false;
     const Clock::time_point started = Clock::now();
-    // The helpers unpack a few pictures ahead of the one being put on the graphics card, and no more, so that a screen
-    // that shows many for the first time never holds all of them unpacked at once.
+    // The helpers unpack ahead of the picture being put on the graphics card, but only so far, so that a screen that
+    // shows many large ones for the first time never holds all of them unpacked at once.
     struct Unpacking {
         std::mutex mutex;
         std::condition_variable changed;
         size_t next = 0;
         size_t placed = 0;
+        /// Of the pictures taken up and not yet placed.
+        float pixelsHeld = 0;
         std::vector<Bitmap> pixels;
         std::vector<bool> isDone;
     } unpacking;
@@ -293,13 +302,18 @@ bool Atlas::LoadNoted() {
     unpacking.isDone.resize(_noted.size());
     for (size_t i = 0; i < _noted.size(); ++i)
         unpacking.isDone[i] = !_noted[i].sprite;
-    const size_t ahead = 2 * (kMostHelpers + 1);
-    // Unpacks the next picture if it is not too far ahead; false when there is none to unpack yet.
+    // Unpacks the next picture unless it is too far ahead; false when there is none to unpack yet.
     const auto unpackNext = [&](std::unique_lock<std::mutex>& lock) {
         while (unpacking.next < _noted.size() && !_noted[unpacking.next].sprite)
             ++unpacking.next;
-        if (unpacking.next >= _noted.size() || unpacking.next >= unpacking.placed + ahead)
+        if (unpacking.next >= _noted.size())
             return false;
+        const Wanted& wanted = _noted[unpacking.next];
+        const float size = PixelsAt(*wanted.sprite, wanted.key.second);
+        // The next to be placed is always taken up, however large.
+        if (unpacking.next > unpacking.placed && unpacking.pixelsHeld + size > kMostPixelsUnpackedAhead)
+            return false;
+        unpacking.pixelsHeld += size;
         const size_t i = unpacking.next++;
         lock.unlock();
         Bitmap pixels = LoadAtLevel(*_noted[i].sprite, _noted[i].key.second);
@@ -334,6 +348,8 @@ bool Atlas::LoadNoted() {
                         unpacking.changed.wait(lock);
                 }
                 pixels = std::move(unpacking.pixels[i]);
+                if (_noted[i].sprite)
+                    unpacking.pixelsHeld -= PixelsAt(*_noted[i].sprite, _noted[i].key.second);
             }
             const Wanted& wanted = _noted[i];
             Use(*Add(wanted.key, wanted.sprite ? pixels : *static_cast<const Bitmap*>(wanted.key.first)));
