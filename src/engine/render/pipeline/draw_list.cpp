@@ -23,10 +23,6 @@ bool Overlap(const Rect& a, const Rect& b) {
     return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
 }
 
-Rect Union(const Rect& a, const Rect& b) {
-    return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
-}
-
 } // namespace
 
 void DrawList::Clear() {
@@ -45,7 +41,7 @@ void DrawList::Add(const DrawState& state, std::span<const DrawVertex> corners) 
         _gathering.push_back({state, bounds});
     const size_t index = joined.value_or(_gathering.size() - 1);
     Gathering& batch = _gathering[index];
-    batch.bounds = Union(batch.bounds, bounds);
+    batch.bounds = batch.bounds.Union(bounds);
     batch.vertices += corners.size();
     batch.indices += 3 * (corners.size() - 2);
     _pieces.push_back({index, _corners.size(), corners.size()});
