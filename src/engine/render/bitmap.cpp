@@ -51,14 +51,17 @@ bool Bitmap::IsOpaque() const {
 
 Bitmap Bitmap::Halved() const {
     Bitmap half{(width + 1) / 2, (height + 1) / 2};
-    half.rgba.reserve(half.width * half.height * kChannels);
-    for (int top = 0; top < height; top += 2) {
-        const int bottom = std::min(top + 1, height - 1);
-        for (int left = 0; left < width; left += 2) {
-            const int right = std::min(left + 1, width - 1);
+    half.rgba.resize(size_t{static_cast<size_t>(half.width)} * half.height * kChannels);
+    uint8_t* out = half.rgba.data();
+    for (int y = 0; y < half.height; ++y) {
+        const uint8_t* top = At(0, 2 * y);
+        const uint8_t* bottom = At(0, std::min(2 * y + 1, height - 1));
+        for (int x = 0; x < half.width; ++x) {
+            const int left = 2 * x * kChannels;
+            const int right = std::min(2 * x + 1, width - 1) * kChannels;
             for (int c = 0; c < kChannels; ++c) {
-                const int sum = At(left, top)[c] + At(right, top)[c] + At(left, bottom)[c] + At(right, bottom)[c];
-                half.rgba.push_back(static_cast<uint8_t>((sum + 2) / 4));
+                const int sum = top[left + c] + top[right + c] + bottom[left + c] + bottom[right + c];
+                *out++ = static_cast<uint8_t>((sum + 2) / 4);
             }
         }
     }

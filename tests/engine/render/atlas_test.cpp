@@ -125,6 +125,18 @@ TEST_F(AtlasPages, AnotherDensityStandsInUntilTheRightOneHasBeenUnpackedAside) {
     }
 }
 
+TEST_F(AtlasPages, ALargeSpriteFirstShownTinyIsUnpackedAsideSinceItsLeastBakedPictureIsUnpackedAndHalved) {
+    // A panel that pops in shows its backdrop at a small fraction of its size in the first frame.
+    const Sprite& backdrop = *Sprite::Get("Loader_Background");
+    ASSERT_GE(backdrop.trim.Size().x * backdrop.trim.Size().y / 4, 256 * 256) << "too small to be unpacked aside";
+    atlas.BeginFrame();
+    atlas.BeginNoting();
+    atlas.ImageOf(backdrop, 1.0f / 16);
+    EXPECT_EQ(atlas.Loaded().pictures, 0u) << "unpacked on the main thread, while noting";
+    EXPECT_TRUE(atlas.LoadNoted());
+    EXPECT_EQ(atlas.Loaded().pictures, 1u);
+}
+
 TEST_F(AtlasPages, APictureLoadedAheadIsThereWhenFirstShownUnlessItNeededAPage) {
     const Sprite& sprite = *Sprite::Get("Kit_Close");
     // No page is made before the first frame's pictures, and streaming never makes one.

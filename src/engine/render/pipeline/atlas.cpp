@@ -47,13 +47,14 @@ int LevelFor(const Sprite& sprite, float density) {
 /// Unpacking less than this many pixels on another thread would not make up for batching the frame twice.
 constexpr float kLeastUnpackedAside = 256 * 256;
 
-float PixelsAt(const Sprite& sprite, int level) {
-    const Vec2 size = sprite.trim.Size() * std::ldexp(1.0f, level);
+/// What is unpacked to show the sprite at a level: below the least that is baked, that is the least, to be halved.
+float PixelsUnpacked(const Sprite& sprite, int level) {
+    const Vec2 size = sprite.trim.Size() * std::ldexp(1.0f, std::max(level, kLeastBakedLevel));
     return size.x * size.y;
 }
 
 bool IsWorthUnpackingAside(const Sprite& sprite, int level) {
-    return PixelsAt(sprite, level) >= kLeastUnpackedAside;
+    return PixelsUnpacked(sprite, level) >= kLeastUnpackedAside;
 }
 
 /// Of the pictures that a frame is the first to show, how many may be unpacked and not yet on the graphics card.
@@ -309,7 +310,7 @@ bool Atlas::LoadNoted() {
         if (unpacking.next >= _noted.size())
             return false;
         const Wanted& wanted = _noted[unpacking.next];
-        const float size = PixelsAt(*wanted.sprite, wanted.key.second);
+        const float size = PixelsUnpacked(*wanted.sprite, wanted.key.second);
         // The next to be placed is always taken up, however large.
         if (unpacking.next > unpacking.placed && unpacking.pixelsHeld + size > kMostPixelsUnpackedAhead)
             return false;
@@ -349,7 +350,7 @@ bool Atlas::LoadNoted() {
                 }
                 pixels = std::move(unpacking.pixels[i]);
                 if (_noted[i].sprite)
-                    unpacking.pixelsHeld -= PixelsAt(*_noted[i].sprite, _noted[i].key.second);
+                    unpacking.pixelsHeld -= PixelsUnpacked(*_noted[i].sprite, _noted[i].key.second);
             }
             const Wanted& wanted = _noted[i];
             Use(*Add(wanted.key, wanted.sprite ? pixels : *static_cast<const Bitmap*>(wanted.key.first)));
