@@ -26,6 +26,7 @@ inline std::vector<PaintedSprite> Painted(const Visual& visual, float density = 
         void DrawTiled(const Sprite&, const Rect&, Color, float) override {}
         void DrawPolygon(const Sprite*, std::span<const PaintVertex>) override {}
         void DrawBitmap(const Bitmap&, const Rect&, Color, Color) override {}
+        void DrawCoverage(const Coverage&, const Rect&, Color, Color) override {}
 
         float density = 1;
         std::vector<PaintedSprite> painted;

@@ -75,10 +75,14 @@ Bitmap WhiteBitmap(int width, int height, std::span<const uint8_t> coverage) {
     return bitmap;
 }
 
-FlatPicture Flatten(std::span<const BitmapLayer> layers, float pixelsPerUnit) {
+Bitmap WhiteBitmap(const Coverage& coverage) {
+    return WhiteBitmap(coverage.width, coverage.height, coverage.alpha);
+}
+
+FlatPicture Flatten(std::span<const CoverageLayer> layers, float pixelsPerUnit) {
     std::optional<Rect> covered;
-    for (const BitmapLayer& layer : layers) {
-        if (!layer.bitmap->IsEmpty())
+    for (const CoverageLayer& layer : layers) {
+        if (!layer.coverage->IsEmpty())
             covered = covered ? covered->Union(layer.rect) : layer.rect;
     }
     if (!covered)
@@ -90,8 +94,8 @@ FlatPicture Flatten(std::span<const BitmapLayer> layers, float pixelsPerUnit) {
 
     std::vector<Rgba> sum(static_cast<size_t>(size.x) * size.y);
     std::vector<Tap> columns;
-    for (const BitmapLayer& layer : layers) {
-        const Bitmap& source = *layer.bitmap;
+    for (const CoverageLayer& layer : layers) {
+        const Coverage& source = *layer.coverage;
         if (source.IsEmpty())
             continue;
         const Vec2 sourcePerUnit = Vec2(source.width, source.height) / layer.rect.Size();
@@ -110,25 +114,21 @@ FlatPicture Flatten(std::span<const BitmapLayer> layers, float pixelsPerUnit) {
             const float y = whole.max.y - (static_cast<float>(row) + 0.5f) / pixelsPerUnit;
             const float up = (y - layer.rect.min.y) / layer.rect.Height();
             const Tap down = Tap::At((1 - up) * static_cast<float>(source.height) - 0.5f, source.height);
-            const uint8_t* upper = source.At(0, down.near);
-            const uint8_t* lower = source.At(0, down.far);
+            const uint8_t* upper = source.Row(down.near);
+            const uint8_t* lower = source.Row(down.far);
             Rgba shade; // and from bytes to fractions
             for (int c = 0; c < Bitmap::kChannels; ++c)
                 shade[c] = Lerp(bottom[c], top[c], up) / 255;
             Rgba* pixel = &sum[static_cast<size_t>(row) * size.x + firstColumn];
             for (const Tap& across : columns) {
-                const uint8_t* upperLeft = upper + across.near * Bitmap::kChannels;
-                const uint8_t* upperRight = upper + across.far * Bitmap::kChannels;
-                const uint8_t* lowerLeft = lower + across.near * Bitmap::kChannels;
-                const uint8_t* lowerRight = lower + across.far * Bitmap::kChannels;
-                Rgba texel;
-                for (int c = 0; c < Bitmap::kChannels; ++c) {
-                    const float above = Lerp<float>(upperLeft[c], upperRight[c], across.towardsFar);
-                    const float below = Lerp<float>(lowerLeft[c], lowerRight[c], across.towardsFar);
-                    texel[c] = Lerp(above, below, down.towardsFar) * shade[c];
+                const float above = Lerp<float>(upper[across.near], upper[across.far], across.towardsFar);
+                const float below = Lerp<float>(lower[across.near], lower[across.far], across.towardsFar);
+                // Most of a glyph's box is bare, and leaves what is under it as it is.
+                if (const float coverage = Lerp(above, below, down.towardsFar); coverage > 0) {
+                    const float alpha = coverage * shade[3];
+                    for (int c = 0; c < Bitmap::kChannels; ++c)
+                        (*pixel)[c] = coverage * shade[c] + (*pixel)[c] * (1 - alpha);
                 }
-                for (int c = 0; c < Bitmap::kChannels; ++c)
-                    (*pixel)[c] = texel[c] + (*pixel)[c] * (1 - texel[3]);
                 ++pixel;
             }
         }

@@ -28,17 +28,31 @@ struct Bitmap {
     const uint8_t* At(int x, int y) const { return &rgba[(y * width + x) * kChannels]; }
 };
 
+/// One byte a pixel, for how much of it is covered; the top row comes first. What is white where it is covered, as a
+/// glyph is, takes a quarter of the memory so, and is made a bitmap only to go to the graphics card.
+struct Coverage {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> alpha;
+    /// As a bitmap's.
+    uint32_t stamp = 0;
+
+    bool IsEmpty() const { return alpha.empty(); }
+    const uint8_t* Row(int y) const { return &alpha[y * width]; }
+};
+
 /// White wherever it is covered, from one byte a pixel.
 Bitmap WhiteBitmap(int width, int height, std::span<const uint8_t> coverage);
+Bitmap WhiteBitmap(const Coverage& coverage);
 
-/// A picture stretched over a rectangle and shaded from its top to its bottom, as the graphics card draws it.
-struct BitmapLayer {
-    const Bitmap* bitmap = nullptr;
+/// Coverage stretched over a rectangle and shaded from its top to its bottom, as the graphics card draws it.
+struct CoverageLayer {
+    const Coverage* coverage = nullptr;
     Rect rect;
     Color top;
     Color bottom;
 
-    bool operator==(const BitmapLayer&) const = default;
+    bool operator==(const CoverageLayer&) const = default;
 };
 
 struct FlatPicture {
@@ -50,7 +64,7 @@ struct FlatPicture {
 /// The layers blended over one another in their order, as the graphics card would blend them onto a clear picture,
 /// at `pixelsPerUnit` pixels to a unit of their rectangles. The picture covers all of them and a little more, up to
 /// whole pixels.
-FlatPicture Flatten(std::span<const BitmapLayer> layers, float pixelsPerUnit);
+FlatPicture Flatten(std::span<const CoverageLayer> layers, float pixelsPerUnit);
 
 /// Writes an opaque picture. False when the file cannot be written.
 bool SavePng(const Bitmap& bitmap, const std::string& path);

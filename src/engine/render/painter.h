@@ -48,6 +48,8 @@ public:
     /// Pixels made at run time, shaded from top to bottom. They are known by their address and stamp: keep them,
     /// unchanged.
     virtual void DrawBitmap(const Bitmap& bitmap, const Rect& rect, Color top, Color bottom) = 0;
+    /// The same, for what is white where it is covered.
+    virtual void DrawCoverage(const Coverage& coverage, const Rect& rect, Color top, Color bottom) = 0;
 
 protected:
     ~Painter() = default;

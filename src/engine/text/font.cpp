@@ -84,7 +84,7 @@ GlyphImage Combine(const std::vector<GlyphPtr>& layers, int rasterSize) {
         }
     }
     const auto em = static_cast<float>(rasterSize);
-    return {WhiteBitmap(width, height, coverage), {Vec2(left, top - height) / em, Vec2(left + width, top) / em}};
+    return {{width, height, std::move(coverage)}, {Vec2(left, top - height) / em, Vec2(left + width, top) / em}};
 }
 
 class Typeface {

@@ -20,7 +20,7 @@ struct Glyph {
 
 /// A glyph in white on transparent, to be tinted as it is drawn.
 struct GlyphImage {
-    Bitmap pixels;
+    Coverage pixels;
     Rect bounds; // where the pixels go, in ems from the pen on the baseline
 };
 

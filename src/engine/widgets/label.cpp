@@ -22,7 +22,7 @@ constexpr float kOpaque = 1 - 0.5f / 255;
 class Label::Brush {
 public:
     /// `rasterSize` 0 draws the glyphs as finely as the text is shown now.
-    Brush(const Label& label, Painter& painter, std::vector<BitmapLayer>* glyphs = nullptr, int rasterSize = 0)
+    Brush(const Label& label, Painter& painter, std::vector<CoverageLayer>* glyphs = nullptr, int rasterSize = 0)
         : _label(label), _painter(painter), _glyphs(glyphs), _layout(label.LayoutIn(painter.UnitsPerPixel())),
           _unit(painter.UnitsPerPixel()), _em(_layout.size * _unit), _corner(label.GetNode().LocalRect().min),
           _rasterSize(rasterSize > 0 ? rasterSize : RasterSizeFor(_em * painter.WindowPixelsPerUnit())) {}
@@ -77,14 +77,14 @@ private:
         if (image.pixels.IsEmpty())
             return;
         const auto shadeAt = [&](float y) { return Lerp(bottom, top, InverseLerp(kGradientBottom, kGradientTop, y)); };
-        const BitmapLayer layer{&image.pixels,
-                                {pen + image.bounds.min * _em, pen + image.bounds.max * _em},
-                                shadeAt(image.bounds.max.y),
-                                shadeAt(image.bounds.min.y)};
+        const CoverageLayer layer{&image.pixels,
+                                  {pen + image.bounds.min * _em, pen + image.bounds.max * _em},
+                                  shadeAt(image.bounds.max.y),
+                                  shadeAt(image.bounds.min.y)};
         if (_glyphs)
             _glyphs->push_back(layer);
         else
-            _painter.DrawBitmap(*layer.bitmap, layer.rect, layer.top, layer.bottom);
+            _painter.DrawCoverage(*layer.coverage, layer.rect, layer.top, layer.bottom);
     }
 
     void PaintPicture(const PlacedCharacter& character, Vec2 pen) const {
@@ -98,7 +98,7 @@ private:
 
     const Label& _label;
     Painter& _painter;
-    std::vector<BitmapLayer>* _glyphs;
+    std::vector<CoverageLayer>* _glyphs;
     const TextLayout& _layout;
     float _unit;
     float _em;
@@ -208,12 +208,12 @@ void Label::PaintLayers(const Brush& brush) const {
 // while the text grows towards that, and made again only when the text is shown larger.
 void Label::PaintFaded(Painter& painter) const {
     const Brush shown(*this, painter);
-    std::vector<BitmapLayer> glyphs;
+    std::vector<CoverageLayer> glyphs;
     const Brush brush(*this, painter, &glyphs, std::max(shown.RasterSize(), shown.RestingRasterSize()));
     PaintLayers(brush);
     // A label scrolled out of its list, or still outside the window as its popup flies in, is not worth blending.
     Rect bounds;
-    for (const BitmapLayer& glyph : glyphs)
+    for (const CoverageLayer& glyph : glyphs)
         bounds = bounds.IsEmpty() ? glyph.rect : bounds.Union(glyph.rect);
     if (!painter.Shows(bounds))
         return brush.PaintPictures();

@@ -87,7 +87,7 @@ private:
     class Brush;
     struct FadedPicture {
         FlatPicture flat;
-        std::vector<BitmapLayer> glyphs;
+        std::vector<CoverageLayer> glyphs;
     };
 
     void ConfigureStyle(const Attributes& attributes);

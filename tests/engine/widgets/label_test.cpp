@@ -21,6 +21,7 @@ struct FadedPainter final : Painter {
     void DrawTiled(const Sprite&, const Rect&, Color, float) override {}
     void DrawPolygon(const Sprite*, std::span<const PaintVertex>) override {}
     void DrawBitmap(const Bitmap& bitmap, const Rect&, Color, Color) override { drawn = &bitmap; }
+    void DrawCoverage(const Coverage&, const Rect&, Color, Color) override {}
 
     float scale = 1;
     bool inSight = true;

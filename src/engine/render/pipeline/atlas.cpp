@@ -174,7 +174,8 @@ void Atlas::BeginFrame() {
 }
 
 template <class Load>
-const AtlasImage& Atlas::FindOrAdd(Key key, const Sprite* sprite, Load load) {
+const AtlasImage& Atlas::FindOrAdd(const Wanted& wanted, Load load) {
+    const auto& [key, sprite, coverage] = wanted;
     if (Entry* entry = Find(key))
         return Use(*entry);
     if (Entry* standIn = sprite ? StandInFor(*sprite, key.second) : nullptr) {
@@ -184,7 +185,7 @@ const AtlasImage& Atlas::FindOrAdd(Key key, const Sprite* sprite, Load load) {
     // Once a large sprite is noted, whatever comes after it waits behind it, to keep the order of the pages.
     if (_isNoting && (!_noted.empty() || (sprite && IsWorthUnpackingAside(*sprite, key.second)))) {
         if (std::ranges::find(_noted, key, &Wanted::key) == _noted.end())
-            _noted.push_back({key, sprite});
+            _noted.push_back(wanted);
         return White(0);
     }
     const Clock::time_point started = Clock::now();
@@ -274,7 +275,7 @@ const AtlasImage& Atlas::ImageOf(const Sprite& sprite, float density) {
     }
     if (const Entry* entry = Find({&sprite, level}); entry && entry->bytes == 0)
         note = {_generation, level, entry->page, entry->image};
-    return FindOrAdd({&sprite, level}, &sprite, [&] { return LoadAtLevel(sprite, level); });
+    return FindOrAdd({{&sprite, level}, &sprite}, [&] { return LoadAtLevel(sprite, level); });
 }
 
 void Atlas::BeginNoting() {
@@ -353,7 +354,10 @@ bool Atlas::LoadNoted() {
                     unpacking.pixelsHeld -= PixelsUnpacked(*_noted[i].sprite, _noted[i].key.second);
             }
             const Wanted& wanted = _noted[i];
-            Use(*Add(wanted.key, wanted.sprite ? pixels : *static_cast<const Bitmap*>(wanted.key.first)));
+            if (wanted.coverage)
+                pixels = WhiteBitmap(*wanted.coverage);
+            const bool isMadeHere = wanted.sprite || wanted.coverage;
+            Use(*Add(wanted.key, isMadeHere ? pixels : *static_cast<const Bitmap*>(wanted.key.first)));
             {
                 std::lock_guard lock(unpacking.mutex);
                 unpacking.placed = i + 1;
@@ -396,7 +400,12 @@ bool Atlas::Settle() {
 }
 
 const AtlasImage& Atlas::ImageOf(const Bitmap& bitmap) {
-    return FindOrAdd({&bitmap, static_cast<int>(bitmap.stamp)}, nullptr, [&]() -> const Bitmap& { return bitmap; });
+    return FindOrAdd({{&bitmap, static_cast<int>(bitmap.stamp)}}, [&]() -> const Bitmap& { return bitmap; });
+}
+
+const AtlasImage& Atlas::ImageOf(const Coverage& coverage) {
+    return FindOrAdd({{&coverage, static_cast<int>(coverage.stamp)}, nullptr, &coverage},
+                     [&] { return WhiteBitmap(coverage); });
 }
 
 const AtlasImage& Atlas::White(TextureId preferred) {

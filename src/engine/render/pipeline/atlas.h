@@ -53,6 +53,7 @@ public:
     /// The sprite's trimmed pixels, fit to be shown at this many window pixels to a design pixel.
     const AtlasImage& ImageOf(const Sprite& sprite, float density);
     const AtlasImage& ImageOf(const Bitmap& bitmap);
+    const AtlasImage& ImageOf(const Coverage& coverage);
     /// Plain white; on the given texture if that is a page, so that the batch goes on, else on the page of the last
     /// picture asked for, which the next is likeliest to share.
     const AtlasImage& White(TextureId preferred);
@@ -101,17 +102,18 @@ private:
         Entry* entry = nullptr;
     };
 
-    /// A picture that is not on the graphics card yet; a sprite's is yet to be unpacked.
+    /// A picture that is not on the graphics card yet; a sprite's is yet to be unpacked, and coverage to be made white.
+    /// Neither is a bitmap, which the key holds.
     struct Wanted {
         Key key;
         const Sprite* sprite = nullptr;
+        const Coverage* coverage = nullptr;
     };
     class Unpacker;
     using Clock = std::chrono::steady_clock;
 
-    /// `sprite` is the key's, or null for a bitmap.
     template <class Load>
-    const AtlasImage& FindOrAdd(Key key, const Sprite* sprite, Load load);
+    const AtlasImage& FindOrAdd(const Wanted& wanted, Load load);
     Entry* Find(Key key);
     /// The same sprite at another density, if one is on the graphics card that may be shown meanwhile.
     Entry* StandInFor(const Sprite& sprite, int level);

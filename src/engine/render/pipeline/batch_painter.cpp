@@ -212,9 +212,16 @@ void BatchPainter::DrawPolygon(const Sprite* sprite, std::span<const PaintVertex
 }
 
 void BatchPainter::DrawBitmap(const Bitmap& bitmap, const Rect& rect, Color top, Color bottom) {
-    if (bitmap.IsEmpty() || !IsInSight(_toWindow, rect))
-        return;
-    const AtlasImage& image = _atlas.ImageOf(bitmap);
+    if (!bitmap.IsEmpty() && IsInSight(_toWindow, rect))
+        DrawImage(_atlas.ImageOf(bitmap), rect, top, bottom);
+}
+
+void BatchPainter::DrawCoverage(const Coverage& coverage, const Rect& rect, Color top, Color bottom) {
+    if (!coverage.IsEmpty() && IsInSight(_toWindow, rect))
+        DrawImage(_atlas.ImageOf(coverage), rect, top, bottom);
+}
+
+void BatchPainter::DrawImage(const AtlasImage& image, const Rect& rect, Color top, Color bottom) {
     _state.texture = image.texture;
     _state.blend = true;
     if (_state.shading.material)

@@ -33,6 +33,7 @@ private:
     void DrawTiled(const Sprite& sprite, const Rect& rect, Color color, float tileScale) override;
     void DrawPolygon(const Sprite* sprite, std::span<const PaintVertex> corners) override;
     void DrawBitmap(const Bitmap& bitmap, const Rect& rect, Color top, Color bottom) override;
+    void DrawCoverage(const Coverage& coverage, const Rect& rect, Color top, Color bottom) override;
 
     /// False when the masks leave nothing of the item to see.
     bool PrepareStencil(const DrawOrder& order, const DrawItem& item);
@@ -40,6 +41,8 @@ private:
     void Place(const DrawOrder& order, const DrawItem& item);
 
     bool IsInSight(const Transform& toWindow, const Rect& rect) const;
+    /// The whole image over the rectangle.
+    void DrawImage(const AtlasImage& image, const Rect& rect, Color top, Color bottom);
     Picture Select(const Sprite* sprite, float density);
     void SetTint(Color tint, Blend blend);
     std::array<uint8_t, 4> Pack(Color color, Blend blend = Blend::Normal) const;
