@@ -327,9 +327,14 @@ bool Atlas::LoadNoted() {
     };
     const auto help = [&] {
         std::unique_lock lock(unpacking.mutex);
-        while (unpacking.next < _noted.size()) {
-            if (!unpackNext(lock))
-                unpacking.changed.wait(lock);
+        while (true) {
+            if (unpackNext(lock))
+                continue;
+            // With none left to take up it stops: the main thread may have placed the last picture already, and
+            // would never wake it. Else the next is too far ahead until a picture is placed.
+            if (unpacking.next >= _noted.size())
+                return;
+            unpacking.changed.wait(lock);
         }
     };
     {
