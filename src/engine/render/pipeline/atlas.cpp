@@ -3,6 +3,7 @@
 #include "engine/render/screen.h"
 
 #include <atomic>
+#include <bit>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -19,8 +20,9 @@ constexpr int kLargestSideShare = 3;
 constexpr int kLargestAreaShare = 24;
 constexpr size_t kMostPages = 3;
 /// Of a spare page, made in a frame that finds every page full and showing something: it holds what the frame still
-/// needs, one picture at the least, until the next frame moves it onto a full page.
-constexpr int kSpareSideShare = 2;
+/// needs, until the next frame moves it onto a full page. One that the picture would not fit is larger, and one that
+/// fills up is followed by another.
+constexpr int kSpareSideShare = 4;
 /// Textures of their own that have gone out of sight are dropped once they take more than this share of a page.
 constexpr int kIdleAloneShare = 4;
 /// Threads beside the main one that unpack the pictures that a frame is first to show.
@@ -440,10 +442,14 @@ std::optional<Atlas::Entry> Atlas::AddToPage(const Bitmap& pixels, bool mayOpenP
     if (!idle && !mayOpenPage)
         return std::nullopt;
     const size_t page = idle.value_or(_pages.size());
-    if (idle)
+    if (idle) {
         EmptyPage(page);
-    else
-        OpenPage(_pages.size() < kMostPages ? _pageSide : _pageSide / kSpareSideShare);
+    } else if (_pages.size() < kMostPages) {
+        OpenPage(_pageSide);
+    } else {
+        const auto longest = static_cast<unsigned>(std::max(padded.width, padded.height));
+        OpenPage(std::max(_pageSide / kSpareSideShare, static_cast<int>(std::bit_ceil(longest))));
+    }
     return Entry{.image = *TryPage(_pages[page], padded), .page = page};
 }
 

@@ -4,9 +4,9 @@
 // into a page, so that most of a frame is one batch; a frame that is the first to show a large sprite unpacks it and
 // the pictures after it side by side, on several threads. The pages are made as the game starts, since making one is a
 // long frame's work for a software renderer. When every page is full, the one that has gone longest unused is emptied
-// and filled again. A frame that finds every page full and showing something puts what it still needs on a spare page,
-// a quarter of the size; the next frame empties the page that has gone longest unused and moves the spare's pictures
-// onto it, so that the memory never holds a page more. Large pictures get textures of their own, which are dropped
+// and filled again. A frame that finds every page full and showing something puts what it still needs on spare pages,
+// each a sixteenth of the size unless a picture needs more; the next frame empties the page that has gone longest
+// unused and moves the spares' pictures onto it, so that the memory never holds a page more. Large pictures get textures of their own, which are dropped
 // once they have gone out of sight.
 //
 // A sprite that is on the graphics card at another density stands in while the right one is unpacked on another thread
