@@ -6,8 +6,8 @@
 // long frame's work for a software renderer. When every page is full, the one that has gone longest unused is emptied
 // and filled again. A frame that finds every page full and showing something puts what it still needs on spare pages,
 // each a sixteenth of the size unless a picture needs more; the next frame empties the page that has gone longest
-// unused and moves the spares' pictures onto it, so that the memory never holds a page more. Large pictures get textures of their own, which are dropped
-// once they have gone out of sight.
+// unused and moves the spares' pictures onto it, so that the memory never holds a page more. Large pictures get
+// textures of their own, which are dropped once they have gone out of sight.
 //
 // A sprite that is on the graphics card at another density stands in while the right one is unpacked on another thread
 // and put on the card in time that the loop would otherwise sleep through: a finer one drawn smaller looks as it
