@@ -182,6 +182,8 @@ public:
 
     void Go() {
         Start();
+        if (_def.onlyStart)
+            return Stop();
         // The lobby opens after a won stage, with what the win brings, to a player in every event.
         PlayFullestStage();
         JoinEveryEvent();

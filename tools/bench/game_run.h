@@ -18,6 +18,8 @@ struct GameRunDef {
     bool onlyOpenings = false;
     /// Only the start and the drags, over the fullest stage and across the lobby.
     bool onlyDrags = false;
+    /// Only the start, up to a board that takes input.
+    bool onlyStart = false;
 };
 
 int RunGame(const GameRunDef& def);

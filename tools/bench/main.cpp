@@ -9,6 +9,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
@@ -24,6 +25,8 @@ constexpr double kIdleShare = 0.001;
 constexpr double kScreenGoal = 0.033;
 constexpr const char* kOpenings = "openings";
 constexpr const char* kDrags = "drags";
+/// Of the floor and of the game, for the time to the first picture.
+constexpr int kStartsCompared = 5;
 /// Of the floor's: how long the game may take to its first picture.
 constexpr double kFirstPictureGoal = 1.25;
 /// Above the floor's peak, in megabytes.
@@ -38,6 +41,7 @@ struct Options {
     std::string only;
     uint64_t seed = 1;
     std::string child;
+    bool startOnly = false;
     double spawned = 0;
     int stage = 0;
     /// Over the last minute: other work on the machine slows every figure.
@@ -174,22 +178,48 @@ void PrintOpenings(const Options& options, const Report& game) {
     table.Summary();
 }
 
-void Print(const Options& options, const FullestStage& fullest, const Report& floor, const Report& game) {
+/// The time to the first picture, of the floor and of the game, each the median of several starts.
+struct Starts {
+    int count = 0;
+    double floor = 0;
+    double game = 0;
+};
+
+/// One start takes a tenth longer or shorter than the next, from the machine's other work, so one of each would often
+/// compare the game with a floor that was lucky or not. They are started in turn, so that both meet the same moments.
+Starts CompareStarts(const std::vector<std::string>& game, int count) {
+    std::vector<double> floors, games;
+    for (int i = 0; i < count; ++i) {
+        floors.push_back(RunChild({"--child", "floor", "--frames", "1", "--idle", "0"}).Figure("floor.first_picture"));
+        std::vector<std::string> start = game;
+        start.push_back("--start-only");
+        games.push_back(RunChild(start).Figure("game.first_picture"));
+    }
+    const auto median = [](std::vector<double>& times) {
+        std::ranges::nth_element(times, times.begin() + times.size() / 2);
+        return times[times.size() / 2];
+    };
+    return {count, median(floors), median(games)};
+}
+
+void Print(const Options& options, const FullestStage& fullest, const Starts& starts, const Report& floor,
+           const Report& game) {
     Table table;
     PrintHeader(options, floor.Note("renderer"));
 
-    const double floorStart = floor.Figure("floor.first_picture");
+    const double floorStart = starts.floor;
+    const std::string ofStarts = starts.count > 1 ? fmt::format(", median of {}", starts.count) : "";
     const double floorFrame = floor.Figure("floor.frame.p99");
     const double floorPeak = floor.Figure("floor.peak_memory");
     table.Section("The floor: a bare window with a GL context drawing 900 cell-sized sprites");
-    table.Show("start to first picture", Milliseconds(floorStart));
+    table.Show("start to first picture" + ofStarts, Milliseconds(floorStart));
     table.Show("frame, 99th percentile", fmt::format("{} (median {})", Milliseconds(floorFrame),
                                                      Milliseconds(floor.Figure("floor.frame.median"))));
     table.Show("peak memory", Megabytes(floorPeak));
 
     table.Section("Starting, from a fresh save");
-    table.AtMost("start to first picture", game.Figure("game.first_picture"),
-                 Milliseconds(game.Figure("game.first_picture")), kFirstPictureGoal * floorStart,
+    table.AtMost("start to first picture" + ofStarts, starts.game, Milliseconds(starts.game),
+                 kFirstPictureGoal * floorStart,
                  fmt::format("at most {}x floor: {}", kFirstPictureGoal, Milliseconds(kFirstPictureGoal * floorStart)),
                  Milliseconds);
     table.AtMost("start to a board that takes input", game.Figure("game.board_ready"),
@@ -268,7 +298,8 @@ int RunParts(Options options) {
     // The first process to load the graphics drivers reads them from the disk; neither measured part should.
     RunChild({"--child", "floor", "--frames", "1", "--idle", "0"});
     const Report floor = RunChild({"--child", "floor", "--frames", frames, "--idle", options.quick ? "1" : "3"});
-    Print(options, fullest, floor, RunChild(game));
+    const Starts starts = CompareStarts(game, options.quick ? 1 : kStartsCompared);
+    Print(options, fullest, starts, floor, RunChild(game));
     return EXIT_SUCCESS;
 }
 
@@ -289,6 +320,7 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember({kOpenings, kDrags}));
     // The parts, each run by the benchmark in a process of its own.
     cli.add_option("--child", options.child)->check(CLI::IsMember({"floor", "game"}))->group("");
+    cli.add_flag("--start-only", options.startOnly)->group("");
     cli.add_option("--spawned", options.spawned)->group("");
     cli.add_option("--stage", options.stage)->group("");
     cli.add_option("--frames", floorFrames)->group("");
@@ -307,7 +339,8 @@ int main(int argc, char** argv) {
                             .fullestStage = options.stage,
                             .quick = options.quick,
                             .onlyOpenings = options.only == kOpenings,
-                            .onlyDrags = options.only == kDrags});
+                            .onlyDrags = options.only == kDrags,
+                            .onlyStart = options.startOnly});
         return RunParts(options);
     } catch (const CLI::ParseError& error) {
         return cli.exit(error);
