@@ -158,5 +158,24 @@ TEST_F(AtlasPages, APictureLoadedAheadIsThereWhenFirstShownUnlessItNeededAPage) 
     EXPECT_NE(half.uv, atlas.ImageOf(sprite, 1).uv);
 }
 
+TEST_F(AtlasPages, ManyPicturesLoadedAheadAreAllThereAfterSettlingThoughTheUnpackerHoldsOnlyAFew) {
+    const std::vector<const Sprite*> sprites = LargeSprites();
+    ASSERT_GE(sprites.size(), 30u);
+    // The pages are made one a frame after the first picture.
+    for (int frame = 0; frame < 4; ++frame) {
+        atlas.BeginFrame();
+        atlas.ImageOf(*sprites[0], 1);
+    }
+    // Some megabytes of pixels, far more than the unpacker keeps waiting to be taken.
+    const std::span asked = std::span(sprites).subspan(1, 29);
+    for (const Sprite* sprite : asked)
+        atlas.LoadAhead(*sprite, 1);
+    EXPECT_TRUE(atlas.Settle());
+    atlas.BeginFrame();
+    for (const Sprite* sprite : asked)
+        atlas.ImageOf(*sprite, 1);
+    EXPECT_EQ(atlas.Loaded().pictures, 0u);
+}
+
 } // namespace
 } // namespace wf

@@ -24,7 +24,7 @@ constexpr size_t kMostPages = 3;
 /// fills up is followed by another.
 constexpr int kSpareSideShare = 4;
 /// Textures of their own that have gone out of sight are dropped once they take more than this share of a page.
-constexpr int kIdleAloneShare = 4;
+constexpr int kIdleAloneShare = 8;
 /// Threads beside the main one that unpack the pictures that a frame is first to show.
 constexpr size_t kMostHelpers = 3;
 
@@ -60,7 +60,7 @@ bool IsWorthUnpackingAside(const Sprite& sprite, int level) {
 }
 
 /// Of the pictures that a frame is the first to show, how many may be unpacked and not yet on the graphics card.
-constexpr float kMostPixelsUnpackedAhead = 512 * 1024;
+constexpr float kMostPixelsUnpackedAhead = 256 * 1024;
 
 Bitmap LoadAtLevel(const Sprite& sprite, int level) {
     Bitmap pixels = sprite.LoadPixels(std::ldexp(1.0f, std::max(level, kLeastBakedLevel)));
@@ -94,7 +94,8 @@ uint64_t NewGeneration() {
 
 } // namespace
 
-/// One thread that unpacks sprites in the order in which they were asked for.
+/// One thread that unpacks sprites in the order in which they were asked for, and only so far ahead of their being
+/// taken, so that a stage that asks for many while the loop has no time to spare never holds them all unpacked.
 class Atlas::Unpacker {
 public:
     struct Unpacked {
@@ -110,40 +111,46 @@ public:
         _changed.notify_all();
     }
 
-    std::optional<Unpacked> Take() {
-        const std::scoped_lock lock(_mutex);
+    /// Empty when nothing is unpacked yet; with `wait`, only once nothing is left to unpack either.
+    std::optional<Unpacked> Take(bool wait = false) {
+        std::unique_lock lock(_mutex);
+        if (wait)
+            _changed.wait(lock, [this] { return !_unpacked.empty() || (_wanted.empty() && !_isBusy); });
         if (_unpacked.empty())
             return std::nullopt;
         Unpacked unpacked = std::move(_unpacked.front());
         _unpacked.pop_front();
+        _bytesHeld -= unpacked.pixels.rgba.size();
+        lock.unlock();
+        _changed.notify_all();
         return unpacked;
-    }
-
-    void WaitUntilIdle() {
-        std::unique_lock lock(_mutex);
-        _changed.wait(lock, [this] { return _wanted.empty() && !_isBusy; });
     }
 
 private:
     void Run(const std::stop_token& stop) {
         std::unique_lock lock(_mutex);
-        while (_changed.wait(lock, stop, [this] { return !_wanted.empty(); })) {
+        while (_changed.wait(lock, stop, [this] { return !_wanted.empty() && _bytesHeld < kMostBytesHeld; })) {
             const Wanted wanted = _wanted.front();
             _wanted.pop_front();
             _isBusy = true;
             lock.unlock();
             Bitmap pixels = LoadAtLevel(*wanted.sprite, wanted.key.second);
             lock.lock();
+            _bytesHeld += pixels.rgba.size();
             _unpacked.push_back({wanted.key, std::move(pixels)});
             _isBusy = false;
             _changed.notify_all();
         }
     }
 
+    /// Of the pictures unpacked and not yet taken, past which the thread waits; one larger is unpacked all the same.
+    static constexpr size_t kMostBytesHeld = size_t{1} << 20;
+
     std::mutex _mutex;
     std::condition_variable_any _changed;
     std::deque<Wanted> _wanted;
     std::deque<Unpacked> _unpacked;
+    size_t _bytesHeld = 0;
     bool _isBusy = false;
     std::jthread _thread{[this](const std::stop_token& stop) { Run(stop); }};
 };
@@ -390,19 +397,23 @@ void Atlas::Stream(Clock::time_point until) {
         std::optional<Unpacker::Unpacked> unpacked = _unpacker->Take();
         if (!unpacked)
             return;
-        _asked.erase(unpacked->key);
-        if (_entries.contains(unpacked->key))
-            continue;
-        if (Entry* entry = Add(unpacked->key, unpacked->pixels, false))
-            Touch(*entry);
+        Place(unpacked->key, unpacked->pixels);
     } while (Clock::now() < until);
+}
+
+void Atlas::Place(Key key, const Bitmap& pixels) {
+    _asked.erase(key);
+    if (_entries.contains(key))
+        return;
+    if (Entry* entry = Add(key, pixels, false))
+        Touch(*entry);
 }
 
 bool Atlas::Settle() {
     if (_asked.empty())
         return false;
-    _unpacker->WaitUntilIdle();
-    Stream(Clock::time_point::max());
+    while (std::optional<Unpacker::Unpacked> unpacked = _unpacker->Take(true))
+        Place(unpacked->key, unpacked->pixels);
     return true;
 }
 

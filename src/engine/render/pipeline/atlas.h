@@ -119,6 +119,8 @@ private:
     Entry* StandInFor(const Sprite& sprite, int level);
     /// Has it unpacked on another thread, unless that is under way.
     void Ask(Key key, const Sprite& sprite);
+    /// Puts what the unpacker gave back on a page, unless it has been put there meanwhile or there is no room.
+    void Place(Key key, const Bitmap& pixels);
     /// Null only when it would need a new page and `mayOpenPage` is false.
     Entry* Add(Key key, const Bitmap& pixels, bool mayOpenPage = true);
     const AtlasImage& Use(Entry& entry);
