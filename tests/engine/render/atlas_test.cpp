@@ -21,6 +21,11 @@ protected:
         return large;
     }
 
+    /// Which page a picture is on: the full pages lie one above the other on one texture, and a spare has its own.
+    static std::pair<TextureId, int> PageOf(const AtlasImage& image) {
+        return {image.texture, static_cast<int>(image.uv.Center().y * 3)};
+    }
+
     Offscreen offscreen; // for its GL context
     GlDevice device;
     Atlas atlas{device};
@@ -31,7 +36,7 @@ TEST_F(AtlasPages, WhatIsOnShowStaysPutWhileTheRestCyclesThroughFewPages) {
     ASSERT_GT(sprites.size(), 150u) << "too few large sprites to fill several pages";
     const Sprite& kept = *sprites.back();
     std::optional<AtlasImage> keptImage;
-    std::set<TextureId> textures;
+    std::set<std::pair<TextureId, int>> pages;
     // Each frame shows one new sprite; from the tenth on, the kept one too, which has to stay where it was put.
     for (size_t frame = 0; frame + 1 < sprites.size(); ++frame) {
         atlas.BeginFrame();
@@ -44,31 +49,31 @@ TEST_F(AtlasPages, WhatIsOnShowStaysPutWhileTheRestCyclesThroughFewPages) {
         }
         const AtlasImage& shown = atlas.ImageOf(*sprites[frame], 1);
         ASSERT_NE(shown.texture, 0u);
-        textures.insert(shown.texture);
+        pages.insert(PageOf(shown));
     }
-    EXPECT_LE(textures.size(), 3u) << "pages were added where an unused one could be emptied";
+    EXPECT_EQ(pages.size(), 3u) << "pages were added where an unused one could be emptied";
 }
 
 TEST_F(AtlasPages, AFrameThatFindsEveryPageFullAndShownLendsASparePageUntilTheNextFrame) {
     // One sprite on each page is shown in every frame, and a new one beside them, until a new one finds no room.
     std::vector<const Sprite*> shownOnEachPage;
-    std::set<TextureId> pages;
+    std::set<std::pair<TextureId, int>> pages;
     const Sprite* spared = nullptr;
     for (const Sprite* sprite : LargeSprites()) {
         atlas.BeginFrame();
         for (const Sprite* each : shownOnEachPage)
             atlas.ImageOf(*each, 1);
-        const TextureId texture = atlas.ImageOf(*sprite, 1).texture;
-        if (pages.size() < 3 && pages.insert(texture).second) {
+        const std::pair page = PageOf(atlas.ImageOf(*sprite, 1));
+        if (pages.size() < 3 && pages.insert(page).second) {
             shownOnEachPage.push_back(sprite);
-        } else if (!pages.contains(texture)) {
+        } else if (!pages.contains(page)) {
             spared = sprite;
             break;
         }
     }
     ASSERT_TRUE(spared) << "too few large sprites to fill every page";
     atlas.BeginFrame();
-    EXPECT_TRUE(pages.contains(atlas.ImageOf(*spared, 1).texture)) << "left on the spare page";
+    EXPECT_TRUE(pages.contains(PageOf(atlas.ImageOf(*spared, 1)))) << "left on the spare page";
     EXPECT_EQ(atlas.Loaded().pictures, 0u) << "unpacked again rather than moved";
 }
 

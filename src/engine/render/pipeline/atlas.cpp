@@ -158,10 +158,13 @@ private:
 Atlas::Atlas(GlDevice& device)
     : _device(device),
       _pageSide(std::min(Screen::Density() > kDenseScreen ? 2 * kPageSide : kPageSide, device.MaxTextureSize())),
+      _pagesPerSheet(std::clamp(static_cast<size_t>(device.MaxTextureSize() / _pageSide), size_t{1}, kMostPages)),
       _generation(NewGeneration()) {}
 
 Atlas::~Atlas() {
-    for (const Page& page : _pages)
+    for (const TextureId sheet : _sheets)
+        _device.DeleteTexture(sheet);
+    for (const Page& page : std::span(_pages).subspan(std::min(_pages.size(), kMostPages)))
         _device.DeleteTexture(page.white.texture);
     for (const auto& [key, entry] : _entries) {
         if (entry.bytes > 0)
@@ -172,8 +175,8 @@ Atlas::~Atlas() {
 void Atlas::BeginFrame() {
     if (_pages.size() > kMostPages)
         MoveSpared();
-    // A new page is a long frame's work for a software renderer, so the pages are made as the game starts, one a frame
-    // after the first picture, and never as a screen opens.
+    // A new texture is a long frame's work for a software renderer, so the pages are made as the game starts, from the
+    // frame after the first picture, and never as a screen opens.
     else if (_frame > 0 && _pages.size() < kMostPages)
         OpenPage(_pageSide);
     if (_aloneBytes > IdleAloneBytes())
@@ -468,11 +471,11 @@ std::optional<AtlasImage> Atlas::TryPage(Page& page, const Bitmap& padded) {
     const std::optional<Vec2i> corner = page.packer.Place({padded.width, padded.height});
     if (!corner)
         return std::nullopt;
-    _device.Upload(page.white.texture, *corner, padded);
-    const Vec2 lowerLeft = *corner + Vec2i(1, padded.height - 1);
-    const Vec2 upperRight = *corner + Vec2i(padded.width - 1, 1);
-    const auto side = static_cast<float>(page.side);
-    return AtlasImage{page.white.texture, {lowerLeft / side, upperRight / side}};
+    const Vec2i at = page.origin + *corner;
+    _device.Upload(page.white.texture, at, padded);
+    const Vec2 lowerLeft = at + Vec2i(1, padded.height - 1);
+    const Vec2 upperRight = at + Vec2i(padded.width - 1, 1);
+    return AtlasImage{page.white.texture, {lowerLeft / page.textureSize, upperRight / page.textureSize}};
 }
 
 size_t Atlas::LeastRecentlyUsedPage() const {
@@ -487,7 +490,21 @@ std::optional<size_t> Atlas::IdlePage() const {
 }
 
 Atlas::Page& Atlas::OpenPage(int side) {
-    Page& page = _pages.emplace_back(Page{ShelfPacker(side), {_device.CreateTexture(Vec2i(side))}, -1, side});
+    Page& page = _pages.emplace_back(Page{.packer = ShelfPacker(side), .side = side, .textureSize = Vec2(side)});
+    const size_t index = _pages.size() - 1;
+    if (index >= kMostPages) {
+        page.white.texture = _device.CreateTexture(Vec2i(side));
+    } else {
+        // The full pages lie one above the other on as few textures as the graphics card allows, so that pictures
+        // from different pages go in one batch.
+        const size_t onSheet = index % _pagesPerSheet;
+        const auto sheetPages = static_cast<int>(std::min(_pagesPerSheet, kMostPages - (index - onSheet)));
+        if (onSheet == 0)
+            _sheets.push_back(_device.CreateTexture({side, side * sheetPages}));
+        page.white.texture = _sheets.back();
+        page.origin = {0, side * static_cast<int>(onSheet)};
+        page.textureSize = Vec2(side, side * sheetPages);
+    }
     page.white = *TryPage(page, Padded(OnePixel(255)));
     return page;
 }

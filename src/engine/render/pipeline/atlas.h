@@ -1,13 +1,14 @@
 // The pictures that are on the graphics card.
 //
 // A sprite or glyph is loaded when it is first drawn, at the density that the window needs, and packed with the others
-// into a page, so that most of a frame is one batch; a frame that is the first to show a large sprite unpacks it and
-// the pictures after it side by side, on several threads. The pages are made as the game starts, since making one is a
-// long frame's work for a software renderer. When every page is full, the one that has gone longest unused is emptied
-// and filled again. A frame that finds every page full and showing something puts what it still needs on spare pages,
-// each a sixteenth of the size unless a picture needs more; the next frame empties the page that has gone longest
-// unused and moves the spares' pictures onto it, so that the memory never holds a page more. Large pictures get
-// textures of their own, which are dropped once they have gone out of sight.
+// into a page; the pages lie one above the other on one texture where the graphics card allows, so that most of a frame
+// is one batch. A frame that is the first to show a large sprite unpacks it and the pictures after it side by side, on
+// several threads. The pages are made as the game starts, since making a texture is a long frame's work for a software
+// renderer. When every page is full, the one that has gone longest unused is emptied and filled again. A frame that
+// finds every page full and showing something puts what it still needs on spare pages, each a sixteenth of the size
+// unless a picture needs more; the next frame empties the page that has gone longest unused and moves the spares'
+// pictures onto it, so that the memory never holds a page more. Large pictures get textures of their own, which are
+// dropped once they have gone out of sight.
 //
 // A sprite that is on the graphics card at another density stands in while the right one is unpacked on another thread
 // and put on the card in time that the loop would otherwise sleep through: a finer one drawn smaller looks as it
@@ -86,10 +87,14 @@ private:
     };
     struct Page {
         ShelfPacker packer;
+        /// Its texture too, which a full page shares with the others on the same sheet.
         AtlasImage white;
         /// The last frame that used a picture on it; -1 while it holds none.
         int64_t lastUsed = -1;
         int side = 0;
+        /// Where it lies on its texture, and the texture's size.
+        Vec2i origin{0};
+        Vec2 textureSize{0};
     };
     /// A picture on a spare page, as it was put there, to be moved onto a full page at the next frame.
     struct Spared {
@@ -148,6 +153,10 @@ private:
 
     GlDevice& _device;
     int _pageSide;
+    /// How many full pages share a texture, as many as the graphics card allows.
+    size_t _pagesPerSheet;
+    /// The textures of the full pages, which never go while the atlas lasts.
+    std::vector<TextureId> _sheets;
     std::unordered_map<Key, Entry, KeyHash> _entries;
     std::array<Recent, 1024> _recent{};
     /// Stamps the notes on sprites, and is new after each Forget: no two atlases share one.
