@@ -21,6 +21,9 @@ protected:
         return large;
     }
 
+    /// Whether PageOf can tell the pages apart: the three full pages, even of a dense screen, fit on one texture.
+    bool PagesShareATexture() const { return device.MaxTextureSize() >= 3 * 4096; }
+
     /// Which page a picture is on: the full pages lie one above the other on one texture, and a spare has its own.
     static std::pair<TextureId, int> PageOf(const AtlasImage& image) {
         return {image.texture, static_cast<int>(image.uv.Center().y * 3)};
@@ -32,6 +35,8 @@ protected:
 };
 
 TEST_F(AtlasPages, WhatIsOnShowStaysPutWhileTheRestCyclesThroughFewPages) {
+    if (!PagesShareATexture())
+        GTEST_SKIP() << "the pages do not share a texture here";
     const std::vector<const Sprite*> sprites = LargeSprites();
     ASSERT_GT(sprites.size(), 150u) << "too few large sprites to fill several pages";
     const Sprite& kept = *sprites.back();
@@ -55,6 +60,8 @@ TEST_F(AtlasPages, WhatIsOnShowStaysPutWhileTheRestCyclesThroughFewPages) {
 }
 
 TEST_F(AtlasPages, AFrameThatFindsEveryPageFullAndShownLendsASparePageUntilTheNextFrame) {
+    if (!PagesShareATexture())
+        GTEST_SKIP() << "the pages do not share a texture here";
     // One sprite on each page is shown in every frame, and a new one beside them, until a new one finds no room.
     std::vector<const Sprite*> shownOnEachPage;
     std::set<std::pair<TextureId, int>> pages;

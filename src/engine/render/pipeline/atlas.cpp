@@ -158,7 +158,8 @@ private:
 Atlas::Atlas(GlDevice& device)
     : _device(device),
       _pageSide(std::min(Screen::Density() > kDenseScreen ? 2 * kPageSide : kPageSide, device.MaxTextureSize())),
-      _pagesPerSheet(std::clamp(static_cast<size_t>(device.MaxTextureSize() / _pageSide), size_t{1}, kMostPages)),
+      _pagesPerSheet(
+          std::clamp(static_cast<size_t>(device.MaxTextureSize() / std::max(_pageSide, 1)), size_t{1}, kMostPages)),
       _generation(NewGeneration()) {}
 
 Atlas::~Atlas() {
